@@ -358,6 +358,7 @@ bool ClientFtp::Connecte(std::string& erreur)
 {
     InitialiseCurl();
     Deconnecte();
+    renommages_ = RenommagesServeur::Inconnus;
     etat_->curl = curl_easy_init();
     etat_->multi = curl_multi_init();
     if (!etat_->curl || !etat_->multi) {
@@ -467,7 +468,7 @@ bool ClientFtp::Commandes(const std::vector<std::string>& commandes, std::string
 // send it on) has an unknown outcome.
 class ClientFtp::TransportFtp : public TransportRemplacement {
 public:
-    explicit TransportFtp(ClientFtp& client) : c_(client) {}
+    TransportFtp(ClientFtp& client, const std::string& cheminLocal) : c_(client), local_(cheminLocal) {}
 
     IssueCommande Renomme(const std::string& temporaire, const std::string& nom) override
     {
@@ -500,9 +501,20 @@ public:
     bool ArretDemande() const override { return c_.options_.arret.Demandee(); }
     void Pause(int ms) override { c_.options_.arret.Attend(ms); }
     std::string RaisonArret() const override { return std::string(textes::TransfertAnnule); }
+    RenommagesServeur RenommagesConnus() const override { return c_.renommages_; }
+    void ApprendRenommages(RenommagesServeur renommages) override { c_.renommages_ = renommages; }
+    std::string AutreTemporaire(const std::string& nom) override { return NomTemporaireEnvoi(nom); }
+    IssueCommande EnvoieDirect(const std::string& nom) override
+    {
+        std::string erreur;
+        if (!c_.Reprend(erreur))
+            return {ReponseDistante::SansReponse, erreur};
+        return c_.EnvoieSous(local_, nom, {});
+    }
 
 private:
     ClientFtp& c_;
+    const std::string& local_;
 
     std::string Chemin(const std::string& nom) const { return JoinCheminFtp(c_.courant_, nom); }
 
@@ -588,36 +600,26 @@ bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDis
         erreur = Complete(textes::NomFichierDistantInvalide, {NomDistantLisible(nomDistant)});
         return false;
     }
-    std::FILE* f = std::fopen(cheminLocal.c_str(), "rb");
-    if (!f) {
+    if (std::FILE* f = std::fopen(cheminLocal.c_str(), "rb"))
+        std::fclose(f);
+    else {
         erreur = Complete(textes::FichierIllisible, {CheminAffichage(cheminLocal)});
         return false;
+    }
+    // The server refuses renames on this connection: straight under the final name.
+    if (renommages_ == RenommagesServeur::Refuses) {
+        IssueRemplacement issue = FinEnvoiDirect(EnvoieSous(cheminLocal, nomDistant, avancement), nomDistant);
+        erreur = std::move(issue.message);
+        return issue.enPlace;
     }
     // Written under a temporary name, renamed over the final one once whole: a cut transfer or
     // a full disk leaves the old file as it was.
     const std::string temporaire = NomTemporaireEnvoi(nomDistant);
-    std::error_code ec;
-    auto taille = std::filesystem::file_size(cheminLocal, ec);
-    OptionsCommunes(etat_->curl, options_, etat_->erreur, true);
-    curl_easy_setopt(etat_->curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(etat_->curl, CURLOPT_READFUNCTION, LitFichier);
-    curl_easy_setopt(etat_->curl, CURLOPT_READDATA, f);
-    if (!ec)
-        curl_easy_setopt(etat_->curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(taille));
-    if (avancement) {
-        curl_easy_setopt(etat_->curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(etat_->curl, CURLOPT_XFERINFOFUNCTION, SuitEnvoi);
-        curl_easy_setopt(etat_->curl, CURLOPT_XFERINFODATA, &avancement);
-    }
-    bool ok = Execute(Url(courant_, temporaire), erreur);
-    curl_off_t envoyes = -1;
-    if (ok)
-        curl_easy_getinfo(etat_->curl, CURLINFO_SIZE_UPLOAD_T, &envoyes);
-    std::fclose(f);
+    long long envoyes = -1;
     // The server took every byte: the rename follows on the same connection.
-    if (ok) {
-        TransportFtp transport(*this);
-        IssueRemplacement issue = RemplaceDistant(transport, temporaire, nomDistant, static_cast<long long>(envoyes));
+    if (Televerse(cheminLocal, temporaire, erreur, avancement, envoyes)) {
+        TransportFtp transport(*this, cheminLocal);
+        IssueRemplacement issue = RemplaceDistant(transport, temporaire, nomDistant, envoyes);
         erreur = std::move(issue.message);
         return issue.enPlace;
     }
@@ -631,6 +633,48 @@ bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDis
         erreur = Complete(textes::EnvoiRefuse, {refus});
     RetireTemporaire(JoinCheminFtp(courant_, temporaire));
     return false;
+}
+
+bool ClientFtp::Televerse(const std::string& cheminLocal, const std::string& nom, std::string& erreur,
+                          const std::function<void(long long)>& avancement, long long& envoyes)
+{
+    std::FILE* f = std::fopen(cheminLocal.c_str(), "rb");
+    if (!f) {
+        erreur = Complete(textes::FichierIllisible, {CheminAffichage(cheminLocal)});
+        return false;
+    }
+    std::error_code ec;
+    auto taille = std::filesystem::file_size(cheminLocal, ec);
+    OptionsCommunes(etat_->curl, options_, etat_->erreur, true);
+    curl_easy_setopt(etat_->curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(etat_->curl, CURLOPT_READFUNCTION, LitFichier);
+    curl_easy_setopt(etat_->curl, CURLOPT_READDATA, f);
+    if (!ec)
+        curl_easy_setopt(etat_->curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(taille));
+    if (avancement) {
+        curl_easy_setopt(etat_->curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(etat_->curl, CURLOPT_XFERINFOFUNCTION, SuitEnvoi);
+        curl_easy_setopt(etat_->curl, CURLOPT_XFERINFODATA, &avancement);
+    }
+    const bool ok = Execute(Url(courant_, nom), erreur);
+    curl_off_t octets = -1;
+    if (ok)
+        curl_easy_getinfo(etat_->curl, CURLINFO_SIZE_UPLOAD_T, &octets);
+    envoyes = static_cast<long long>(octets);
+    std::fclose(f);
+    return ok;
+}
+
+IssueCommande ClientFtp::EnvoieSous(const std::string& cheminLocal, const std::string& nom,
+                                    const std::function<void(long long)>& avancement)
+{
+    IssueCommande issue{ReponseDistante::SansReponse, {}};
+    long long envoyes = -1;
+    if (Televerse(cheminLocal, nom, issue.raison, avancement, envoyes))
+        return {ReponseDistante::Faite, {}};
+    if (connecte_ && etat_->curl && !etat_->ecoute.refus.empty() && issue.raison != textes::TransfertAnnule)
+        return {ReponseDistante::Refusee, etat_->ecoute.refus};
+    return issue;
 }
 
 bool ClientFtp::Reprend(std::string& erreur)

@@ -70,10 +70,12 @@ public:
     // the server gives a message saying so. The rename over the final name, and on a server that
     // refuses to rename over a file the deletion of the old one, follow RemplaceDistant: only a
     // reply is a fact, one name is looked at with MLST or SIZE (the listing when the server knows
-    // neither), the listing after a command without reply; every failure's message says what the
-    // server holds (the remote file as it was, the temporary file kept whole and named, the
-    // remote file missing or maybe missing, or that the server could not be seen).
-    // `erreur` is emptied on success.
+    // neither), the listing after a command without reply; every
+    // failure's message says what the server holds (the remote file as it was, the temporary
+    // file kept whole and named, the remote file missing or maybe missing, or that the server
+    // could not be seen). Once the connection found renames refused whatever the target, files
+    // go straight under their name (overwriting, not in one step).
+    // `erreur` is emptied on success, or holds a note when the file went straight under its name.
     // `avancement` (when given) gets the bytes sent so far, from time to time during the upload.
     bool Envoie(const std::string& cheminLocal, const std::string& nomDistant, std::string& erreur,
                 const std::function<void(long long)>& avancement = {});
@@ -92,6 +94,13 @@ private:
     bool Commande(std::string_view verbe, const std::string& nom, std::string& erreur);
     // Commands sent in order (a leading "*": its failure is ignored).
     bool Commandes(const std::vector<std::string>& commandes, std::string& erreur);
+    // Uploads `cheminLocal` under `nom` in the current folder; true once the server took it all
+    // (`envoyes`: the bytes sent).
+    bool Televerse(const std::string& cheminLocal, const std::string& nom, std::string& erreur,
+                   const std::function<void(long long)>& avancement, long long& envoyes);
+    // The same as a command of RemplaceDistant: done, refused by the server's reply, or without one.
+    IssueCommande EnvoieSous(const std::string& cheminLocal, const std::string& nom,
+                             const std::function<void(long long)>& avancement);
     // Deletes an upload's temporary file (`chemin`), on a short connection of its own when the
     // client's is gone.
     IssueCommande RetireTemporaire(const std::string& chemin);
@@ -115,6 +124,8 @@ private:
     std::string courant_;
     // How one name is looked at: 0 MLST, 1 SIZE, 2 the listing (the server knows neither).
     int regardeNom_ = 0;
+    // What this connection learnt of the server's renames (forgotten at each connection).
+    RenommagesServeur renommages_ = RenommagesServeur::Inconnus;
 };
 
 // Joins an absolute FTP folder and a relative path ("/", "..", "." and empty parts resolved).

@@ -29,9 +29,9 @@ DecisionRemplacement Fin(std::string message)
     return {Etape::Fini, false, std::move(message)};
 }
 
-DecisionRemplacement EnPlace()
+DecisionRemplacement EnPlace(std::string note = {})
 {
-    return {Etape::Fini, true, {}};
+    return {Etape::Fini, true, std::move(note)};
 }
 
 // The words of a command's failure: a refusal in `refus`, otherwise why no reply came.
@@ -75,6 +75,11 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
     const bool fait = tAbsent && fFichier && e.final.taille == e.taille;
     const R renommage = e.renommage.reponse;
     const std::string raisonRenommage = Raison(e.renommage, tx::RenommageRefuse);
+    // Whether a rename is known to succeed on this connection (the old file may then be deleted
+    // for one), or known refused whatever the target.
+    const bool renommagesPossibles = e.renommagesServeur == RenommagesServeur::Possibles ||
+                                     (e.sondeEnvoyee && e.sonde.reponse == R::Faite);
+    const bool renommagesRefuses = e.renommagesServeur == RenommagesServeur::Refuses && !renommagesPossibles;
 
     // The temporary file removed (once), then the end said as `efface` or `reste`.
     auto retire = [&](std::string efface, std::string reste) {
@@ -91,9 +96,19 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
                       Complete(tx::EnvoiTemporaireNonEfface, {raison, t, f}));
     };
 
+    // Uploaded again under the final name: the temporary file goes, whatever that upload did.
+    if (e.directEnvoye) {
+        if (e.direct.reponse != R::Faite)
+            return Fin(Complete(tx::EnvoiDirectInacheve, {Raison(e.direct, tx::EnvoiDirectRefuse), f, f, t}));
+        if (!e.retraitEnvoye)
+            return Pas(Etape::RetirerTemporaire);
+        return EnPlace(e.retrait.reponse == R::Faite ? Complete(tx::EnvoiDirect, {f})
+                                                     : Complete(tx::EnvoiDirectTemporaireReste, {f, t}));
+    }
+
     if (!e.suppressionEnvoyee && e.renommages == 0) {
         if (!e.arret)
-            return Pas(Etape::Renommer);
+            return Pas(renommagesRefuses ? Etape::EnvoyerDirect : Etape::Renommer);
         return retire(e.raisonArret, Complete(tx::EnvoiTemporaireNonEfface, {e.raisonArret, t, f}));
     }
 
@@ -147,6 +162,9 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
         // No file under the final name: only the rename can help.
         if (encore)
             return Pas(Etape::Renommer);
+        // Refused onto a free name to the last try: renames are refused whatever the target.
+        if (!supprime && !e.arret && renommage == R::Refusee && !renommagesPossibles)
+            return Pas(Etape::EnvoyerDirect);
         if (supprime)
             return Fin(renommage == R::SansReponse
                            ? Complete(tx::EnvoiSupprimeCopieEntiereOuRenommee, {raison, f, t, f})
@@ -166,27 +184,48 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
     if (!fFichier)  // a folder: nothing to replace
         return retire(Complete(tx::EnvoiCibleDossier, {raison, f, t}),
                       Complete(tx::EnvoiCibleDossierCopieRestee, {raison, f, t}));
+    // The old file and the whole upload beside it: the rename over the old file was refused.
+    // Another free name tells whether renames work at all before the old file is deleted for one.
+    if (e.sondeEnvoyee && e.sonde.reponse == R::SansReponse)
+        return Fin(Complete(tx::EnvoiSondeSansReponse, {Raison(e.sonde, tx::RenommageRefuse), f, t, e.nomSonde}));
+    if (e.sondeEnvoyee && e.sonde.reponse == R::Refusee) {
+        if (!e.arret)
+            return Pas(Etape::EnvoyerDirect);
+        return retire(Complete(tx::EnvoiNonRenommeAncienGarde, {e.raisonArret, f}),
+                      Complete(tx::EnvoiTemporaireNonEfface, {e.raisonArret, t, f}));
+    }
     if (!e.arret && renommage == R::Refusee)
-        return Pas(Etape::Supprimer);
+        return Pas(renommagesPossibles ? Etape::Supprimer : Etape::Sonder);
     if (encore)
         return Pas(Etape::Renommer);
     return ancienGarde(raison);
 }
 
-IssueRemplacement RemplaceDistant(TransportRemplacement& transport, const std::string& temporaire,
+IssueRemplacement RemplaceDistant(TransportRemplacement& transport, const std::string& envoye,
                                   const std::string& nom, long long taille)
 {
+    using R = ReponseDistante;
     EtatRemplacement e;
     e.taille = taille;
     e.raisonArret = transport.RaisonArret();
-    const std::string t = NomDistantLisible(temporaire), f = NomDistantLisible(nom);
+    e.renommagesServeur = transport.RenommagesConnus();
+    auto apprend = [&](RenommagesServeur r) {
+        e.renommagesServeur = r;
+        transport.ApprendRenommages(r);
+    };
+    // The name that holds the upload (another one once renamed to it).
+    std::string temporaire = envoye;
+    std::string t = NomDistantLisible(temporaire);
+    const std::string f = NomDistantLisible(nom);
     // Each step sends one command or looks once; the decision ends within a bounded number.
     for (int pas = 0; pas < 64; ++pas) {
         e.arret = e.arret || transport.ArretDemande();
         DecisionRemplacement d = DecideRemplacement(e, t, f);
         switch (d.etape) {
         case Etape::Fini:
-            return {d.enPlace, d.enPlace ? std::string() : std::move(d.message)};
+            if (d.enPlace && !e.directEnvoye)
+                apprend(RenommagesServeur::Possibles);
+            return {d.enPlace, std::move(d.message)};
         case Etape::Renommer:
             if (e.renommages > 0) {
                 transport.Pause(PauseRenommageEnvoiMs);
@@ -196,6 +235,28 @@ IssueRemplacement RemplaceDistant(TransportRemplacement& transport, const std::s
             e.renommage = transport.Renomme(temporaire, nom);
             ++e.renommages;
             e.regarde = false;
+            if (e.renommage.reponse == R::Faite)
+                apprend(RenommagesServeur::Possibles);
+            break;
+        case Etape::Sonder: {
+            // The look before stays true but for the upload's name.
+            const std::string autre = transport.AutreTemporaire(nom);
+            e.sonde = transport.Renomme(temporaire, autre);
+            e.sondeEnvoyee = true;
+            e.nomSonde = NomDistantLisible(autre);
+            if (e.sonde.reponse == R::Faite) {
+                apprend(RenommagesServeur::Possibles);
+                temporaire = autre;
+                t = e.nomSonde;
+            } else if (e.sonde.reponse == R::Refusee) {
+                apprend(RenommagesServeur::Refuses);
+            }
+            break;
+        }
+        case Etape::EnvoyerDirect:
+            apprend(RenommagesServeur::Refuses);
+            e.direct = transport.EnvoieDirect(nom);
+            e.directEnvoye = true;
             break;
         case Etape::Supprimer:
             e.suppression = transport.Supprime(nom);
@@ -219,6 +280,14 @@ IssueRemplacement RemplaceDistant(TransportRemplacement& transport, const std::s
         }
     }
     return {false, Complete(textes::EnvoiNonVerifie, {Raison(e.renommage, textes::RenommageRefuse), f, t})};
+}
+
+IssueRemplacement FinEnvoiDirect(const IssueCommande& envoi, const std::string& nom)
+{
+    const std::string f = NomDistantLisible(nom);
+    if (envoi.reponse == ReponseDistante::Faite)
+        return {true, Complete(textes::EnvoiDirect, {f})};
+    return {false, Complete(textes::EnvoiDirectInacheveSansCopie, {Raison(envoi, textes::EnvoiDirectRefuse), f, f})};
 }
 
 } // namespace plat

@@ -7,11 +7,18 @@
 // Only a reply is a fact. A command that timed out, was cut by a stop or lost its connection
 // (SansReponse) has an unknown outcome that may still be carried out later; what the server is
 // seen to hold afterwards is a snapshot of a moment, never a refusal. So:
-// - the old file is deleted only after a rename refused by an explicit reply, and only when the
-//   temporary file is seen whole (its size is the size sent) and a file holds the final name;
+// - the old file is deleted only after a rename refused by an explicit reply, only when the
+//   temporary file is seen whole (its size is the size sent) and a file holds the final name, and
+//   only once a rename is known to succeed on the connection: until then the temporary file is
+//   first renamed to another free name, which then holds it;
+// - renames refused whatever the target (that rename refused too, or a rename onto a free final
+//   name refused to the last try) are never followed by a deletion: the local file is uploaded
+//   again straight under the final name (overwriting, not in one step), then the temporary file
+//   is removed; when that upload fails the temporary file stays whole;
 // - once a deletion was sent without a refusal in reply, the temporary file is never removed;
 // - the temporary file is removed only when no deletion may land and the final name is seen to
-//   hold the old file or a folder (or, stopped before the first rename, nothing was touched);
+//   hold the old file or a folder (or, stopped before the first rename, nothing was touched), or
+//   once the upload under the final name was done;
 // - a rename refused while no file holds the final name is tried again, EssaisRenommageEnvoi
 //   times in all;
 // - after an explicit refusal the two names alone are looked at (their cost does not depend on
@@ -40,6 +47,13 @@ struct IssueCommande {
     // For the report (8-bit text): the server's refusal as it answered ("550 Rename refused."),
     // or why no reply came.
     std::string raison;
+};
+
+// What a connection has learnt of its server's renames.
+enum class RenommagesServeur {
+    Inconnus,
+    Possibles,  // a rename succeeded
+    Refuses,    // refused whatever the target
 };
 
 // What the server shows under one name.
@@ -84,6 +98,15 @@ public:
     virtual void Pause(int ms) = 0;
     // How a stop is named in the report ("Transfert annulé").
     virtual std::string RaisonArret() const = 0;
+    // What the client's connection knows of renames (forgotten with the connection), and what
+    // it learnt.
+    virtual RenommagesServeur RenommagesConnus() const = 0;
+    virtual void ApprendRenommages(RenommagesServeur renommages) = 0;
+    // A fresh temporary name for `nom` (NomTemporaireEnvoi, in the server's bytes).
+    virtual std::string AutreTemporaire(const std::string& nom) = 0;
+    // Uploads the local file again, straight under `nom` (overwriting it): done once the server
+    // took it whole.
+    virtual IssueCommande EnvoieDirect(const std::string& nom) = 0;
 };
 
 // What was done so far in the delete-rename window, and what the server answered and shows.
@@ -101,6 +124,15 @@ struct EtatRemplacement {
     bool regarde = false;
     bool lisible = false;
     VueNom temporaire, final;
+    RenommagesServeur renommagesServeur = RenommagesServeur::Inconnus;
+    // The rename of the temporary file to another free name (`nomSonde`, as the report shows
+    // it), which tells whether renames work; once done that name holds the upload.
+    bool sondeEnvoyee = false;
+    IssueCommande sonde;
+    std::string nomSonde;
+    // The upload again under the final name, renames being refused.
+    bool directEnvoye = false;
+    IssueCommande direct;
 };
 
 enum class EtapeRemplacement {
@@ -110,12 +142,15 @@ enum class EtapeRemplacement {
     Regarder,           // the two names, one by one
     Lister,             // the folder, for the two names
     RetirerTemporaire,
+    Sonder,             // the temporary file renamed to another free name
+    EnvoyerDirect,      // the local file uploaded under the final name
 };
 
 struct DecisionRemplacement {
     EtapeRemplacement etape = EtapeRemplacement::Fini;
     bool enPlace = false;  // Fini: the upload holds the final name
-    // Fini and not in place: why, then what the server holds (8-bit text).
+    // Fini and not in place: why, then what the server holds (8-bit text). In place: empty, or
+    // a note when the file was uploaded under its name, not in one step.
     std::string message;
 };
 
@@ -126,12 +161,18 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& etat, const std:
 
 struct IssueRemplacement {
     bool enPlace = false;
-    std::string message;  // empty when in place
+    // Not in place: why, then what the server holds. In place: empty, or a note when the file
+    // was uploaded under its name, not in one step.
+    std::string message;
 };
 
 // Puts the whole upload `temporaire` (`taille` bytes) in place of `nom`, as DecideRemplacement
 // leads, over `transport`.
 IssueRemplacement RemplaceDistant(TransportRemplacement& transport, const std::string& temporaire,
                                   const std::string& nom, long long taille);
+
+// The end of an upload made straight under `nom` (no temporary file: renames are known refused
+// on the connection), from its outcome `envoi`.
+IssueRemplacement FinEnvoiDirect(const IssueCommande& envoi, const std::string& nom);
 
 } // namespace plat

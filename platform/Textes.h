@@ -101,6 +101,28 @@ inline constexpr std::string_view EnvoiNomRepris =
 inline constexpr std::string_view EnvoiDisparuSuppressionCoupee =
     "%s ; la copie envoyée n'est plus entière sur le serveur sous le nom <%s> et la suppression du fichier "
     "distant <%s> a été interrompue : <%s> peut manquer jusqu'à la prochaine publication"_ansi;
+// The rename of the upload to another free name got no reply: %s why, the remote name, the
+// temporary name, the other name.
+inline constexpr std::string_view EnvoiSondeSansReponse =
+    "%s ; le fichier distant <%s> n'a pas été supprimé et la copie envoyée, entière, a été laissée sur le "
+    "serveur sous le nom <%s> ou <%s>"_ansi;
+// The server refuses every rename: the file was uploaded again straight under its name. %s: the
+// remote name (then the temporary name, which could not be removed).
+inline constexpr std::string_view EnvoiDirect =
+    "renommages refusés par le serveur : <%s> a été envoyé directement sous son nom"_ansi;
+inline constexpr std::string_view EnvoiDirectTemporaireReste =
+    "renommages refusés par le serveur : <%s> a été envoyé directement sous son nom ; la copie envoyée <%s> "
+    "n'a pas pu être effacée et peut rester sur le serveur"_ansi;
+// %s: the server's reply to that upload.
+inline constexpr std::string_view EnvoiDirectRefuse = "envoi refusé par le serveur (réponse : %s)"_ansi;
+// That upload failed: %s why, the remote name twice (then the temporary name, kept whole).
+inline constexpr std::string_view EnvoiDirectInacheve =
+    "%s ; renommages refusés par le serveur, l'envoi direct sous le nom <%s> n'a pas abouti : <%s> peut être "
+    "incomplet ou manquer jusqu'à la prochaine publication ; la copie envoyée reste entière sur le serveur sous "
+    "le nom <%s>"_ansi;
+inline constexpr std::string_view EnvoiDirectInacheveSansCopie =
+    "%s ; renommages refusés par le serveur, l'envoi direct sous le nom <%s> n'a pas abouti : <%s> peut être "
+    "incomplet ou manquer jusqu'à la prochaine publication"_ansi;
 // %s: the limit in bytes.
 inline constexpr std::string_view ReponseTropLongue = "Réponse du serveur trop longue (plus de %s octets)"_ansi;
 // Why a file could not be written (RaisonEchecEcriture).

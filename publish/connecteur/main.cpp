@@ -13,7 +13,8 @@
 // connector's commands: a command is done, refused (the status of the server's reply) or without
 // reply (given up for its delay, stopped, or its session gone: it may still be carried out); one
 // name is looked at by opening it (no folder listing), the folder is listed only after a command
-// without reply.
+// without reply. Once the session found renames refused whatever the target, files go straight
+// under their name (overwriting, not in one step), and the report's line says so.
 // A command without data (rename, deletion, look at a name, listing) gives up after the command delay
 // (DelaiCommande of GENERAL, in seconds; 30 when absent), a transfer once nothing moved for the
 // read delay (DelaiLecture; 600 when absent), the connection after 30 s; every socket is then
@@ -395,6 +396,12 @@ bool PeutAvoirCree(CURLcode code)
     }
 }
 
+// The temporary name of an upload of `nom`: its length is counted in the server's bytes.
+std::string TemporaireEnvoi(std::string_view nom)
+{
+    return plat::Utf8VersAnsi(plat::NomTemporaireEnvoi(plat::AnsiVersUtf8(nom)));
+}
+
 // The lines of a listing, each to its end (libcurl ends each entry with LF): nothing trimmed.
 std::vector<std::string> Lignes(std::string_view texte)
 {
@@ -562,22 +569,19 @@ public:
             rapport_.Erreur("Fichier local illisible : " + std::string(local));
             return false;
         }
-        struct stat etat;
-        const long long taille = ::fstat(::fileno(f), &etat) == 0 && S_ISREG(etat.st_mode) ? etat.st_size : -1;
-        // Its length is counted in the server's bytes.
-        const std::string temporaire = plat::Utf8VersAnsi(plat::NomTemporaireEnvoi(plat::AnsiVersUtf8(nom)));
-        Prepare(Url(dossier, temporaire));
-        curl_easy_setopt(curl_, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(curl_, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR));
-        curl_easy_setopt(curl_, CURLOPT_READFUNCTION, Lit);
-        curl_easy_setopt(curl_, CURLOPT_READDATA, f);
-        veille_.envoi = gEnvoi = true;
-        const bool ok = Fait(action, CURLE_OK, EchecsSeuls, false);
-        veille_.envoi = gEnvoi = false;
-        const CURLcode code = dernierCode_;
+        // The server refuses renames in this session: straight under the final name.
+        if (renommages_ == plat::RenommagesServeur::Refuses) {
+            std::fclose(f);
+            const plat::IssueRemplacement issue =
+                plat::FinEnvoiDirect(EnvoieDirect(local, dossier, std::string(nom)), std::string(nom));
+            return FinEnvoi(action, issue);
+        }
+        const std::string temporaire = TemporaireEnvoi(nom);
+        long long taille = -1;
         curl_off_t envoye = -1;
-        curl_easy_getinfo(curl_, CURLINFO_SIZE_UPLOAD_T, &envoye);
-        const bool lu = std::feof(f) && !std::ferror(f);
+        bool lu = false;
+        const bool ok = Televerse(f, dossier, temporaire, action, EchecsSeuls, taille, envoye, lu);
+        const CURLcode code = dernierCode_;
         std::fclose(f);
         if (ok && (gInterrompu || !lu || envoye != taille)) {
             // Its data ended by a stop (or the local file changed on the way): never renamed.
@@ -594,7 +598,7 @@ public:
                                        temporaire, nom, false);
             return false;
         }
-        return Remplace(dossier, action, temporaire, nom, taille);
+        return Remplace(local, dossier, action, temporaire, nom, taille);
     }
 
     bool Recoit(std::string_view dossier, std::string_view nom, std::string_view local)
@@ -693,17 +697,57 @@ private:
         return ok;
     }
 
+    // Uploads the open local file `f` under `nomServeur` in `dossier`: true once the server took
+    // it; `taille` the local file's size, `envoye` the bytes sent, `lu` whether it was read to its
+    // end. A failure is reported as `compte` says.
+    bool Televerse(std::FILE* f, std::string_view dossier, const std::string& nomServeur, const std::string& action,
+                   Compte compte, long long& taille, curl_off_t& envoye, bool& lu)
+    {
+        struct stat etat;
+        taille = ::fstat(::fileno(f), &etat) == 0 && S_ISREG(etat.st_mode) ? etat.st_size : -1;
+        Prepare(Url(dossier, nomServeur));
+        curl_easy_setopt(curl_, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(curl_, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR));
+        curl_easy_setopt(curl_, CURLOPT_READFUNCTION, Lit);
+        curl_easy_setopt(curl_, CURLOPT_READDATA, f);
+        veille_.envoi = gEnvoi = true;
+        const bool ok = Fait(action, CURLE_OK, compte, false);
+        veille_.envoi = gEnvoi = false;
+        envoye = -1;
+        curl_easy_getinfo(curl_, CURLINFO_SIZE_UPLOAD_T, &envoye);
+        lu = std::feof(f) && !std::ferror(f);
+        return ok;
+    }
+
+    // The local file uploaded straight under `nom`, as a command of the platform's rule: done once
+    // the server took it whole.
+    plat::IssueCommande EnvoieDirect(std::string_view local, std::string_view dossier, const std::string& nom)
+    {
+        using R = plat::ReponseDistante;
+        std::FILE* f = std::fopen(plat::CheminSysteme(local).c_str(), "rb");
+        if (!f)
+            return {R::SansReponse, "Fichier local illisible : " + std::string(local)};
+        long long taille = -1;
+        curl_off_t envoye = -1;
+        bool lu = false;
+        const bool ok = Televerse(f, dossier, nom, std::string(), Rien, taille, envoye, lu);
+        std::fclose(f);
+        if (!ok)
+            return Issue();
+        if (gInterrompu)
+            return {R::SansReponse, "interrompu"};
+        if (!lu || envoye != taille)
+            return {R::SansReponse, std::string(textes::FichierLocalModifie)};
+        return {R::Faite, {}};
+    }
+
     // The whole upload `temporaire` (`taille` bytes) put in place of `nom` by the platform's rule,
     // over this session's commands.
-    bool Remplace(std::string_view dossier, const std::string& action, const std::string& temporaire,
-                  std::string_view nom, long long taille)
+    bool Remplace(std::string_view local, std::string_view dossier, const std::string& action,
+                  const std::string& temporaire, std::string_view nom, long long taille)
     {
-        Transport transport(*this, dossier);
-        const plat::IssueRemplacement issue = plat::RemplaceDistant(transport, temporaire, std::string(nom), taille);
-        if (issue.enPlace)
-            return Reussi(action);
-        rapport_.Erreur(action + " : " + issue.message);
-        return false;
+        Transport transport(*this, local, dossier);
+        return FinEnvoi(action, plat::RemplaceDistant(transport, temporaire, std::string(nom), taille));
     }
 
     std::string Renommage(std::string_view dossier, std::string_view temporaire, std::string_view nom) const
@@ -711,9 +755,14 @@ private:
         return "rename " + Chemin(dossier, temporaire) + " " + Chemin(dossier, nom);
     }
 
-    bool Reussi(const std::string& action)
+    // The report's line of an upload's end.
+    bool FinEnvoi(const std::string& action, const plat::IssueRemplacement& issue)
     {
-        rapport_.Ligne(action + " : ok");
+        if (!issue.enPlace) {
+            rapport_.Erreur(action + " : " + issue.message);
+            return false;
+        }
+        rapport_.Ligne(action + " : ok" + (issue.message.empty() ? std::string() : " ; " + issue.message));
         return true;
     }
 
@@ -817,7 +866,10 @@ private:
     // The platform's replacement over this session, in the folder of the upload.
     class Transport final : public plat::TransportRemplacement {
     public:
-        Transport(Session& session, std::string_view dossier) : s_(session), dossier_(dossier) {}
+        Transport(Session& session, std::string_view local, std::string_view dossier)
+            : s_(session), local_(local), dossier_(dossier)
+        {
+        }
         plat::IssueCommande Renomme(const std::string& temporaire, const std::string& nom) override
         {
             return s_.Commande(dossier_, s_.Renommage(dossier_, temporaire, nom));
@@ -841,10 +893,14 @@ private:
         bool ArretDemande() const override { return gInterrompu; }
         void Pause(int ms) override { ::Pause(ms); }
         std::string RaisonArret() const override { return "interrompu"; }
+        plat::RenommagesServeur RenommagesConnus() const override { return s_.renommages_; }
+        void ApprendRenommages(plat::RenommagesServeur renommages) override { s_.renommages_ = renommages; }
+        std::string AutreTemporaire(const std::string& nom) override { return TemporaireEnvoi(nom); }
+        plat::IssueCommande EnvoieDirect(const std::string& nom) override { return s_.EnvoieDirect(local_, dossier_, nom); }
 
     private:
         Session& s_;
-        std::string_view dossier_;
+        std::string_view local_, dossier_;
     };
 
     // Why the last operation failed.
@@ -960,6 +1016,8 @@ private:
     bool dernierEnvoye_ = false, dernierDepasse_ = false;
     std::string base_;
     char erreur_[CURL_ERROR_SIZE] = {};
+    // What this session learnt of the server's renames.
+    plat::RenommagesServeur renommages_ = plat::RenommagesServeur::Inconnus;
 };
 
 // The known-hosts text of an OpenSSH public key file for the host and port of the order.

@@ -525,6 +525,67 @@ TEST(Ftp, ExplicitRefusalLooksAtTheTwoNamesOnly)
     }
 }
 
+// An account that may upload but not rename (with or without the right to delete): each
+// publication, a new connection, puts every file in place under its own name and says so; the
+// old file is never deleted for a rename. The first file of a connection finds out that renames
+// are refused whatever the target (onto a free name, tried again; or over the old file, then onto
+// another free name), the next ones go straight under their name without a rename. The
+// temporary file goes where the account may delete.
+TEST(Ftp, AccountThatMayNotRenameGetsEachFileInPlace)
+{
+    for (const bool suppression : {true, false}) {
+        SCOPED_TRACE(suppression ? "may delete" : "may not delete");
+        vttest::TempDir dir;
+        const auto racine = dir / "racine";
+        std::filesystem::create_directories(racine);
+        ServeurFtpTest serveur(racine.string(), false, "publieur", "m0t-de-passe", -1, false, true,
+                               suppression ? "elradmwMT" : "elramwMT");
+        ASSERT_TRUE(serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+        size_t vues = 0;
+        for (const int publication : {1, 2}) {
+            SCOPED_TRACE(publication);
+            const std::string archive = "PK archive " + std::to_string(publication) + std::string(30000, 'a');
+            const std::string index = "<?php // " + std::to_string(publication);
+            vttest::WriteBytes(dir / "a.zip", archive);
+            vttest::WriteBytes(dir / "index.php", index);
+            ClientFtp client(Options(serveur, false));
+            std::string erreur;
+            ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+            ASSERT_TRUE(client.Envoie((dir / "a.zip").string(), "fichiers_sources.zip", erreur)) << erreur;
+            EXPECT_NE(erreur.find(Utf8VersAnsi("renommages refusés par le serveur : <fichiers_sources.zip> a été "
+                                               "envoyé directement sous son nom")),
+                      std::string::npos)
+                << erreur;
+            EXPECT_EQ(erreur.find(Utf8VersAnsi("n'a pas pu être effacée")) == std::string::npos, suppression)
+                << erreur;
+            ASSERT_TRUE(client.Envoie((dir / "index.php").string(), "index.php", erreur)) << erreur;
+            EXPECT_EQ(erreur, Utf8VersAnsi("renommages refusés par le serveur : <index.php> a été envoyé "
+                                           "directement sous son nom"));
+            client.Deconnecte();
+
+            EXPECT_TRUE(vttest::ReadBytes(racine / "fichiers_sources.zip") == archive);
+            EXPECT_EQ(vttest::ReadBytes(racine / "index.php"), index);
+            // Where the account may not delete, the first file's upload of each connection stays.
+            std::vector<std::string> noms = NomsDossier(racine);
+            const auto temporaires = std::count_if(noms.begin(), noms.end(), [](const std::string& n) {
+                return n.starts_with(".fichiers_sources.zip.") && n.ends_with(".part");
+            });
+            EXPECT_EQ(temporaires, suppression ? 0 : publication) << ::testing::PrintToString(noms);
+            EXPECT_EQ(noms.size(), 2u + static_cast<size_t>(temporaires)) << ::testing::PrintToString(noms);
+
+            // A new file's rename is tried three times, an old file's twice (over it, then onto
+            // another name); the second file of the connection is never renamed.
+            const std::vector<std::string> toutes = serveur.Commandes();
+            const std::vector<std::string> commandes(toutes.begin() + static_cast<long>(vues), toutes.end());
+            vues = toutes.size();
+            auto nombre = [&](const char* verbe) { return std::count(commandes.begin(), commandes.end(), verbe); };
+            EXPECT_EQ(nombre("RNFR"), publication == 1 ? 3 : 2) << ::testing::PrintToString(commandes);
+            EXPECT_EQ(nombre("STOR"), 3) << ::testing::PrintToString(commandes);
+            EXPECT_EQ(nombre("DELE"), 1) << ::testing::PrintToString(commandes);
+        }
+    }
+}
+
 // A server that stops answering a command without data is given up after the connection's
 // delay, not the transfer's: the rename held after the deletion times out, the next connection
 // renames. The stop, asked long after, only ends a wait that the delays did not bound.

@@ -14,33 +14,38 @@ namespace {
 
 using R = ReponseDistante;
 
-const std::string T = ".f.zip.0a1b2c3d.part", F = "f.zip";
+// The upload's temporary name, the final name, and the other free name an upload is renamed to.
+const std::string T = ".f.zip.0a1b2c3d.part", F = "f.zip", T2 = ".f.zip.4e5f6a7b.part";
 const std::string Ancien = "PK ancien", Nouveau = "PK nouveau contenu";
 const std::string Dossier = "<dossier>";
 
 // How the fake server treats one command.
 struct Plan {
     R reponse = R::Faite;
-    enum Effet { Applique, Aucun, Tard } effet = Applique;
+    enum Effet { Applique, Aucun, Tard, Partiel } effet = Applique;  // Partiel: an upload cut short
     int tardApres = -1;  // Tard: lands before this many further calls; -1: after the replacement
 };
 
-// A folder on a scripted server. Renames and deletions follow their plans in order, then act as
-// the server does (`ecraseRefuse`: no rename over an existing file). A late effect lands later.
+// A folder on a scripted server. Renames over the final name, renames to another name, deletions
+// and uploads under the final name follow their plans in order, then act as the server does
+// (`ecraseRefuse`: no rename over an existing file; `renommageInterdit`: no rename at all;
+// `suppressionInterdite`: no deletion at all). A late effect lands later.
 class Serveur : public TransportRemplacement {
 public:
     std::map<std::string, std::string> fichiers;  // name -> content (Dossier: a folder)
-    bool ecraseRefuse = true;
+    bool ecraseRefuse = true, renommageInterdit = false, suppressionInterdite = false;
     bool insensibleCasse = false;
-    std::vector<Plan> renommages, suppressions;
-    int arretALaCommande = -1;  // the stop comes during this rename or deletion (from 0)
+    std::vector<Plan> renommages, sondes, suppressions, directs;
+    int arretALaCommande = -1;       // the stop comes during this command (from 0)
+    int arretApresLaCommande = -1;   // the stop comes once this command answered
     bool arret = false;
     bool regardeEchoue = false, listeEchoue = false;
+    RenommagesServeur connus = RenommagesServeur::Inconnus;
     std::map<std::string, int> appels;
 
     struct Tardif {
         int restant;
-        std::string verbe;
+        std::string verbe, source, cible;
     };
     std::vector<Tardif> tardifs;
 
@@ -53,20 +58,26 @@ public:
     void AppliqueTardifs()
     {
         for (const Tardif& t : tardifs)
-            Effectue(t.verbe);
+            Effectue(t.verbe, t.source, t.cible);
         tardifs.clear();
     }
 
     IssueCommande Renomme(const std::string& temporaire, const std::string& nom) override
     {
-        EXPECT_EQ(temporaire, T);
-        EXPECT_EQ(nom, F);
-        return Commande("renomme", renommages);
+        EXPECT_TRUE(temporaire == T || temporaire == T2) << temporaire;
+        EXPECT_TRUE(nom == F || nom == T2) << nom;
+        return nom == F ? Commande("renomme", renommages, temporaire, nom) : Commande("sonde", sondes, temporaire, nom);
     }
     IssueCommande Supprime(const std::string& nom) override
     {
         EXPECT_EQ(nom, F);
-        return Commande("supprime", suppressions);
+        EXPECT_EQ(connus, RenommagesServeur::Possibles) << "the old file deleted before a rename succeeded";
+        return Commande("supprime", suppressions, nom, {});
+    }
+    IssueCommande EnvoieDirect(const std::string& nom) override
+    {
+        EXPECT_EQ(nom, F);
+        return Commande("direct", directs, {}, nom);
     }
     VueNom Regarde(const std::string& nom) override
     {
@@ -90,6 +101,8 @@ public:
     IssueCommande RetireTemporaire(const std::string& temporaire) override
     {
         Appel("retire");
+        if (suppressionInterdite)
+            return {R::Refusee, "550 Not enough privileges."};
         if (const auto i = Trouve(temporaire); i != fichiers.end() && i->second != Dossier) {
             fichiers.erase(i);
             return {R::Faite, ""};
@@ -99,6 +112,13 @@ public:
     bool ArretDemande() const override { return arret; }
     void Pause(int) override { ++appels["pause"]; }
     std::string RaisonArret() const override { return Utf8VersAnsi("Transfert annulé"); }
+    RenommagesServeur RenommagesConnus() const override { return connus; }
+    void ApprendRenommages(RenommagesServeur r) override { connus = r; }
+    std::string AutreTemporaire(const std::string& nom) override
+    {
+        EXPECT_EQ(nom, F);
+        return T2;
+    }
 
 private:
     int commandes_ = 0;
@@ -123,7 +143,7 @@ private:
         ++appels[verbe];
         for (auto i = tardifs.begin(); i != tardifs.end();) {
             if (i->restant >= 0 && i->restant-- == 0) {
-                Effectue(i->verbe);
+                Effectue(i->verbe, i->source, i->cible);
                 i = tardifs.erase(i);
             } else {
                 ++i;
@@ -131,29 +151,40 @@ private:
         }
     }
     // What the command does on the server; false when it cannot.
-    bool Effectue(const std::string& verbe)
+    bool Effectue(const std::string& verbe, const std::string& source, const std::string& cible)
     {
         if (verbe == "supprime") {
-            const auto i = Trouve(F);
-            if (i == fichiers.end() || i->second == Dossier)
+            const auto i = Trouve(source);
+            if (suppressionInterdite || i == fichiers.end() || i->second == Dossier)
                 return false;
             fichiers.erase(i);
             return true;
         }
-        const auto t = Trouve(T);
-        if (t == fichiers.end() || (ecraseRefuse && Trouve(F) != fichiers.end()))
+        const auto c = Trouve(cible);
+        if (c != fichiers.end() && c->second == Dossier)
+            return false;
+        if (verbe == "direct" || verbe == "direct-partiel") {
+            if (c != fichiers.end())
+                fichiers.erase(c);
+            fichiers[cible] = verbe == "direct" ? Nouveau : Nouveau.substr(0, 4);
+            return true;
+        }
+        const auto t = Trouve(source);
+        if (renommageInterdit || t == fichiers.end() || (ecraseRefuse && c != fichiers.end()))
             return false;
         const std::string contenu = t->second;
         fichiers.erase(t);
-        if (const auto f = Trouve(F); f != fichiers.end())
+        if (const auto f = Trouve(cible); f != fichiers.end())
             fichiers.erase(f);
-        fichiers[F] = contenu;
+        fichiers[cible] = contenu;
         return true;
     }
-    IssueCommande Commande(const std::string& verbe, std::vector<Plan>& plans)
+    IssueCommande Commande(const std::string& verbe, std::vector<Plan>& plans, const std::string& source,
+                           const std::string& cible)
     {
         Appel(verbe);
-        const bool coupe = commandes_++ == arretALaCommande;
+        const int numero = commandes_++;
+        const bool coupe = numero == arretALaCommande;
         std::optional<Plan> plan;
         if (!plans.empty()) {
             plan = plans.front();
@@ -161,22 +192,26 @@ private:
         }
         if (coupe)
             arret = true;
+        IssueCommande issue;
         if (!plan) {
-            if (coupe) {
-                Effectue(verbe);
-                return {R::SansReponse, RaisonArret()};
-            }
-            return Effectue(verbe) ? IssueCommande{R::Faite, ""} : IssueCommande{R::Refusee, "550 Refused."};
+            const bool fait = Effectue(verbe, source, cible);
+            issue = coupe ? IssueCommande{R::SansReponse, RaisonArret()}
+                    : fait ? IssueCommande{R::Faite, ""}
+                           : IssueCommande{R::Refusee, "550 Refused."};
+        } else {
+            if (plan->effet == Plan::Applique)
+                Effectue(verbe, source, cible);
+            else if (plan->effet == Plan::Partiel)
+                Effectue("direct-partiel", source, cible);
+            else if (plan->effet == Plan::Tard)
+                tardifs.push_back({plan->tardApres, verbe, source, cible});
+            issue = coupe                             ? IssueCommande{R::SansReponse, RaisonArret()}
+                    : plan->reponse == R::SansReponse ? IssueCommande{R::SansReponse, Utf8VersAnsi("aucune réponse du serveur depuis 30 s")}
+                                                      : IssueCommande{plan->reponse, plan->reponse == R::Refusee ? "553 Refused." : ""};
         }
-        if (plan->effet == Plan::Applique)
-            Effectue(verbe);
-        else if (plan->effet == Plan::Tard)
-            tardifs.push_back({plan->tardApres, verbe});
-        if (coupe)
-            return {R::SansReponse, RaisonArret()};
-        if (plan->reponse == R::SansReponse)
-            return {R::SansReponse, Utf8VersAnsi("aucune réponse du serveur depuis 30 s")};
-        return {plan->reponse, plan->reponse == R::Refusee ? "553 Refused." : ""};
+        if (numero == arretApresLaCommande)
+            arret = true;
+        return issue;
     }
 };
 
@@ -187,30 +222,37 @@ bool Contient(const std::string& texte, const char* utf8)
 
 } // namespace
 
-// Every way the rename and the deletion may answer, and what the server shows: the folder never
-// lacks both the old file and the whole upload (late effects landed), every sentence of the
-// message is true of it, and a replacement after explicit replies never lists the folder.
+// Every way the rename, the rename to another name, the deletion and the upload under the final
+// name may answer, and what the server shows: the folder never lacks both the old file and the
+// whole upload (late effects landed), every sentence of the message is true of it, a replacement
+// after explicit replies never lists the folder, the old file is deleted for a rename only once a
+// rename succeeded on the connection, and the connection learns what renames do.
 TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
 {
     const Plan refus{R::Refusee, Plan::Aucun}, faiteMaisRefusee{R::Refusee, Plan::Applique},
         perdueFaite{R::SansReponse, Plan::Applique}, perdue{R::SansReponse, Plan::Aucun},
         tard{R::SansReponse, Plan::Tard}, tardAvantListe{R::SansReponse, Plan::Tard, 0};
-    enum class Fichier { Ancien, Nouveau, Absent, Dossier };
+    enum class Fichier { Ancien, Nouveau, Absent, Dossier, Partiel };
     enum class Temp { Absent, Entier, Partiel };
+    using Connus = RenommagesServeur;
     struct Cas {
         const char* nom;
+        // What the connection knew of renames.
+        Connus connus = Connus::Possibles;
         Fichier avant = Fichier::Ancien;
         Temp tempAvant = Temp::Entier;
-        bool ecraseRefuse = true;
-        std::vector<Plan> renommages = {}, suppressions = {};
-        int arretALaCommande = -1;
+        bool ecraseRefuse = true, renommageInterdit = false, suppressionInterdite = false;
+        std::vector<Plan> renommages = {}, sondes = {}, suppressions = {}, directs = {};
+        int arretALaCommande = -1, arretApresLaCommande = -1;
         bool arretAvant = false, regardeEchoue = false, listeEchoue = false, insensibleCasse = false;
-        // After every late effect landed.
+        // After every late effect landed (the upload under either temporary name).
         Fichier apres;
         Temp tempApres;
         bool enPlace;
         std::vector<const char*> dit = {};  // fragments of the message
         int listes, suppressionsEnvoyees, renommagesEnvoyes;
+        int sondesEnvoyees = 0, directsEnvoyes = 0;
+        std::optional<Connus> appris = {};  // what the connection knows afterwards; unset: `connus`
     };
     const std::vector<Cas> cas = {
         {.nom = "renamed over the old file", .ecraseRefuse = false, .apres = Fichier::Nouveau,
@@ -221,7 +263,7 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
          .enPlace = true, .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2},
         {.nom = "done but answered 553", .ecraseRefuse = false, .renommages = {faiteMaisRefusee}, .apres = Fichier::Nouveau,
          .tempApres = Temp::Absent, .enPlace = true, .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
-        {.nom = "refused with no old file, every time", .avant = Fichier::Absent,
+        {.nom = "refused with no old file, every time, renames known to work", .avant = Fichier::Absent,
          .renommages = {refus, refus, refus}, .apres = Fichier::Absent, .tempApres = Temp::Entier,
          .enPlace = false, .dit = {"reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>",
                                    "<f.zip> manque jusqu'à la prochaine publication"},
@@ -323,6 +365,73 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
          .renommagesEnvoyes = 1},
         {.nom = "looked at in another letter case", .insensibleCasse = true, .apres = Fichier::Nouveau,
          .tempApres = Temp::Absent, .enPlace = true, .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2},
+        // A connection that does not know yet whether renames work.
+        {.nom = "refused over the old file, renamed to another name: deleted, renamed", .connus = Connus::Inconnus,
+         .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true, .listes = 0,
+         .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2, .sondesEnvoyees = 1, .appris = Connus::Possibles},
+        {.nom = "renamed to another name, then refused after the deletion", .connus = Connus::Inconnus,
+         .renommages = {refus, refus, refus, refus}, .apres = Fichier::Absent, .tempApres = Temp::Entier,
+         .enPlace = false,
+         .dit = {"<f.zip> a été supprimé pour être remplacé",
+                 "reste entière sur le serveur sous le nom <.f.zip.4e5f6a7b.part>"},
+         .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 4, .sondesEnvoyees = 1,
+         .appris = Connus::Possibles},
+        {.nom = "no rename at all: uploaded under its name", .connus = Connus::Inconnus, .renommageInterdit = true,
+         .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true,
+         .dit = {"renommages refusés par le serveur : <f.zip> a été envoyé directement sous son nom"}, .listes = 0,
+         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .directsEnvoyes = 1,
+         .appris = Connus::Refuses},
+        {.nom = "neither renames nor deletions: uploaded under its name, the upload stays", .connus = Connus::Inconnus,
+         .renommageInterdit = true, .suppressionInterdite = true, .apres = Fichier::Nouveau, .tempApres = Temp::Entier,
+         .enPlace = true,
+         .dit = {"<f.zip> a été envoyé directement sous son nom",
+                 "la copie envoyée <.f.zip.0a1b2c3d.part> n'a pas pu être effacée"},
+         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .directsEnvoyes = 1,
+         .appris = Connus::Refuses},
+        {.nom = "no rename at all, no old file: tried again, then uploaded under its name", .connus = Connus::Inconnus,
+         .avant = Fichier::Absent, .renommageInterdit = true, .apres = Fichier::Nouveau, .tempApres = Temp::Absent,
+         .enPlace = true, .dit = {"<f.zip> a été envoyé directement sous son nom"}, .listes = 0,
+         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 3, .directsEnvoyes = 1, .appris = Connus::Refuses},
+        {.nom = "renames known refused: straight under its name", .connus = Connus::Refuses, .apres = Fichier::Nouveau,
+         .tempApres = Temp::Absent, .enPlace = true, .dit = {"<f.zip> a été envoyé directement sous son nom"},
+         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 0, .directsEnvoyes = 1},
+        {.nom = "the rename to another name unanswered", .connus = Connus::Inconnus, .sondes = {perdue},
+         .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
+         .dit = {"aucune réponse", "<f.zip> n'a pas été supprimé",
+                 "sous le nom <.f.zip.0a1b2c3d.part> ou <.f.zip.4e5f6a7b.part>"},
+         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1},
+        {.nom = "the rename to another name unanswered, landing late", .connus = Connus::Inconnus, .sondes = {tard},
+         .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
+         .dit = {"sous le nom <.f.zip.0a1b2c3d.part> ou <.f.zip.4e5f6a7b.part>"}, .listes = 0,
+         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1},
+        {.nom = "stop during the rename to another name", .connus = Connus::Inconnus, .arretALaCommande = 1,
+         .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
+         .dit = {"Transfert annulé", "sous le nom <.f.zip.0a1b2c3d.part> ou <.f.zip.4e5f6a7b.part>"}, .listes = 0,
+         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1},
+        {.nom = "stop once renamed to another name: the upload goes", .connus = Connus::Inconnus,
+         .arretApresLaCommande = 1, .apres = Fichier::Ancien, .tempApres = Temp::Absent, .enPlace = false,
+         .dit = {"Transfert annulé", "<f.zip> est resté tel qu'il était"}, .listes = 0, .suppressionsEnvoyees = 0,
+         .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .appris = Connus::Possibles},
+        {.nom = "stop once the rename to another name was refused", .connus = Connus::Inconnus,
+         .renommageInterdit = true, .arretApresLaCommande = 1, .apres = Fichier::Ancien, .tempApres = Temp::Absent,
+         .enPlace = false, .dit = {"Transfert annulé", "<f.zip> est resté tel qu'il était"}, .listes = 0,
+         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .appris = Connus::Refuses},
+        {.nom = "the upload under its name refused", .connus = Connus::Inconnus, .renommageInterdit = true,
+         .directs = {refus}, .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
+         .dit = {"envoi refusé par le serveur (réponse : 553 Refused.)", "<f.zip> peut être incomplet",
+                 "reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"},
+         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .directsEnvoyes = 1,
+         .appris = Connus::Refuses},
+        {.nom = "the upload under its name cut short", .connus = Connus::Inconnus, .renommageInterdit = true,
+         .directs = {{R::SansReponse, Plan::Partiel}}, .apres = Fichier::Partiel, .tempApres = Temp::Entier,
+         .enPlace = false,
+         .dit = {"aucune réponse", "<f.zip> peut être incomplet",
+                 "reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"},
+         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .directsEnvoyes = 1,
+         .appris = Connus::Refuses},
+        {.nom = "a folder under the final name, renames unknown", .connus = Connus::Inconnus, .avant = Fichier::Dossier,
+         .apres = Fichier::Dossier, .tempApres = Temp::Absent, .enPlace = false, .dit = {"<f.zip> n'est pas un fichier"},
+         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -334,11 +443,17 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
             s.fichiers[nomFinal] = Dossier;
         if (c.tempAvant != Temp::Absent)
             s.fichiers[T] = c.tempAvant == Temp::Entier ? Nouveau : Nouveau.substr(0, 4);
+        s.connus = c.connus;
         s.ecraseRefuse = c.ecraseRefuse;
+        s.renommageInterdit = c.renommageInterdit;
+        s.suppressionInterdite = c.suppressionInterdite;
         s.insensibleCasse = c.insensibleCasse;
         s.renommages = c.renommages;
+        s.sondes = c.sondes;
         s.suppressions = c.suppressions;
+        s.directs = c.directs;
         s.arretALaCommande = c.arretALaCommande;
+        s.arretApresLaCommande = c.arretApresLaCommande;
         s.arret = c.arretAvant;
         s.regardeEchoue = c.regardeEchoue;
         s.listeEchoue = c.listeEchoue;
@@ -346,16 +461,20 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
         const IssueRemplacement issue = RemplaceDistant(s, T, F, static_cast<long long>(Nouveau.size()));
         s.AppliqueTardifs();
 
-        const std::optional<std::string> f = s.Contenu(F), t = s.Contenu(T);
+        // The upload under its first temporary name, or else under the other one.
+        const std::optional<std::string> f = s.Contenu(F), t = s.Contenu(T) ? s.Contenu(T) : s.Contenu(T2);
+        EXPECT_FALSE(s.Contenu(T) && s.Contenu(T2));
         EXPECT_TRUE(f == Ancien || f == Nouveau || t == Nouveau || f == Dossier)
             << "neither the file nor the whole upload: " << issue.message;
         EXPECT_EQ(issue.enPlace, c.enPlace) << issue.message;
-        EXPECT_EQ(issue.message.empty(), issue.enPlace) << issue.message;
+        // In place: a note when uploaded under its name, not in one step.
+        EXPECT_EQ(issue.message.empty(), issue.enPlace && s.appels["direct"] == 0) << issue.message;
         switch (c.apres) {
         case Fichier::Ancien: EXPECT_EQ(f, Ancien); break;
         case Fichier::Nouveau: EXPECT_EQ(f, Nouveau); break;
         case Fichier::Absent: EXPECT_EQ(f, std::nullopt); break;
         case Fichier::Dossier: EXPECT_EQ(f, Dossier); break;
+        case Fichier::Partiel: EXPECT_EQ(f, Nouveau.substr(0, 4)); break;
         }
         switch (c.tempApres) {
         case Temp::Absent: EXPECT_EQ(t, std::nullopt); break;
@@ -380,9 +499,18 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
         if (Contient(issue.message, "a été effacée")) {
             EXPECT_EQ(t, std::nullopt) << issue.message;
         }
+        if (Contient(issue.message, "a été envoyé directement")) {
+            EXPECT_EQ(f, Nouveau) << issue.message;
+        }
+        if (Contient(issue.message, "peut être incomplet")) {
+            EXPECT_EQ(t, Nouveau) << issue.message;
+        }
         EXPECT_EQ(s.appels["liste"], c.listes);
         EXPECT_EQ(s.appels["supprime"], c.suppressionsEnvoyees);
         EXPECT_EQ(s.appels["renomme"], c.renommagesEnvoyes);
+        EXPECT_EQ(s.appels["sonde"], c.sondesEnvoyees);
+        EXPECT_EQ(s.appels["direct"], c.directsEnvoyes);
+        EXPECT_EQ(s.connus, c.appris.value_or(c.connus));
         if (c.listes == 0) {
             EXPECT_LE(s.appels["regarde"], 2 * (c.renommagesEnvoyes + c.suppressionsEnvoyees));
         }

@@ -1,0 +1,79 @@
+// The SFTP connector on an account that may upload but not rename: OpenSSH's sftp-server on a
+// loopback port, refusing renames (and deletions) as not permitted.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/ServeurSftpTest.h"
+#include "support/SiteFtpTest.h"
+#include "support/TestSupport.h"
+#include "publish/ConnecteurSftp.h"
+
+using namespace synchro;
+namespace fs = std::filesystem;
+
+// Each run of the connector (a publication, a session) puts every file in place under its own
+// name, the old file never deleted for a rename: the first file of the session finds renames
+// refused whatever the target (onto a free name, tried again; over the old file, then onto
+// another free name), the next ones go straight under their name with no rename. The temporary
+// file goes where the account may delete; the run succeeds.
+TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
+{
+    for (const bool suppression : {true, false}) {
+        SCOPED_TRACE(suppression ? "may delete" : "may not delete");
+        vttest::TempDir dir;
+        const fs::path www = dir / "distant" / "www";
+        vttest::ServeurSftpTest serveur((dir / "distant").string(), "m0t-de-passe;sftp", -1, true,
+                                        suppression ? "rename,posix-rename" : "rename,posix-rename,remove");
+        if (!serveur.Pret())
+            GTEST_SKIP() << "no loopback sshd: " << serveur.Raison();
+        fs::create_directories(www);
+        TParamSiteWeb site;
+        vttest::RenseigneSiteSftp(site, serveur);
+        size_t vues = 0;
+        for (const int publication : {1, 2}) {
+            SCOPED_TRACE(publication);
+            const std::string archive = "PK archive " + std::to_string(publication) + std::string(30000, 'a');
+            const std::string index = "<?php // " + std::to_string(publication);
+            vttest::WriteBytes(dir / "fichiers_sources.zip", archive);
+            vttest::WriteBytes(dir / "index.php", index);
+            TMessageSftp envoi(dir.str());
+            envoi.EcritConnexion(site);
+            envoi.EcritEnvoi("www", false,
+                             {{(dir / "fichiers_sources.zip").string(), "fichiers_sources.zip"},
+                              {(dir / "index.php").string(), "index.php"}});
+            std::vector<std::string> journal;
+            EXPECT_TRUE(ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP,
+                                              [&](std::string_view l) { journal.emplace_back(l); }))
+                << ::testing::PrintToString(journal);
+
+            EXPECT_TRUE(vttest::ReadBytes(www / "fichiers_sources.zip") == archive);
+            EXPECT_EQ(vttest::ReadBytes(www / "index.php"), index);
+            const std::vector<std::string> noms = vttest::NomsDossier(www);
+            const auto temporaires = std::count_if(noms.begin(), noms.end(), [](const std::string& n) {
+                return n.starts_with(".fichiers_sources.zip.") && n.ends_with(".part");
+            });
+            EXPECT_EQ(temporaires, suppression ? 0 : publication) << ::testing::PrintToString(noms);
+            EXPECT_EQ(noms.size(), 2u + static_cast<size_t>(temporaires)) << ::testing::PrintToString(noms);
+
+            // Renames (18) and deletions (13) of this run: the temporary file alone is deleted (a
+            // refusal is tried once more over a new connection).
+            const std::vector<std::string> toutes = serveur.Requetes();
+            const std::vector<std::string> requetes(toutes.begin() + static_cast<long>(vues), toutes.end());
+            vues = toutes.size();
+            auto nombre = [&](std::string_view genre) {
+                return std::count_if(requetes.begin(), requetes.end(),
+                                     [&](const std::string& r) { return r.starts_with(std::string(genre) + " "); });
+            };
+            EXPECT_EQ(nombre("18"), publication == 1 ? 3 : 2) << ::testing::PrintToString(requetes);
+            EXPECT_EQ(nombre("13"), suppression ? 1 : 2) << ::testing::PrintToString(requetes);
+            for (const std::string& r : requetes)
+                if (r.starts_with("13 ")) {
+                    EXPECT_TRUE(r.ends_with(".part")) << r;
+                }
+        }
+    }
+}
