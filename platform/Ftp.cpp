@@ -549,8 +549,8 @@ private:
         return true;
     }
 
-    // One name: MLST, else SIZE (a file's size; a folder is not told from a missing name), else
-    // the listing, as far as the server knows the commands.
+    // One name: MLST, else SIZE (a file's size; its refusal, and a server that knows neither,
+    // leave it to the listing).
     VueNom RegardeNom(const std::string& nom)
     {
         const std::string chemin = Chemin(nom);
@@ -576,6 +576,10 @@ private:
             if (!c_.connecte_ || c_.etat_->code != CURLE_QUOTE_ERROR)
                 return {};
             const int code = CodeReponse(c_.etat_->ecoute.refus);
+            // SIZE's refusal is the same for a folder, an unreadable file and a missing name:
+            // the listing tells them apart.
+            if (code == 550 && !mlst)
+                break;
             if (code == 550)
                 return {VueNom::Genre::Absent, -1};
             if (code != 500 && code != 502 && code != 504)

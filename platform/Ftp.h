@@ -70,7 +70,7 @@ public:
     // the server gives a message saying so. The rename over the final name, and on a server that
     // refuses to rename over a file the deletion of the old one, follow RemplaceDistant: only a
     // reply is a fact, one name is looked at with MLST or SIZE (the listing when the server knows
-    // neither), the listing after a command without reply; every
+    // neither, or when SIZE is refused), the listing after a command without reply; every
     // failure's message says what the server holds (the remote file as it was, the temporary
     // file kept whole and named, the remote file missing or maybe missing, or that the server
     // could not be seen). Once the connection found renames refused whatever the target, files

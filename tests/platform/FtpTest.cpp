@@ -492,9 +492,10 @@ TEST(Ftp, DeletionCarriedOutLateKeepsTheUpload)
 }
 
 // After an explicit refusal the two names alone are looked at (MLST; SIZE on a server without
-// it), never the folder's listing unless the server knows neither: a rename refused over the
-// old file deletes it and renames again; a rename that the server carried out but answered 553
-// is seen done.
+// it), never the folder's listing unless the server knows neither or SIZE refuses a name (as it
+// does a missing name, a folder and an unreadable file alike): a rename refused over the old
+// file deletes it and renames again; a rename that the server carried out but answered 553 is
+// seen done.
 TEST(Ftp, ExplicitRefusalLooksAtTheTwoNamesOnly)
 {
     for (const char* inconnues : {"", "MLST", "MLST,SIZE"}) {
@@ -516,7 +517,13 @@ TEST(Ftp, ExplicitRefusalLooksAtTheTwoNamesOnly)
             const std::vector<std::string> commandes = r.serveur.Commandes();
             auto nombre = [&](const char* verbe) { return std::count(commandes.begin(), commandes.end(), verbe); };
             const std::string_view sans = inconnues;
-            EXPECT_EQ(nombre("MLSD") + nombre("LIST") + nombre("NLST") > 0, sans == "MLST,SIZE");
+            const auto listes = nombre("MLSD") + nombre("LIST") + nombre("NLST");
+            if (sans == "MLST,SIZE") {
+                EXPECT_GT(listes, 0);
+            } else {
+                // SIZE refuses the upload's name once it was renamed.
+                EXPECT_EQ(listes, sans == "MLST" && faitMaisRefuse ? 1 : 0);
+            }
             EXPECT_EQ(nombre("DELE"), faitMaisRefuse ? 0 : 1);
             // An unknown command is tried once.
             EXPECT_EQ(nombre("MLST"), sans.empty() ? 2 : 1);
@@ -583,6 +590,35 @@ TEST(Ftp, AccountThatMayNotRenameGetsEachFileInPlace)
             EXPECT_EQ(nombre("STOR"), 3) << ::testing::PrintToString(commandes);
             EXPECT_EQ(nombre("DELE"), 1) << ::testing::PrintToString(commandes);
         }
+    }
+}
+
+// On a server without MLST, SIZE's refusal does not say a name is missing: a folder under the
+// final name is seen in the listing, as MLST sees it, and the upload goes.
+TEST(Ftp, FolderUnderTheFinalNameWithoutMlstIsNotAFile)
+{
+    for (const char* inconnues : {"", "MLST"}) {
+        SCOPED_TRACE(std::string("unknown: ") + inconnues);
+        vttest::TempDir dir;
+        const auto racine = dir / "racine";
+        std::filesystem::create_directories(racine / "f.zip" / "dedans");
+        ServeurFtpTest serveur(racine.string(), false, "publieur", "m0t-de-passe", -1, false, true);
+        ASSERT_TRUE(serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+        serveur.Inconnues(inconnues);
+        vttest::WriteBytes(dir / "a.zip", "PK nouveau");
+        ClientFtp client(Options(serveur, false));
+        std::string erreur;
+        ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+        EXPECT_FALSE(client.Envoie((dir / "a.zip").string(), "f.zip", erreur));
+        EXPECT_NE(erreur.find(Utf8VersAnsi("<f.zip> n'est pas un fichier sur le serveur : rien n'a été remplacé et la "
+                                           "copie envoyée <.f.zip.")),
+                  std::string::npos)
+            << erreur;
+        EXPECT_NE(erreur.find(Utf8VersAnsi(".part> a été effacée")), std::string::npos) << erreur;
+        EXPECT_EQ(NomsDossier(racine), std::vector<std::string>{"f.zip"});
+        EXPECT_TRUE(std::filesystem::is_directory(racine / "f.zip" / "dedans"));
+        const std::vector<std::string> commandes = serveur.Commandes();
+        EXPECT_EQ(std::count(commandes.begin(), commandes.end(), "RNFR"), 1) << ::testing::PrintToString(commandes);
     }
 }
 
