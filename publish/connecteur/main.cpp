@@ -594,12 +594,7 @@ public:
     // URL of a remote folder (trailing "/") or of a file in it.
     std::string Url(std::string_view dossier, std::string_view nom = {}) const
     {
-        std::string chemin = plat::AnsiVersUtf8(dossier);
-        while (!chemin.empty() && chemin.front() == '/')
-            chemin.erase(0, 1);
-        if (!chemin.empty() && chemin.back() != '/')
-            chemin += '/';
-        return base_ + EncodeValeur(chemin) + EncodeValeur(plat::AnsiVersUtf8(nom));
+        return base_ + EncodeValeur(Dossier(dossier)) + EncodeValeur(plat::AnsiVersUtf8(nom));
     }
 
     // The files of a remote folder (symbolic links included, folders left out), their names
@@ -706,13 +701,22 @@ private:
         erreur_[0] = '\0';
     }
 
-    // The remote path of a name, as the server has it.
-    std::string CheminBrut(std::string_view dossier, std::string_view nom) const
+    // A remote folder as the server has it, from the login folder (which the commands of a
+    // session start in): no leading "/", a trailing one unless empty.
+    static std::string Dossier(std::string_view dossier)
     {
         std::string chemin = plat::AnsiVersUtf8(dossier);
+        while (!chemin.empty() && chemin.front() == '/')
+            chemin.erase(0, 1);
         if (!chemin.empty() && chemin.back() != '/')
             chemin += '/';
-        return chemin + plat::AnsiVersUtf8(nom);
+        return chemin;
+    }
+
+    // The remote path of a name in a folder, for a command: where the transfers write it.
+    std::string CheminBrut(std::string_view dossier, std::string_view nom) const
+    {
+        return Dossier(dossier) + plat::AnsiVersUtf8(nom);
     }
 
     // A remote path for a quote command, quoted.

@@ -1053,3 +1053,25 @@ TEST_F(ConnecteurSftpRenommage, StopDuringAReplacementLeavesNoTemporary)
         EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == (c.attendu == Nouveau ? nouveau_ : ancien_));
     }
 }
+
+// A remote folder written with a leading "/" is the login folder's, for the commands as for the
+// transfers: its files are emptied there, and its file replaced there.
+TEST_F(ConnecteurSftpServeur, RemoteFolderWithALeadingSlashIsTheLoginFolders)
+{
+    const fs::path www = distant_ / "www";
+    vttest::WriteBytes(dir_ / "fichiers_sources.zip", "PK nouveau");
+    for (const bool vider : {false, true}) {
+        SCOPED_TRACE(vider ? "emptied first" : "replaced");
+        fs::remove_all(www);
+        fs::create_directories(www);
+        vttest::WriteBytes(www / "fichiers_sources.zip", "ancien");
+        vttest::WriteBytes(www / "page.html", "vieux");
+        TMessageSftp envoi(dir_.str());
+        envoi.EcritConnexion(Site());
+        envoi.EcritEnvoi("/www", vider, {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
+        EXPECT_TRUE(Execute(envoi)) << ::testing::PrintToString(journal_);
+        EXPECT_EQ(Noms(www), vider ? std::vector<std::string>{"fichiers_sources.zip"}
+                                   : (std::vector<std::string>{"fichiers_sources.zip", "page.html"}));
+        EXPECT_EQ(vttest::ReadBytes(www / "fichiers_sources.zip"), "PK nouveau");
+    }
+}
