@@ -886,8 +886,9 @@ private:
         return Stat::SansReponse;
     }
 
-    // What the server holds under one name: its stat; where the server refuses it, the folder's
-    // listing (which a look needs no more rights than).
+    // What the server holds under one name: its stat; where the server refuses it or does not
+    // answer it, the folder's listing (which a look needs no more rights than; over a new
+    // connection when the one in use failed).
     plat::VueNom Regarde(std::string_view dossier, const std::string& nom)
     {
         using G = plat::VueNom::Genre;
@@ -905,9 +906,8 @@ private:
                                     : -1};
         case Stat::Absent:
             return {G::Absent, -1};
-        case Stat::SansReponse:
-            return {};
         case Stat::Refuse:
+        case Stat::SansReponse:
         case Stat::Indisponible:
             break;
         }
