@@ -1,12 +1,17 @@
 // 100 uploads by the SFTP connector that replace files of a folder on a loopback OpenSSH server
-// (sshd, root only; scripts/deps.sh), the folder holding 100 entries or 20,100: OpenSSH refuses to
-// rename over an existing file, so each upload looks at its two names and deletes the old file
-// first. The cost of replacing a file must not depend on how many other files the folder holds.
+// (sshd, root only; scripts/deps.sh): OpenSSH refuses to rename over an existing file, so each
+// upload looks at its two names and deletes the old file first.
+// - BM_EnvoisRemplacants: the folder holds 100 entries or 20,100; the cost of replacing a file
+//   must not depend on how many other files the folder holds.
+// - BM_EnvoisRemplacantsLointains: through a relay that adds 100 ms to every round trip (a server
+//   that far away), the folder holding 100 entries: the time is that of the round trips a file
+//   costs (goal: 90 s at most, about 9 round trips a file).
 // One connector run of 100 uploads an iteration; counter `s_par_envoi`.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +25,10 @@ namespace {
 
 constexpr int Envois = 100;
 
-void BM_EnvoisRemplacants(benchmark::State& etat)
+// 100 uploads over the files of that name, with `autres` files beside them, through a relay that
+// adds `retardMs` to every round trip (none for 0).
+void EnvoisRemplacants(benchmark::State& etat, int autres, int retardMs)
 {
-    const int autres = static_cast<int>(etat.range(0));
     vttest::TempDir dir;
     const std::filesystem::path www = dir / "distant" / "www";
     vttest::ServeurSftpTest serveur((dir / "distant").string());
@@ -42,6 +48,11 @@ void BM_EnvoisRemplacants(benchmark::State& etat)
         vttest::WriteBytes(www / ("autre" + std::to_string(i) + ".dat"), "");
     TParamSiteWeb site;
     vttest::RenseigneSiteSftp(site, serveur);
+    std::optional<vttest::RelaisRetarde> relais;
+    if (retardMs > 0) {
+        relais.emplace(serveur.Port(), retardMs);
+        site.PortFTP = std::to_string(relais->Port());
+    }
     for (auto _ : etat) {
         synchro::TMessageSftp envoi(dir.str());
         envoi.EcritConnexion(site);
@@ -52,8 +63,20 @@ void BM_EnvoisRemplacants(benchmark::State& etat)
     etat.counters["s_par_envoi"] =
         benchmark::Counter(static_cast<double>(Envois), benchmark::Counter::kIsIterationInvariantRate |
                                                             benchmark::Counter::kInvert);
-    etat.SetLabel(std::to_string(Envois + autres) + " entrées");
+    etat.SetLabel(std::to_string(Envois + autres) + " entrées" +
+                  (retardMs > 0 ? ", " + std::to_string(retardMs) + " ms par aller-retour" : std::string()));
+}
+
+void BM_EnvoisRemplacants(benchmark::State& etat)
+{
+    EnvoisRemplacants(etat, static_cast<int>(etat.range(0)), 0);
 }
 BENCHMARK(BM_EnvoisRemplacants)->Arg(0)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+void BM_EnvoisRemplacantsLointains(benchmark::State& etat)
+{
+    EnvoisRemplacants(etat, 0, 100);
+}
+BENCHMARK(BM_EnvoisRemplacantsLointains)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace

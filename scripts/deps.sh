@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build ccache g++ lld pkg-config
       qt6-base-dev libqscintilla2-qt6-dev qt6-charts-dev qt6-webengine-dev
-      libcurl4-openssl-dev libssl-dev libzip-dev zlib1g-dev libgl-dev
+      libcurl4-openssl-dev libssh2-1-dev libssl-dev libzip-dev zlib1g-dev libgl-dev
       googletest libgtest-dev libgmock-dev libbenchmark-dev
       # The fonts the program measures dossier text with, and Qt's own texts in French.
       fonts-liberation2 qt6-translations-l10n

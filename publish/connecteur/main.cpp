@@ -12,19 +12,29 @@
 // in place of the final name once whole by the platform's rule (plat::RemplaceDistant), over this
 // connector's commands: a command is done, refused (the status of the server's reply) or without
 // reply (given up for its delay, stopped, or its session gone: it may still be carried out); one
-// name is looked at by opening it (no folder listing), the folder is listed only after a command
-// without reply. Once the session found renames refused whatever the target, files go straight
-// under their name (overwriting, not in one step), and the report's line says so.
+// name is looked at by one stat request (a link followed, as an opening would), which needs no
+// more rights than the folder's listing; the folder is listed only where the server refuses that
+// stat, and after a command without reply. Once the session found renames refused whatever the
+// target, files go straight under their name (overwriting, not in one step), and the report's
+// line says so.
 // A command without data (rename, deletion, look at a name, listing) gives up after the command delay
 // (DelaiCommande of GENERAL, in seconds; 30 when absent), a transfer once nothing moved for the
 // read delay (DelaiLecture; 600 when absent), the connection after 30 s; every socket is then
 // shut down, so that a session that died with its connection open holds nothing.
 // SIGTERM, SIGINT or SIGHUP end the operation under way and skip the rest; a file being received
-// is removed on every failure. An upload under way then ends and its temporary file is deleted
-// over the same connection; when that connection does not answer within DelaiVifMs, over a new
-// one. DelaiNettoyageMs after the stop every socket is shut down for good: the connector ends
-// before its owner kills it, and the report names a temporary file that may have stayed.
+// is removed on every failure. A command under way gets its reply (within DelaiVifMs), and an
+// upload under way ends its data; a replacement under way then looks at its names and deletes its
+// temporary file as the platform's rule decides, over the same connection, and an upload stopped
+// before the rename deletes its temporary file there too; when that connection does not answer
+// within DelaiVifMs, over a new one. DelaiNettoyageMs after the stop every socket is shut down for
+// good: the connector ends before its owner kills it, and the report names a temporary file that
+// may have stayed.
 #include <curl/curl.h>
+#include <dlfcn.h>
+#include <libssh2.h>
+#include <libssh2_sftp.h>
+#include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -110,6 +120,68 @@ extern "C" void Interrompt(int)
     gInterrompu = true;
 }
 
+// After a stop, the deadline (Ns) of an operation of the clean-up: over the connection in use,
+// DelaiVifMs after the stop; over a new one, DelaiNettoyageMs after it; 0 once that is over.
+int64_t EcheanceApresArret(bool connexionEnCours)
+{
+    const int64_t maintenant = Ns(Horloge::now());
+    const int64_t arret = gArret != 0 ? gArret.load() : maintenant;
+    const int64_t vif = arret + DelaiVifMs * 1000000LL, fin = arret + DelaiNettoyageMs * 1000000LL;
+    if (maintenant >= fin)
+        return 0;
+    return connexionEnCours && maintenant < vif ? vif : fin;
+}
+
+// libcurl sends no stat of one name over SFTP: the stat of its file time keeps the time alone,
+// and is followed by the opening of the file for reading. So the connector wraps the start and
+// the end of libssh2's SFTP session, which libcurl calls once per connection, and sends that one
+// request itself over the session libcurl opened, between two operations of libcurl (main
+// thread only).
+struct SessionSftp {
+    LIBSSH2_SESSION* ssh = nullptr;
+    LIBSSH2_SFTP* sftp = nullptr;
+};
+SessionSftp gSftp;
+
+template <typename Fonction>
+Fonction Suivante(const char* nom)
+{
+    return reinterpret_cast<Fonction>(::dlsym(RTLD_NEXT, nom));
+}
+
+} // namespace
+
+extern "C" {
+
+LIBSSH2_SFTP* libssh2_sftp_init(LIBSSH2_SESSION* session)
+{
+    static const auto suivante = Suivante<LIBSSH2_SFTP* (*)(LIBSSH2_SESSION*)>("libssh2_sftp_init");
+    LIBSSH2_SFTP* sftp = suivante(session);
+    if (sftp)
+        gSftp = {session, sftp};
+    return sftp;
+}
+
+int libssh2_sftp_shutdown(LIBSSH2_SFTP* sftp)
+{
+    static const auto suivante = Suivante<int (*)(LIBSSH2_SFTP*)>("libssh2_sftp_shutdown");
+    if (sftp == gSftp.sftp)
+        gSftp = {};
+    return suivante(sftp);
+}
+
+int libssh2_session_free(LIBSSH2_SESSION* session)
+{
+    static const auto suivante = Suivante<int (*)(LIBSSH2_SESSION*)>("libssh2_session_free");
+    if (session == gSftp.ssh)
+        gSftp = {};
+    return suivante(session);
+}
+
+} // extern "C"
+
+namespace {
+
 // The connector's open sockets, which Coupe shuts down (every wait on them ends at once).
 // Thread-safe.
 class Sockets {
@@ -167,7 +239,18 @@ int FermeSocket(void*, curl_socket_t s)
 // it and the clean-up DelaiNettoyageMs, then every socket is cut for good.
 class Garde {
 public:
-    Garde() : fil_([this] { Attends(); }) {}
+    // The stop's signals reach the main thread only: once one was sent, the operation under way
+    // sees it before it goes on.
+    Garde()
+    {
+        sigset_t signaux, avant;
+        sigemptyset(&signaux);
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+            sigaddset(&signaux, signal);
+        pthread_sigmask(SIG_BLOCK, &signaux, &avant);
+        fil_ = std::thread([this] { Attends(); });
+        pthread_sigmask(SIG_SETMASK, &avant, nullptr);
+    }
     ~Garde()
     {
         {
@@ -301,12 +384,6 @@ size_t Accumule(char* donnees, size_t taille, size_t nombre, void* texte)
     return taille * nombre;
 }
 
-// Ends a reading at its first byte (a look that needs no data).
-size_t RefuseDonnees(char*, size_t, size_t, void*)
-{
-    return 0;
-}
-
 // The words that libcurl (7.88, with libssh2) gives to the status of an SFTP reply, after a failed
 // quote command ("rename command failed: Operation failed") or opening ("Could not open remote
 // file for reading: No such file or directory"). The words of a connection lost or not made, and
@@ -342,12 +419,13 @@ bool ContientSansCasse(std::string texte, std::string_view mot)
     return texte.find(mot) != std::string::npos;
 }
 
-// The watch of one operation: the deadline moves on while bytes move; a stop aborts it, but an
-// upload, whose data ends instead (Lit).
+// The watch of one operation: the deadline moves on while bytes move; a stop aborts a transfer
+// of data, but an upload, whose data ends instead (Lit); a command without data gets its reply
+// within the delay Garde leaves it.
 struct Veille {
     curl_off_t recu = -1, envoye = -1;
     long delaiS = DelaiLectureDefautS;
-    bool envoi = false;
+    bool envoi = false, commande = false;
 };
 
 int Surveille(void* u, curl_off_t, curl_off_t recu, curl_off_t, curl_off_t envoye)
@@ -355,7 +433,7 @@ int Surveille(void* u, curl_off_t, curl_off_t recu, curl_off_t, curl_off_t envoy
     auto* v = static_cast<Veille*>(u);
     if (gInterrompu) {
         // An upload ends its data (Lit), unless Garde found it stalled.
-        if (v->envoi && gEnvoi)
+        if ((v->envoi && gEnvoi) || v->commande)
             return 0;
         // Dropped at once: a stalled server would hold its orderly close. The clean-up that
         // follows makes a connection of its own.
@@ -524,12 +602,7 @@ public:
     // URL of a remote folder (trailing "/") or of a file in it.
     std::string Url(std::string_view dossier, std::string_view nom = {}) const
     {
-        std::string chemin = plat::AnsiVersUtf8(dossier);
-        while (!chemin.empty() && chemin.front() == '/')
-            chemin.erase(0, 1);
-        if (!chemin.empty() && chemin.back() != '/')
-            chemin += '/';
-        return base_ + EncodeValeur(chemin) + EncodeValeur(plat::AnsiVersUtf8(nom));
+        return base_ + EncodeValeur(Dossier(dossier)) + EncodeValeur(plat::AnsiVersUtf8(nom));
     }
 
     // The files of a remote folder (symbolic links included, folders left out), their names
@@ -633,15 +706,29 @@ private:
         erreur_[0] = '\0';
     }
 
+    // A remote folder as the server has it, from the login folder (which the commands of a
+    // session start in): no leading "/", a trailing one unless empty.
+    static std::string Dossier(std::string_view dossier)
+    {
+        std::string chemin = plat::AnsiVersUtf8(dossier);
+        while (!chemin.empty() && chemin.front() == '/')
+            chemin.erase(0, 1);
+        if (!chemin.empty() && chemin.back() != '/')
+            chemin += '/';
+        return chemin;
+    }
+
+    // The remote path of a name in a folder, for a command: where the transfers write it.
+    std::string CheminBrut(std::string_view dossier, std::string_view nom) const
+    {
+        return Dossier(dossier) + plat::AnsiVersUtf8(nom);
+    }
+
     // A remote path for a quote command, quoted.
     std::string Chemin(std::string_view dossier, std::string_view nom) const
     {
-        std::string chemin = plat::AnsiVersUtf8(dossier);
-        if (!chemin.empty() && chemin.back() != '/')
-            chemin += '/';
-        chemin += plat::AnsiVersUtf8(nom);
         std::string cite = "\"";
-        for (char c : chemin) {
+        for (char c : CheminBrut(dossier, nom)) {
             if (c == '"' || c == '\\')
                 cite += '\\';
             cite += c;
@@ -747,7 +834,11 @@ private:
                   const std::string& temporaire, std::string_view nom, long long taille)
     {
         Transport transport(*this, local, dossier);
-        return FinEnvoi(action, plat::RemplaceDistant(transport, temporaire, std::string(nom), taille));
+        // After a stop, its looks and the removal of its temporary file go on over this connection.
+        nettoyage_ = true;
+        const plat::IssueRemplacement issue = plat::RemplaceDistant(transport, temporaire, std::string(nom), taille);
+        nettoyage_ = false;
+        return FinEnvoi(action, issue);
     }
 
     std::string Renommage(std::string_view dossier, std::string_view temporaire, std::string_view nom) const
@@ -769,19 +860,19 @@ private:
     // How the last command without data ended. A refusal is the status of the server's reply, as
     // libcurl words it after the failed command (StatutRefus), on a connection still open
     // afterwards: libcurl words a lost connection with the status of the last failed reply of the
-    // session, however old. A command given up for its delay, stopped or whose connection ended
-    // has no known outcome.
+    // session, however old. A command given up for its delay, not sent for a stop or whose
+    // connection ended has no known outcome; one that got its reply after a stop has it.
     plat::IssueCommande Issue() const
     {
         using R = plat::ReponseDistante;
         if (dernierCode_ == CURLE_OK)
             return {R::Faite, {}};
-        if (gInterrompu)
-            return {R::SansReponse, "interrompu"};
-        if (dernierDepasse_ || !dernierEnvoye_)
+        if (!dernierEnvoye_ || dernierCode_ == CURLE_ABORTED_BY_CALLBACK)
+            return {R::SansReponse, gInterrompu ? std::string("interrompu") : Raison()};
+        if (dernierDepasse_)
             return {R::SansReponse, Raison()};
         if (!ConnexionOuverte())
-            return {R::SansReponse, std::string(textes::ConnexionPerdue)};
+            return {R::SansReponse, gInterrompu ? std::string("interrompu") : std::string(textes::ConnexionPerdue)};
         if (std::optional<std::string> statut = StatutRefus(erreur_))
             return {R::Refusee, std::move(*statut)};
         return {R::SansReponse, Raison()};
@@ -806,36 +897,75 @@ private:
         return Issue();
     }
 
-    // What the server holds under one name, without a listing: the name opened for reading
-    // (nothing read; libcurl gives the size of its stat, none for 0 bytes), then, as a folder opens
-    // so too, opened as a folder, which a file does not allow (a folder's first entry ends the
-    // reading).
+    // What one stat of `chemin` got (a link followed), over the SFTP session of the
+    // connection in use, within the command delay (after a stop, the delay Garde leaves the
+    // connection in use). Indisponible: no such session (its connection gone, or libcurl's SFTP
+    // layer not libssh2's).
+    enum class Stat { Vu, Absent, Refuse, SansReponse, Indisponible };
+    Stat EtatDistant(const std::string& chemin, LIBSSH2_SFTP_ATTRIBUTES& attributs)
+    {
+        curl_socket_t socket = CURL_SOCKET_BAD;
+        if (!gSftp.sftp || curl_easy_getinfo(curl_, CURLINFO_ACTIVESOCKET, &socket) != CURLE_OK ||
+            socket == CURL_SOCKET_BAD)
+            return Stat::Indisponible;
+        if (gInterrompu && !nettoyage_)
+            return Stat::SansReponse;
+        const int64_t echeance = gInterrompu ? EcheanceApresArret(true)
+                                             : Ns(Horloge::now() + std::chrono::seconds(delaiCommandeS_));
+        if (echeance == 0)
+            return Stat::SansReponse;
+        gDelaiDepasse = false;
+        gEcheance = echeance;
+        int rc;
+        // libcurl keeps the session non-blocking: the socket is awaited in the directions libssh2
+        // waits for. Garde shuts it down at the deadline, which ends the wait.
+        while ((rc = libssh2_sftp_stat_ex(gSftp.sftp, chemin.data(), static_cast<unsigned>(chemin.size()),
+                                          LIBSSH2_SFTP_STAT, &attributs)) == LIBSSH2_ERROR_EAGAIN &&
+               !gDelaiDepasse) {
+            const int sens = libssh2_session_block_directions(gSftp.ssh);
+            pollfd attente{socket, 0, 0};
+            attente.events = static_cast<short>(((sens & LIBSSH2_SESSION_BLOCK_INBOUND) ? POLLIN : 0) |
+                                                ((sens & LIBSSH2_SESSION_BLOCK_OUTBOUND) ? POLLOUT : 0));
+            ::poll(&attente, 1, 20);
+        }
+        gEcheance = 0;
+        gDelaiDepasse = false;
+        if (rc == 0)
+            return Stat::Vu;
+        if (rc == LIBSSH2_ERROR_SFTP_PROTOCOL && gSftp.sftp)
+            return libssh2_sftp_last_error(gSftp.sftp) == LIBSSH2_FX_NO_SUCH_FILE ? Stat::Absent : Stat::Refuse;
+        return Stat::SansReponse;
+    }
+
+    // What the server holds under one name: its stat; where the server refuses it or does not
+    // answer it, the folder's listing (which a look needs no more rights than; over a new
+    // connection when the one in use failed).
     plat::VueNom Regarde(std::string_view dossier, const std::string& nom)
     {
         using G = plat::VueNom::Genre;
-        using R = plat::ReponseDistante;
-        Prepare(Url(dossier, nom));
-        curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
-        curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, RefuseDonnees);
-        Fait(std::string(), CURLE_OK, Rien, true);
-        const plat::IssueCommande fichier = Issue();
-        if (fichier.reponse == R::Refusee && fichier.raison == StatutAbsent)
+        LIBSSH2_SFTP_ATTRIBUTES a{};
+        switch (EtatDistant(CheminBrut(dossier, nom), a)) {
+        case Stat::Vu:
+            if (!(a.flags & LIBSSH2_SFTP_ATTR_PERMISSIONS))
+                return {};
+            if (LIBSSH2_SFTP_S_ISDIR(a.permissions))
+                return {G::Dossier, -1};
+            if (!LIBSSH2_SFTP_S_ISREG(a.permissions))
+                return {};
+            return {G::Fichier, (a.flags & LIBSSH2_SFTP_ATTR_SIZE) && a.filesize <= static_cast<uint64_t>(INT64_MAX)
+                                    ? static_cast<long long>(a.filesize)
+                                    : -1};
+        case Stat::Absent:
             return {G::Absent, -1};
-        if (fichier.reponse != R::Faite)
+        case Stat::Refuse:
+        case Stat::SansReponse:
+        case Stat::Indisponible:
+            break;
+        }
+        plat::VueNom vue, memeVue;
+        if (!ListePour(dossier, nom, nom, vue, memeVue))
             return {};
-        curl_off_t taille = -1;
-        curl_easy_getinfo(curl_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &taille);
-        Prepare(Url(dossier, nom) + "/");
-        curl_easy_setopt(curl_, CURLOPT_DIRLISTONLY, 1L);
-        curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, RefuseDonnees);
-        Fait(std::string(), CURLE_OK, Rien, true);
-        if (dernierCode_ == CURLE_WRITE_ERROR && !dernierDepasse_ && !gInterrompu)
-            return {G::Dossier, -1};
-        const plat::IssueCommande dossierVu = Issue();
-        if (dossierVu.reponse == R::Refusee &&
-            (dossierVu.raison == StatutAbsent || dossierVu.raison == StatutPasDossier))
-            return {G::Fichier, std::max<curl_off_t>(taille, 0)};
-        return {};
+        return vue;
     }
 
     // What the folder's listing shows under the two names of an upload: read over the connection
@@ -844,7 +974,7 @@ private:
                    plat::VueNom& vueTemporaire, plat::VueNom& vueNom)
     {
         using G = plat::VueNom::Genre;
-        for (int essai = 0; essai < 2 && !gInterrompu; ++essai) {
+        for (int essai = 0; essai < 2 && (!gInterrompu || nettoyage_); ++essai) {
             if (essai > 0)
                 Sockets::Toutes().Coupe(false);
             std::vector<Entree> entrees;
@@ -936,15 +1066,9 @@ private:
         veille_.delaiS = delaiCommandeS_;
         bool ok = false;
         for (int essai = 0; essai < 2 && !ok; ++essai) {
-            const int64_t maintenant = Ns(Horloge::now());
             int64_t echeance = Ns(Horloge::now() + std::chrono::seconds(DelaiConnexionS + delaiCommandeS_));
-            if (gInterrompu) {
-                const int64_t arret = gArret != 0 ? gArret.load() : maintenant;
-                const int64_t vif = arret + DelaiVifMs * 1000000LL, fin = arret + DelaiNettoyageMs * 1000000LL;
-                if (maintenant >= fin)
-                    break;
-                echeance = essai == 0 && connexionVive && maintenant < vif ? vif : fin;
-            }
+            if (gInterrompu && (echeance = EcheanceApresArret(essai == 0 && connexionVive)) == 0)
+                break;
             if (essai > 0)
                 Sockets::Toutes().Coupe(false);
             gDelaiDepasse = false;
@@ -965,7 +1089,9 @@ private:
     {
         dernierEnvoye_ = false;
         dernierDepasse_ = false;
-        if (gInterrompu) {
+        // After a stop, only a replacement's clean-up sends commands, within its delay.
+        const int64_t apresArret = gInterrompu && nettoyage_ && commande ? EcheanceApresArret(ConnexionOuverte()) : 0;
+        if (gInterrompu && apresArret == 0) {
             dernierCode_ = CURLE_ABORTED_BY_CALLBACK;  // nothing sent
             if (compte != Rien)
                 rapport_.Erreur(action + " : interrompu");
@@ -973,10 +1099,14 @@ private:
         }
         veille_.recu = veille_.envoye = -1;
         veille_.delaiS = commande ? delaiCommandeS_ : delaiLectureS_;
+        veille_.commande = commande;
         dernierEnvoye_ = true;
         gDelaiDepasse = false;
         // Until connected (Connecte), the connection's delay, which curl keeps itself.
-        FixeEcheance(Horloge::now() + std::chrono::seconds(DelaiConnexionS + 1));
+        if (apresArret != 0)
+            gEcheance = apresArret;
+        else
+            FixeEcheance(Horloge::now() + std::chrono::seconds(DelaiConnexionS + 1));
         const CURLcode code = curl_easy_perform(curl_);
         gEcheance = 0;
         dernierCode_ = code;
@@ -1014,6 +1144,8 @@ private:
     // Whether the last operation was sent (not refused at once by a stop), and whether it was
     // given up for its delay.
     bool dernierEnvoye_ = false, dernierDepasse_ = false;
+    // A replacement is under way: after a stop, it may still look and clean up.
+    bool nettoyage_ = false;
     std::string base_;
     char erreur_[CURL_ERROR_SIZE] = {};
     // What this session learnt of the server's renames.

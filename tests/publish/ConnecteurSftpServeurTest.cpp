@@ -4,12 +4,18 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/types.h>
+#include <unistd.h>
 
 #include "support/ServeurHttpTest.h"
 #include "support/ServeurSftpTest.h"
@@ -435,8 +441,9 @@ protected:
         envoi_.EcritEnvoi("www", false, {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
     }
     // The upload stays under its temporary name, whole, named in an error line that says the
-    // remote file is missing until the next publication (`peut`: may be missing).
-    void VerifieTemporaireGarde(bool peut = false)
+    // remote file is missing until the next publication (`peut`: may be missing; `sauf`: unless
+    // the rename that got no reply was carried out).
+    void VerifieTemporaireGarde(bool peut = false, bool sauf = false)
     {
         const std::vector<std::string> noms = Noms(www_);
         ASSERT_EQ(noms.size(), 1u) << ::testing::PrintToString(noms);
@@ -448,8 +455,10 @@ protected:
             return l.find("*** ERREUR") != std::string::npos && l.find("<" + temporaire + ">") != std::string::npos;
         });
         ASSERT_NE(ligne, journal_.end()) << ::testing::PrintToString(journal_);
-        EXPECT_NE(ligne->find(peut ? "<fichiers_sources.zip> peut manquer jusqu'\xE0 la prochaine publication"
-                                   : "<fichiers_sources.zip> manque jusqu'\xE0 la prochaine publication"),
+        EXPECT_NE(ligne->find(peut   ? "<fichiers_sources.zip> peut manquer jusqu'\xE0 la prochaine publication"
+                              : sauf ? "<fichiers_sources.zip> manque jusqu'\xE0 la prochaine publication, \xE0 moins "
+                                       "que le renommage interrompu n'ait abouti"
+                                     : "<fichiers_sources.zip> manque jusqu'\xE0 la prochaine publication"),
                   std::string::npos)
             << *ligne;
     }
@@ -481,7 +490,8 @@ TEST_F(ConnecteurSftpRenommage, RenameRetriedAfterTheDeletion)
 
 // The owner's stop while the server holds the rename that follows the deletion: the connector
 // ends within the owner's patience (no kill), and the whole upload stays under its temporary
-// name; the remote file may be missing (the held rename may still be carried out).
+// name, seen whole after the stop: the remote file is missing unless the held rename is still
+// carried out.
 TEST_F(ConnecteurSftpRenommage, StopBetweenTheDeletionAndTheRenameKeepsTheUpload)
 {
     serveur_.BloqueRenommage();
@@ -501,7 +511,7 @@ TEST_F(ConnecteurSftpRenommage, StopBetweenTheDeletionAndTheRenameKeepsTheUpload
               journal_.end())
         << ::testing::PrintToString(journal_);
     VerifieArretSansKill();
-    VerifieTemporaireGarde(true);
+    VerifieTemporaireGarde(false, true);
 }
 
 // What the server holds under the two names decides after OpenSSH refuses the rename, each name
@@ -831,7 +841,10 @@ TEST_F(ConnecteurSftpRenommage, RenameWithoutReplyIsNeverFollowedByADeletion)
 
 // 100 uploads that replace files of a folder (OpenSSH refuses each first rename) send the same
 // requests whether the folder holds 100 entries or 20,100: the two names are looked at, the folder
-// is never listed. The time of each run is recorded for the record, not checked.
+// is never listed. Each file costs 8 requests, one round trip each: its opening, its data (one
+// write) and its closing, the refused rename, one stat of each name, the deletion of the old file
+// and the rename; the connection adds a few of its own. The time of each run is recorded for the
+// record, not checked.
 TEST_F(ConnecteurSftpRenommage, ReplacingUploadsCostTheSameInAFolderOfAnySize)
 {
     constexpr int Envois = 100;
@@ -874,5 +887,191 @@ TEST_F(ConnecteurSftpRenommage, ReplacingUploadsCostTheSameInAFolderOfAnySize)
         requetes.push_back(serveur_.Requetes().size() - avant);
     }
     EXPECT_EQ(requetes[0], requetes[1]);
-    EXPECT_GE(requetes[0], 2u * Envois);
+    EXPECT_GE(requetes[0], 8u * Envois);
+    EXPECT_LE(requetes[0], 8u * Envois + 6) << "requests of the 100 uploads";
+}
+
+// A file that the user may delete but not read (another owner's file in the user's folder, as the
+// site itself writes them, or the user's own in mode 0200) is replaced: a look at a name needs no
+// more rights than the folder's listing.
+TEST(ConnecteurSftpServeurCompte, FileTheUserMayDeleteButNotReadIsReplaced)
+{
+    // An account of its own, not root (which reads every file).
+    constexpr int Utilisateur = 4242;
+    vttest::TempDir dir;
+    const fs::path www = dir / "distant" / "www";
+    vttest::ServeurSftpTest serveur((dir / "distant").string(), "m0t-de-passe;sftp", -1, false, {}, Utilisateur);
+    if (!serveur.Pret())
+        GTEST_SKIP() << "no loopback sshd: " << serveur.Raison();
+    fs::create_directories(www);
+    ASSERT_EQ(::chown(www.c_str(), Utilisateur, Utilisateur), 0);
+    const std::string nouveau = "<?php echo 'nouveau';";
+    vttest::WriteBytes(dir / "index.php", nouveau);
+    struct Cas {
+        const char* nom;
+        uid_t proprietaire;
+        fs::perms droits;
+    };
+    const Cas cas[] = {
+        {"another owner's file", 0, fs::perms::owner_read | fs::perms::owner_write},
+        {"the user's own file in mode 0200", Utilisateur, fs::perms::owner_write},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        vttest::WriteBytes(www / "index.php", "<?php echo 'ancien';");
+        ASSERT_EQ(::chown((www / "index.php").c_str(), c.proprietaire, c.proprietaire), 0);
+        fs::permissions(www / "index.php", c.droits);
+        TMessageSftp envoi(dir.str());
+        envoi.EcritConnexion(SiteDe(serveur));
+        envoi.EcritEnvoi("www", false, {{(dir / "index.php").string(), "index.php"}});
+        std::vector<std::string> journal;
+        EXPECT_TRUE(ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP, [&](std::string_view l) { journal.emplace_back(l); }))
+            << ::testing::PrintToString(journal);
+        EXPECT_EQ(vttest::ReadBytes(www / "index.php"), nouveau);
+        EXPECT_EQ(Noms(www), std::vector<std::string>{"index.php"});
+    }
+}
+
+// A server that refuses to stat a name: its folder's listing tells what the name holds, and the
+// file is replaced.
+TEST_F(ConnecteurSftpRenommage, RefusedStatLooksInTheListing)
+{
+    serveur_.Arme(vttest::ServeurSftpTest::RefuseEtats);
+    EXPECT_TRUE(Execute(envoi_)) << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == nouveau_);
+    EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"});
+    EXPECT_FALSE(RequetesDe(serveur_, "17").empty()) << "no stat was asked";
+    const std::vector<std::string> ouvertures = RequetesDe(serveur_, "11");
+    EXPECT_TRUE(std::any_of(ouvertures.begin(), ouvertures.end(),
+                            [](const std::string& c) { return c.ends_with("/www") || c.ends_with("/www/"); }))
+        << ::testing::PrintToString(ouvertures);
+}
+
+namespace {
+
+// The connector that this process runs (its process id; 0 when none).
+pid_t ConnecteurEnCours()
+{
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator("/proc", ec)) {
+        const std::string nom = e.path().filename().string();
+        if (nom.empty() || nom.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream f(e.path() / "stat");
+        std::ostringstream lu;
+        lu << f.rdbuf();
+        // "pid (name) state ppid …"
+        const std::string stat = lu.str();
+        const size_t debut = stat.find('('), fin = stat.rfind(')');
+        if (debut == std::string::npos || fin == std::string::npos || fin < debut)
+            continue;
+        std::istringstream reste(stat.substr(fin + 1));
+        char etat = 0;
+        long parent = 0;
+        reste >> etat >> parent;
+        if (parent == ::getpid() && stat.substr(debut + 1, fin - debut - 1) == NomConnecteurSftp)
+            return static_cast<pid_t>(std::stol(nom));
+    }
+    return 0;
+}
+
+} // namespace
+
+// The owner's stop at several moments of a publication that replaces two files, over a connection
+// that stays alive (every round trip 50 ms longer): the server holds one request of the first
+// file's replacement until the stop was sent, then answers it. The connector finishes that
+// command, looks at the names and removes its temporary file over the same connection before its
+// owner's patience ends: no temporary file stays and no file is missing, but where the stop met
+// the deletion of the old file (no rename follows a stop), and there the whole upload stays and
+// the report says so.
+TEST_F(ConnecteurSftpRenommage, StopDuringAReplacementLeavesNoTemporary)
+{
+    vttest::RelaisRetarde relais(serveur_.Port(), 50);
+    ASSERT_GT(relais.Port(), 0);
+    TParamSiteWeb site = Site();
+    site.PortFTP = std::to_string(relais.Port());
+    const std::string autreAncien = Binaire(3000, 3);
+    vttest::WriteBytes(dir_ / "b.zip", Binaire(40000, 4));
+    enum Attendu { Ancien, Nouveau, EnvoiGarde };
+    struct Cas {
+        const char* nom;
+        const char* requete;  // its number and its rank among those of its number in the session
+        Attendu attendu;
+    };
+    const Cas cas[] = {
+        {"during the upload", "6 1", Ancien},
+        {"at the rename that the server refuses", "18 1", Ancien},
+        {"at the look at the upload", "17 1", Ancien},
+        {"at the look at the old file", "17 2", Ancien},
+        {"at the rename after the deletion", "18 2", Nouveau},
+        {"at the deletion of the old file", "13 1", EnvoiGarde},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        fs::remove_all(www_);
+        fs::create_directories(www_);
+        vttest::WriteBytes(www_ / "fichiers_sources.zip", ancien_);
+        vttest::WriteBytes(www_ / "b.zip", autreAncien);
+        serveur_.Arme(vttest::ServeurSftpTest::RetientJusquAuSignal, c.requete);
+        TMessageSftp envoi(dir_.str());
+        envoi.EcritConnexion(site);
+        envoi.EcritEnvoi("www", false,
+                         {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"},
+                          {(dir_ / "b.zip").string(), "b.zip"}});
+        // The stop is sent while the server holds the request (the owner's stop sends the same
+        // signal), and only then is the request answered.
+        plat::Arret arret;
+        std::atomic<bool> fini = false;
+        std::thread annule([&] {
+            for (int i = 0; i < 6000 && !fini && !serveur_.Atteint(vttest::ServeurSftpTest::RetientJusquAuSignal); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const bool tenue = serveur_.Atteint(vttest::ServeurSftpTest::RetientJusquAuSignal);
+            if (const pid_t connecteur = tenue ? ConnecteurEnCours() : 0)
+                ::kill(connecteur, SIGTERM);
+            arret.Demande();
+            if (tenue)
+                serveur_.Arme(vttest::ServeurSftpTest::SignalDonne);
+        });
+        const bool reussi = Execute(envoi, arret);
+        fini = true;
+        annule.join();
+        ASSERT_TRUE(serveur_.Atteint(vttest::ServeurSftpTest::RetientJusquAuSignal))
+            << "the server never met the request " << c.requete << ": " << ::testing::PrintToString(journal_);
+        EXPECT_FALSE(reussi);
+        EXPECT_NE(std::find(journal_.begin(), journal_.end(), std::string(textes::publish::ConnecteurSftpInterrompu)),
+                  journal_.end())
+            << ::testing::PrintToString(journal_);
+        VerifieArretSansKill();
+        EXPECT_TRUE(vttest::ReadBytes(www_ / "b.zip") == autreAncien);
+        if (c.attendu == EnvoiGarde) {
+            fs::remove(www_ / "b.zip");
+            VerifieTemporaireGarde();
+            continue;
+        }
+        EXPECT_EQ(Noms(www_), (std::vector<std::string>{"b.zip", "fichiers_sources.zip"}))
+            << ::testing::PrintToString(journal_);
+        EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == (c.attendu == Nouveau ? nouveau_ : ancien_));
+    }
+}
+
+// A remote folder written with a leading "/" is the login folder's, for the commands as for the
+// transfers: its files are emptied there, and its file replaced there.
+TEST_F(ConnecteurSftpServeur, RemoteFolderWithALeadingSlashIsTheLoginFolders)
+{
+    const fs::path www = distant_ / "www";
+    vttest::WriteBytes(dir_ / "fichiers_sources.zip", "PK nouveau");
+    for (const bool vider : {false, true}) {
+        SCOPED_TRACE(vider ? "emptied first" : "replaced");
+        fs::remove_all(www);
+        fs::create_directories(www);
+        vttest::WriteBytes(www / "fichiers_sources.zip", "ancien");
+        vttest::WriteBytes(www / "page.html", "vieux");
+        TMessageSftp envoi(dir_.str());
+        envoi.EcritConnexion(Site());
+        envoi.EcritEnvoi("/www", vider, {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
+        EXPECT_TRUE(Execute(envoi)) << ::testing::PrintToString(journal_);
+        EXPECT_EQ(Noms(www), vider ? std::vector<std::string>{"fichiers_sources.zip"}
+                                   : (std::vector<std::string>{"fichiers_sources.zip", "page.html"}));
+        EXPECT_EQ(vttest::ReadBytes(www / "fichiers_sources.zip"), "PK nouveau");
+    }
 }

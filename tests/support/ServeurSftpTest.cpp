@@ -99,9 +99,9 @@ std::string Empreinte(const std::string& motDePasse)
 } // namespace
 
 ServeurSftpTest::ServeurSftpTest(std::string racine, std::string motDePasse, long long limiteFichier,
-                                 bool renommagesControles, std::string refusees)
+                                 bool renommagesControles, std::string refusees, int uid)
     : racine_(std::move(racine)), motDePasse_(std::move(motDePasse)), limiteFichier_(limiteFichier),
-      renommagesControles_(renommagesControles), refusees_(std::move(refusees))
+      renommagesControles_(renommagesControles), refusees_(std::move(refusees)), uid_(uid)
 {
     Demarre();
 }
@@ -145,7 +145,12 @@ void ServeurSftpTest::Demarre()
     std::string comptes = ReadBytes("/etc/passwd");
     if (!comptes.empty() && comptes.back() != '\n')
         comptes += '\n';
-    WriteBytes(travail_ + "/passwd", comptes + utilisateur_ + ":x:0:0::" + racine_ + ":/bin/sh\n");
+    const std::string id = std::to_string(uid_);
+    WriteBytes(travail_ + "/passwd", comptes + utilisateur_ + ":x:" + id + ":" + id + "::" + racine_ + ":/bin/sh\n");
+    if (uid_ > 0 && ::chown(racine_.c_str(), static_cast<uid_t>(uid_), static_cast<gid_t>(uid_)) != 0) {
+        raison_ = "chown of the served folder failed";
+        return;
+    }
     WriteBytes(travail_ + "/shadow", utilisateur_ + ":" + hash + ":19000:0:99999:7:::\n");
     fs::permissions(travail_ + "/shadow", fs::perms::owner_read | fs::perms::owner_write, ec);
 
@@ -227,6 +232,8 @@ bool ServeurSftpTest::RenommageBloque() const
 
 void ServeurSftpTest::Arme(std::string_view controle, std::string_view valeur)
 {
+    std::error_code ec;
+    fs::remove(travail_ + "/controle/" + std::string(controle) + "-atteint", ec);
     WriteBytes(travail_ + "/controle/" + std::string(controle), std::string(valeur));
 }
 

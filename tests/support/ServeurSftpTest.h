@@ -20,9 +20,11 @@ public:
     // `renommagesControles`, the renames that follow a deletion answer as RefuseRenommages and
     // BloqueRenommage say (tests/support/serveur_sftp.py). `refusees`, when given: the requests
     // that the server refuses as not permitted (sftp-server's names: "rename,posix-rename,remove").
+    // The user is root, or with `uid` above 0 an account of that user and group id, which then
+    // owns `racine` (its parents must let it in).
     explicit ServeurSftpTest(std::string racine, std::string motDePasse = "m0t-de-passe;sftp",
                              long long limiteFichier = -1, bool renommagesControles = false,
-                             std::string refusees = {});
+                             std::string refusees = {}, int uid = 0);
     ~ServeurSftpTest();
     ServeurSftpTest(const ServeurSftpTest&) = delete;
     ServeurSftpTest& operator=(const ServeurSftpTest&) = delete;
@@ -45,7 +47,7 @@ public:
     void BloqueRenommage();
     bool RenommageBloque() const;
     // What the next deletion or rename meets (with `renommagesControles`): one of the controls
-    // below, used once; Atteint tells it was reached.
+    // below, used once; Atteint tells it was reached (since it was armed).
     void Arme(std::string_view controle, std::string_view valeur = "1");
     bool Atteint(std::string_view controle) const;
     // The deletion is carried out, its reply lost, and its session ends.
@@ -63,8 +65,15 @@ public:
     static constexpr std::string_view RetientSessionSuppression = "retient-session-suppression";
     // Not used up: every rename gets no reply, nor anything after it in its session.
     static constexpr std::string_view SansReponseRenommages = "sans-reponse-renommages";
-    // The deletions (13), renames (18) and folder openings (11) that reached the relay, a line each:
-    // the request's number, a space and its path.
+    // Not used up: every stat (lstat too) is refused, permission denied.
+    static constexpr std::string_view RefuseEtats = "refuse-etats";
+    // With a request's number and its rank among those of that number in the session as its value
+    // ("18 2": the second rename): that request is held, with the rest of its session, until
+    // SignalDonne is armed.
+    static constexpr std::string_view RetientJusquAuSignal = "retient-jusqu-au-signal";
+    static constexpr std::string_view SignalDonne = "signal-donne";
+    // The requests that reached the relay, a line each: the request's number, and for those that
+    // name a path (an opening, a stat, a deletion, a rename…) a space and that path.
     std::vector<std::string> Requetes() const;
 
 private:
@@ -74,6 +83,7 @@ private:
     long long limiteFichier_ = -1;
     bool renommagesControles_ = false;
     std::string refusees_;
+    int uid_ = 0;
     long pid_ = 0;
     int port_ = 0;
 };

@@ -23,9 +23,15 @@ next deletion comes (its sshd process killed), and the deletion reaches the serv
 
 Read at every rename, never removed: "sans-reponse-renommages", when present, leaves every rename
 without reply, and anything that follows it in its session.
+Read at every stat, never removed: "refuse-etats", when present, refuses every stat and lstat
+(permission denied).
 
-"journal" gets a line per deletion, rename and folder opening: the request's number (13, 18, 11)
-and its path.
+"retient-jusqu-au-signal" (a request's number and its rank among the requests of that number in
+the session, "18 2" for the second rename): that request is held, with the rest of its session,
+until "signal-donne" is there (the test stopped the client meanwhile); both are then used up.
+
+"journal" gets a line per request: the request's number, and a space and its path for those that
+start with a path.
 """
 import os
 
@@ -106,7 +112,28 @@ def sans_reponse_renommages(dossier):
 
 def note_requete(dossier, genre, chemin):
     with open(os.path.join(dossier, "journal"), "ab") as f:
-        f.write(str(genre).encode() + b" " + chemin + b"\n")
+        f.write(str(genre).encode() + (b"" if chemin is None else b" " + chemin) + b"\n")
+
+
+def refuse_etats(dossier):
+    return os.path.exists(os.path.join(dossier, "refuse-etats"))
+
+
+def retient_jusqu_au_signal(dossier, genre, rang):
+    """Holds the request of that number and rank until "signal-donne" is there (a minute at most)."""
+    import time
+    chemin = os.path.join(dossier, "retient-jusqu-au-signal")
+    try:
+        with open(chemin) as f:
+            attendu = f.read().split()
+    except OSError:
+        return
+    if attendu != [str(genre), str(rang)] or not prend(dossier, "retient-jusqu-au-signal"):
+        return
+    for _ in range(6000):
+        if prend(dossier, "signal-donne"):
+            return
+        time.sleep(0.01)
 
 
 def coupe_connexion():

@@ -8,9 +8,9 @@ Those renames are refused (a failure status) or held as the files of DOSSIER_CON
 (controle_renommages.py); a held rename holds the session: no later request of it gets a reply.
 The same files can lose a deletion's reply and end the session, stop the server after a
 deletion, delete a rename's source file just before it, hold a deletion (alone, or with the rest
-of its session) before it reaches the server, or leave every rename without reply. The deletions,
-renames and folder openings are written to the file "journal" there. Every other request passes
-unchanged.
+of its session) before it reaches the server, leave every rename without reply, hold a request
+until the test has stopped the client, or refuse every stat. Every request is written to the file
+"journal" there. Every other request passes unchanged.
 """
 import os
 import struct
@@ -23,7 +23,10 @@ import controle_renommages
 
 SERVEUR = "/usr/lib/openssh/sftp-server"
 OUVERTURE_DOSSIER, SUPPRESSION, RENOMMAGE, ETAT = 11, 13, 18, 101
-ECHEC = 4
+LSTAT, STAT = 7, 17
+ECHEC, PERMISSION_REFUSEE = 4, 3
+# The requests whose first field is a path (the others start with a handle).
+AVEC_CHEMIN = {3, 7, 9, 11, 13, 14, 15, 16, 17, 18, 19, 20}
 
 
 def lit(flux, n):
@@ -89,6 +92,7 @@ def main():
     verrou_serveur = threading.Lock()
     retenues = []
     bloque = False
+    rangs = {}
     while True:
         p = paquet(entree)
         if p is None:
@@ -96,8 +100,14 @@ def main():
         genre = p[4]
         if bloque:
             continue
-        if genre in (OUVERTURE_DOSSIER, SUPPRESSION, RENOMMAGE):
-            controle_renommages.note_requete(dossier, genre, p[13:13 + struct.unpack(">I", p[9:13])[0]])
+        rangs[genre] = rangs.get(genre, 0) + 1
+        controle_renommages.note_requete(
+            dossier, genre, p[13:13 + struct.unpack(">I", p[9:13])[0]] if genre in AVEC_CHEMIN else None)
+        controle_renommages.retient_jusqu_au_signal(dossier, genre, rangs[genre])
+        if genre in (LSTAT, STAT) and controle_renommages.refuse_etats(dossier):
+            corps = bytes([ETAT]) + p[5:9] + struct.pack(">I", PERMISSION_REFUSEE) + chaine("stat refused") + chaine("")
+            envoie(struct.pack(">I", len(corps)) + corps)
+            continue
         if genre == RENOMMAGE and controle_renommages.sans_reponse_renommages(dossier):
             bloque = True
             continue
