@@ -22,6 +22,7 @@
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "platform/Ini.h"
+#include "themes/Empreinte.h"
 #include "themes/GenerationCSS.h"
 #include "themes/JournalInstallation.h"
 #include "themes/Theme.h"
@@ -265,10 +266,13 @@ std::string_view DossierDe(std::string_view relatif)
     return p == std::string_view::npos ? std::string_view{} : relatif.substr(0, p);
 }
 
-// Streams one file entry into the folder of `ecriture`, no more than its declared size. On
-// EchecEcriture, `echec` names the entry's file in `systeme` and why.
+// Streams one file entry into the folder of `ecriture`, no more than its declared size: written
+// under NomExtractionEnCours, recorded in `registre` once whole, then renamed to its name (a file
+// of another entry of that name but for case replaced). On EchecEcriture, `echec` names the
+// entry's file in `systeme` and why.
 ResultatInstallationTheme ExtraitFichier(zip_t* archive, const EntreeArchive& e, plat::ResolveurChemins& ecriture,
-                                         const std::string& systeme, std::string& echec)
+                                         it::RegistreExtraits& registre, const std::string& systeme,
+                                         std::string& echec)
 {
     const auto echecEcriture = [&] {
         echec = plat::CheminEtRaisonEchec(JoinChemin(systeme, e.nom));
@@ -279,11 +283,12 @@ ResultatInstallationTheme ExtraitFichier(zip_t* archive, const EntreeArchive& e,
     zip_file_t* f = zip_fopen_index(archive, e.indice, 0);
     if (!f)
         return ResultatInstallationTheme::ArchiveIllisible;
-    const int fd = Permis() ? ecriture.OuvreEcriture(e.nom) : -1;
+    const int fd = Permis() ? ecriture.OuvreEcriture(it::NomExtractionEnCours) : -1;
     if (fd < 0) {
         zip_fclose(f);
         return echecEcriture();
     }
+    TEmpreinte empreinte;
     bool ecrit = true;
     int erreur = 0;
     zip_uint64_t total = 0;
@@ -293,6 +298,7 @@ ResultatInstallationTheme ExtraitFichier(zip_t* archive, const EntreeArchive& e,
         total += static_cast<zip_uint64_t>(lu);
         if (total > e.taille)
             break;
+        empreinte.Ajoute(tampon, static_cast<size_t>(lu));
         ecrit = Permis(OperationInstallationTheme::Ecriture) &&
                 plat::EcritBrut(fd, tampon, static_cast<size_t>(lu)) == lu;
         if (!ecrit)
@@ -309,8 +315,14 @@ ResultatInstallationTheme ExtraitFichier(zip_t* archive, const EntreeArchive& e,
         return echecEcriture();
     }
     // A damaged entry fails its read or its check sum at the end; a longer one stops at once.
-    const bool lisible = zip_fclose(f) == 0 && lu == 0 && total == e.taille;
-    return lisible ? ResultatInstallationTheme::Installe : ResultatInstallationTheme::ArchiveIllisible;
+    if (zip_fclose(f) != 0 || lu != 0 || total != e.taille)
+        return ResultatInstallationTheme::ArchiveIllisible;
+    bool existe = false;
+    const std::string place = ecriture.Chemin(e.nom, existe).substr(ecriture.Racine().size());
+    if (!registre.Note(place, total, empreinte.Hexa()) || !Permis() ||
+        !ecriture.DeplaceVers(it::NomExtractionEnCours, ecriture, e.nom))
+        return echecEcriture();
+    return ResultatInstallationTheme::Installe;
 }
 
 // The moves of an installation: the dossier's theme folders aside and the archive's in, then
@@ -332,7 +344,8 @@ std::optional<ResultatInstallationTheme> PlanifieFusion(plat::ResolveurChemins& 
     std::sort(noms.begin(), noms.end());
     for (const std::string& n : noms) {
         const std::string nom = plat::NomDepuisSysteme(n);
-        if (relNouveau.empty() && EstDossierRemplace(nom))
+        // The theme folders are planned apart; the installation's records are no entry.
+        if (relNouveau.empty() && (EstDossierRemplace(nom) || EstNomReserveInstallationTheme(nom)))
             continue;
         bool existe = false;
         const std::string cible = dossier.Chemin(relDossier + nom, existe);
@@ -381,13 +394,14 @@ std::optional<ResultatInstallationTheme> Planifie(plat::ResolveurChemins& dossie
     return PlanifieFusion(dossier, racine, {}, {}, plan, cibles, conflit);
 }
 
-// Streams every entry into the extracted folder.
+// Streams every entry into the extracted folder, each file recorded in `registre`.
 ResultatInstallationTheme ExtraitTout(zip_t* archive, const std::vector<EntreeArchive>& entrees,
-                                      plat::ResolveurChemins& extrait, const std::string& systeme, std::string& raison)
+                                      plat::ResolveurChemins& extrait, it::RegistreExtraits& registre,
+                                      const std::string& systeme, std::string& raison)
 {
     for (const EntreeArchive& e : entrees) {
         if (!e.dossier) {
-            if (const ResultatInstallationTheme r = ExtraitFichier(archive, e, extrait, systeme, raison);
+            if (const ResultatInstallationTheme r = ExtraitFichier(archive, e, extrait, registre, systeme, raison);
                 r != ResultatInstallationTheme::Installe)
                 return r;
         } else if (!Permis() || !extrait.CreeDossiers(e.nom)) {
@@ -412,7 +426,7 @@ ResultatInstallationTheme Bascule(const it::Chantier& c, it::Journal& j, plat::R
     }
     const std::string journal = JoinChemin(c.systeme, std::string(it::NomJournal));
     const bool note = it::NoteIdentites(c, j, raison);
-    if (!note || !it::OuvreJournal(c, j)) {
+    if (!note || !it::EcritJournal(c, j)) {
         if (note)
             raison = plat::CheminEtRaisonEchec(journal);
         it::SupprimeDossiersPrives(c, j);
@@ -858,7 +872,14 @@ ResultatInstallationTheme InstalleArchiveTheme(std::string_view cheminArchive, s
     if (!it::CreeDossiersPrives(c, j))
         return echoue(ResultatInstallationTheme::EchecEcriture, plat::CheminEtRaisonEchec(systeme));
     plat::ResolveurChemins extrait(JoinChemin(systeme, j.nouveaux));
-    const ResultatInstallationTheme r = ExtraitTout(archive.get(), repertoire.entrees, extrait, systeme, raison);
+    ResultatInstallationTheme r = ResultatInstallationTheme::EchecEcriture;
+    {
+        it::RegistreExtraits registre(extrait, j);
+        if (registre.Valide())
+            r = ExtraitTout(archive.get(), repertoire.entrees, extrait, registre, systeme, raison);
+        else
+            raison = plat::CheminEtRaisonEchec(systeme);
+    }
     archive.reset();
     if (r == ResultatInstallationTheme::Installe) {
         const ResultatInstallationTheme fin = Bascule(c, j, extrait, sauvegarde, raison);

@@ -168,10 +168,11 @@ enum class RetablissementTheme {
 };
 // Called when a dossier is opened, under the system folder's lock: an installation cut short is
 // rolled back (it had not moved every file: only the moves that the journal's identities prove
-// done are undone) or finished, and the private folders it left are removed (those without a
-// journal too; a set-aside folder holding files is kept as a dated "sauvegarde_theme_<date>"
-// folder). Only the installations' own names are acted on, never through a link; each step may
-// be cut short and run again. `detail` gets the journal's path (JournalRefuse) or the file that
+// done are undone) or finished, and the private folders it left (those without a journal too)
+// leave the system folder: only the files that the installation proves it put there itself and
+// unchanged are deleted, everything else is kept below a "sauvegarde_theme_<date>" folder that
+// is never pruned. Only the installations' own names are acted on, never through a link; each
+// step may be cut short and run again. `detail` gets the journal's path (JournalRefuse) or the file that
 // failed and why (Inacheve). A lock that the file system cannot give is done without.
 RetablissementTheme RetablitInstallationTheme(std::string_view repSysteme, std::string* detail = nullptr);
 

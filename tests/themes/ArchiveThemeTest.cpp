@@ -21,6 +21,7 @@
 #include "support/ProcessusEnfant.h"
 #include "support/TestSupport.h"
 #include "themes/ArchiveTheme.h"
+#include "themes/JournalInstallation.h"
 
 namespace fs = std::filesystem;
 using vttest::Arbre;
@@ -623,25 +624,40 @@ TEST_F(InstallationsTheme, DisquePleinNommeLeFichier)
     EXPECT_EQ(Arbre(essai), ancien);
 }
 
-// What an older installation left without a journal: the extracted files go, the dossier's
-// files it had set aside are kept as a backup; opening deletes no backup.
+// What an older installation left without a journal (no records of what it extracted): each of
+// its folders holding files is kept whole as a new backup that the opening's message names, the
+// extracted one included (nothing proves its files are the archive's as it wrote them), below
+// that backup when it holds an archive's file named as the installations' mark, which would make
+// a backup to prune of it; an empty one goes; opening deletes no backup.
 TEST_F(InstallationsTheme, RestesSansJournal)
 {
     const fs::path essai = Copie("essai");
     vttest::Ecrit(essai / ".installation-theme-Ab12Cd" / "theme" / "theme.conf", "nouveau");
+    vttest::Ecrit(essai / ".installation-theme-Ab12Cd" / std::string(MarqueSauvegardeTheme), "de l'archive");
     vttest::Ecrit(essai / ".ancien-theme-Ef34Gh" / "images" / "x.png", "ancien x");
     fs::create_directories(essai / ".ancien-theme-Ij56Kl" / "vide");
-    ASSERT_EQ(RetablitInstallationTheme(essai.string()), RetablissementTheme::Regle);
+    const installation_theme::Bilan b = installation_theme::RegleALOuverture(essai.string());
+    ASSERT_EQ(b.resultat, RetablissementTheme::Regle);
     std::vector<std::string> noms;
     for (const auto& e : fs::directory_iterator(essai))
         if (e.path().filename().string().rfind("sauvegarde_theme_", 0) == 0)
             noms.push_back(e.path().filename().string());
     std::sort(noms.begin(), noms.end());
-    ASSERT_EQ(noms.size(), 4u);
+    ASSERT_EQ(noms.size(), 5u);
     EXPECT_EQ(noms[0], "sauvegarde_theme_2020-01-01_10-00-00");
-    EXPECT_EQ(ReadBytes(essai / noms[3] / "images" / "x.png"), "ancien x");
+    const std::string anciens = fs::exists(essai / noms[3] / "images" / "x.png") ? noms[3] : noms[4];
+    const std::string nouveaux = (anciens == noms[3] ? noms[4] : noms[3]) + "/nouveau_theme";
+    EXPECT_EQ(ReadBytes(essai / anciens / "images" / "x.png"), "ancien x");
+    EXPECT_EQ(ReadBytes(essai / nouveaux / "theme" / "theme.conf"), "nouveau");
+    EXPECT_EQ(ReadBytes(essai / nouveaux / std::string(MarqueSauvegardeTheme)), "de l'archive");
+    for (const std::string& garde : noms)
+        EXPECT_EQ(fs::exists(essai / garde / std::string(MarqueSauvegardeTheme)), garde < noms[3]) << garde;
+    bool avertissement = false;
+    const std::string texte = installation_theme::TexteBilan(b, avertissement);
+    for (const std::string& garde : {anciens, nouveaux})
+        EXPECT_NE(texte.find((essai / garde).string() + ","), std::string::npos) << garde << ": " << texte;
     auto arbre = Arbre(essai);
-    std::erase_if(arbre, [&](const auto& e) { return e.first.rfind(noms[3], 0) == 0; });
+    std::erase_if(arbre, [&](const auto& e) { return e.first.rfind(noms[3], 0) == 0 || e.first.rfind(noms[4], 0) == 0; });
     EXPECT_EQ(arbre, Arbre(origine_));
 }
 
