@@ -693,6 +693,60 @@ void CollecteModele::Fichier(const std::string& systeme, const std::string& entr
     f.racine = &racine_;
 }
 
+// ---- the temporary files of a model's save
+
+constexpr std::string_view MarqueTemporaireModele = ".enregistrement-";
+constexpr size_t LettresTemporaireModele = 6;
+
+bool SixLettres(std::string_view s)
+{
+    return s.size() == LettresTemporaireModele && std::all_of(s.begin(), s.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+           });
+}
+
+// A name of the temporary files that only a model's save makes: "." + an archive's name (".zip"
+// ended) + MarqueTemporaireModele + six letters or digits, or that followed by "." and six more
+// (libzip's own, written beside it and renamed to it).
+bool EstTemporaireModele(std::string_view nom)
+{
+    const size_t n = LettresTemporaireModele;
+    if (nom.size() > n + 1 && nom[nom.size() - n - 1] == '.' && SixLettres(nom.substr(nom.size() - n)))
+        nom.remove_suffix(n + 1);
+    if (nom.size() < n || !SixLettres(nom.substr(nom.size() - n)))
+        return false;
+    nom.remove_suffix(n);
+    return nom.starts_with('.') && nom.ends_with(MarqueTemporaireModele) &&
+           nom.substr(0, nom.size() - MarqueTemporaireModele.size()).ends_with(".zip");
+}
+
+// Removes the temporary files of the saves that were killed in the archives' folder: regular
+// files of that folder named as only a save names them (EstTemporaireModele); the caller holds
+// the folder's lock, so that none is being written.
+void SupprimeTemporairesModele(const plat::RacineSansLien& archives)
+{
+    std::vector<std::string> noms;
+    archives.Parcourt("", 0, [&](const plat::EntreeSansLien& e) {
+        if (e.genre == plat::GenreEntree::Fichier && EstTemporaireModele(e.nom))
+            noms.push_back(e.nom);
+        return true;
+    });
+    for (const std::string& nom : noms)
+        archives.SupprimeFichier(nom);
+}
+
+// A temporary name free in the archives' folder for the archive `nom` (system name).
+std::string NomTemporaireModele(const plat::RacineSansLien& archives, std::string_view nom)
+{
+    std::string temporaire;
+    do
+        temporaire = "." + std::string(nom) + std::string(MarqueTemporaireModele) +
+                     plat::TirageAleatoire("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+                                           LettresTemporaireModele);
+    while (archives.Genre(temporaire) != plat::GenreEntree::Absent);
+    return temporaire;
+}
+
 // The archive `chemin` and why libzip could not write it.
 std::string EchecZip(std::string_view chemin, zip_error_t* erreur)
 {
@@ -761,12 +815,30 @@ bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchi
     }
     if (collecte.fichiers.empty())
         return fin(ResultatSauvegardeTheme::Vide);
+    // One save at a time in the archives' folder (this instance's or another's), so that what a
+    // save killed there left is told from the files of a save under way, and removed.
+    const std::string cible = plat::CheminSysteme(cheminArchive);
+    const size_t separateur = cible.rfind('/');
+    plat::RacineSansLien archives(separateur == std::string::npos ? std::string(".") : cible.substr(0, separateur),
+                                        true);
+    if (!archives.Valide()) {
+        b.echec = plat::CheminEtRaisonEchec(cheminArchive);
+        return fin(ResultatSauvegardeTheme::EchecEcriture);
+    }
+    const bool seule = archives.Verrouille();
+    if (!seule && plat::DerniereErreurFichier() == EWOULDBLOCK)
+        return fin(ResultatSauvegardeTheme::EnCours);
+    if (seule)
+        SupprimeTemporairesModele(archives);
+    // Written under a temporary name (libzip writing its own beside it and renaming it to that
+    // name on closing), then renamed to the archive's: an archive of that name stays whole until
+    // the new one is.
+    const std::string nomTemporaire = NomTemporaireModele(archives, cible.substr(separateur + 1));
+    const std::string temporaire = cible.substr(0, separateur + 1) + nomTemporaire;
     std::string change;   // a file not read at the writing as it was listed
-    // libzip writes a temporary file beside the archive and renames it over the archive on
-    // closing: an archive of that name stays whole until the new one is.
     zip_error_t erreur;
     zip_error_init(&erreur);
-    zip_source_t* fichier = zip_source_file_create(plat::CheminSysteme(cheminArchive).c_str(), 0, -1, &erreur);
+    zip_source_t* fichier = zip_source_file_create(temporaire.c_str(), 0, -1, &erreur);
     Zip archive(fichier ? zip_open_from_source(fichier, ZIP_CREATE | ZIP_TRUNCATE, &erreur) : nullptr);
     if (!archive) {
         if (fichier)
@@ -801,6 +873,17 @@ bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchi
     if (zip_close(archive.get()) != 0)
         return echecArchive();
     archive.release();
+    // The permissions of the archive it replaces, as libzip gives them to its own files.
+    std::error_code ec;
+    const fs::file_status avant = fs::status(cible, ec);
+    if (!ec && fs::is_regular_file(avant))
+        fs::permissions(temporaire, avant.permissions(), ec);
+    if (std::rename(temporaire.c_str(), cible.c_str()) != 0) {
+        plat::FixeErreurFichier(errno);
+        b.echec = plat::CheminEtRaisonEchec(cheminArchive);
+        archives.SupprimeFichier(nomTemporaire);
+        return fin(ResultatSauvegardeTheme::EchecEcriture);
+    }
     return fin(ResultatSauvegardeTheme::Enregistre);
 }
 

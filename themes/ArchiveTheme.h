@@ -48,6 +48,7 @@ enum class ResultatSauvegardeTheme {
                       // that name is left as it was
     FichierChange,    // a file changed size, went or was replaced while the archive was written
                       // (`echec`: its name, as FichierLaisse::nom): nothing written
+    EnCours,          // another save holds the archives' folder: nothing written
 };
 struct BilanSauvegardeTheme {
     ResultatSauvegardeTheme resultat = ResultatSauvegardeTheme::EchecEcriture;
@@ -65,6 +66,10 @@ struct BilanSauvegardeTheme {
 // left out and listed in `bilan`; two files never make one entry. Each file is read when listed,
 // then again as its entry is written (one file in memory at a time). True when the archive was
 // written (Enregistre).
+// One save at a time in the archive's folder (its lock; EnCours when another holds it): the
+// archive is written under a temporary name of a shape that only a save makes (".<archive>
+// .enregistrement-" and six letters or digits, libzip's own beside it), and a save first
+// removes the files of that shape that a killed one left in that folder.
 bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchive,
                        BilanSauvegardeTheme* bilan = nullptr);
 

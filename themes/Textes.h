@@ -195,6 +195,9 @@ inline constexpr std::string_view FmtSauvegardeTropDeFichiers =
 inline constexpr std::string_view FmtSauvegardeTropGrande =
     "Enregistrement du thème <%s> impossible : ses fichiers dépassent %s Mo, ce qu'aucune installation "
     "n'accepte ; aucune archive n'a été écrite."_ansi;
+inline constexpr std::string_view FmtSauvegardeEnCours =
+    "Enregistrement du thème <%s> impossible : un autre enregistrement de modèle est en cours, dans une autre "
+    "fenêtre du programme ; réessayez quand il sera terminé. Aucune archive n'a été écrite."_ansi;
 // %s: the name, the archive and why.
 inline constexpr std::string_view FmtSauvegardeEcriture =
     "Enregistrement du thème <%s> impossible : %s. Une archive de ce nom déjà présente reste telle quelle."_ansi;

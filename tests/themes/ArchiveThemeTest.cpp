@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "FichiersTest.h"
 #include "GardeTube.h"
 #include "base/Chaines.h"
+#include "platform/ArbreSansLien.h"
 #include "platform/Fichiers.h"
 #include "support/ProcessusEnfant.h"
 #include "support/TestSupport.h"
@@ -235,6 +238,71 @@ TEST_F(ArchivesTheme, ModeleImpossibleNEcritRien)
     EXPECT_FALSE(SauveArchiveTheme(source_.string(), zip.string(), &bilan));
     EXPECT_EQ(bilan.resultat, ResultatSauvegardeTheme::TropDeFichiers);
     EXPECT_TRUE(ReadBytes(zip) == "ancienne archive");
+}
+
+namespace {
+
+// The names of a folder's own entries.
+std::set<std::string> NomsDe(const fs::path& dossier)
+{
+    std::set<std::string> noms;
+    for (const auto& e : fs::directory_iterator(dossier))
+        noms.insert(e.path().filename().string());
+    return noms;
+}
+
+} // namespace
+
+// A model's save killed while it writes (past the file size limit) leaves its temporary files
+// beside the model; the next save removes them, and of the folder's other entries none: names
+// of other shapes (the one that libzip gives its own temporary files included), a link or a
+// folder of that shape, a file of that shape below. While another save holds the folder, a
+// save writes nothing and removes nothing.
+TEST_F(ArchivesTheme, ModeleInterrompuSesTemporairesRetiresParLaSauvegardeSuivante)
+{
+    fs::create_directories(themes_);
+    std::mt19937 tirage(7);
+    std::string bruit(256 << 10, '\0');
+    for (char& c : bruit)
+        c = static_cast<char>(tirage());
+    vttest::Ecrit(source_ / "images" / "bruit.png", bruit);   // random: its entry stays past the limit
+    const fs::path zip = themes_ / "Vert.zip";
+    const int etat = vttest::EtatEnfant([&] {
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit taille{64 << 10, 64 << 10}, core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &core);
+        ::setrlimit(RLIMIT_FSIZE, &taille);
+        SauveArchiveTheme(source_.string(), zip.string());
+    });
+    ASSERT_TRUE(WIFSIGNALED(etat) && WTERMSIG(etat) == SIGXFSZ) << "the save ended with status " << etat;
+    ASSERT_FALSE(fs::is_empty(themes_)) << "the save killed left nothing";
+    ASSERT_FALSE(fs::exists(zip));
+    const std::set<std::string> autres = {"Vert.zip.backup", "Vert.zip.Ab12Cd", ".Vert.zip.tmp-Ab12Cd",
+                                          ".Vert.zip.enregistrement-Ab12C", ".Vert.zip.enregistrement-Ab12Cd.x"};
+    for (const std::string& nom : autres)
+        vttest::Ecrit(themes_ / nom, "x");
+    vttest::Ecrit(t_ / "dehors", "dehors");
+    fs::create_symlink(t_ / "dehors", themes_ / ".Bleu.zip.enregistrement-Ab12Cd");
+    fs::create_directories(themes_ / ".Bleu.zip.enregistrement-Zz99Yy" / "d");
+    vttest::Ecrit(themes_ / "sous" / ".Bleu.zip.enregistrement-Qq11Ww", "x");
+
+    {
+        // While another save holds the folder, nothing is written and nothing removed.
+        plat::RacineSansLien autreSauvegarde(themes_.string());
+        ASSERT_TRUE(autreSauvegarde.Verrouille());
+        const auto avant = Arbre(themes_);
+        BilanSauvegardeTheme bilan;
+        EXPECT_FALSE(SauveArchiveTheme(source_.string(), zip.string(), &bilan));
+        EXPECT_EQ(bilan.resultat, ResultatSauvegardeTheme::EnCours);
+        EXPECT_EQ(Arbre(themes_), avant);
+    }
+    ASSERT_TRUE(SauveArchiveTheme(source_.string(), zip.string()));
+    std::set<std::string> attendus = autres;
+    attendus.insert({"Vert.zip", ".Bleu.zip.enregistrement-Ab12Cd", ".Bleu.zip.enregistrement-Zz99Yy", "sous"});
+    EXPECT_EQ(NomsDe(themes_), attendus);
+    EXPECT_EQ(NomsDe(themes_ / "sous"), std::set<std::string>{".Bleu.zip.enregistrement-Qq11Ww"});
+    EXPECT_EQ(ReadBytes(t_ / "dehors"), "dehors");
+    EXPECT_EQ(NomsZip(zip).size(), 6u);
 }
 
 TEST_F(ArchivesTheme, ArchiveRefuseeLaisseLeDossier)

@@ -549,6 +549,27 @@ TEST_F(FenetresTheme, ModeleImpossibleDitPourquoi)
     EXPECT_FALSE(fs::exists(prog_.path() / "Themes" / "Vide.zip"));
 }
 
+// "Enregistrer comme modèle" while another window's save holds the program's Themes folder:
+// an error says so, and no archive is written.
+TEST_F(FenetresTheme, ModelePendantUnAutreEnregistrementLeDit)
+{
+    plat::RacineSansLien autreSauvegarde((prog_.path() / "Themes").string());
+    ASSERT_TRUE(autreSauvegarde.Verrouille());
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
+    vttest::QuandModal<TFenChoixNomCle>([](TFenChoixNomCle* d) {
+        vttest::Enfant<QLineEdit>(d, "edtNomCle")->setText(QStringLiteral("Vert"));
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
+    });
+    vttest::Enfant<QPushButton>(choix, "btnNouveauModele")->click();
+    ASSERT_FALSE(messages_.messages.empty());
+    EXPECT_EQ(messages_.messages.back().genre, plat::GenreMessage::Erreur);
+    EXPECT_EQ(messages_.messages.back().texte,
+              plat::Ansi("Enregistrement du thème <Vert> impossible : un autre enregistrement de modèle est en cours, "
+                         "dans une autre fenêtre du programme ; réessayez quand il sera terminé. Aucune archive n'a "
+                         "été écrite."));
+    EXPECT_TRUE(fs::is_empty(prog_.path() / "Themes"));
+}
+
 // An archive past the bounds is refused by its directory before the question, naming the bound.
 TEST_F(FenetresTheme, ArchiveTropGrandeRefuseeAvantLaQuestion)
 {
