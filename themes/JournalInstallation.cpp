@@ -1096,7 +1096,7 @@ Bilan RegleBilan(const Chantier& c, bool retireNonProuve)
     const GenreEntree genre = c.racine.Genre(NomJournal);
     if (genre == GenreEntree::Absent) {
         // Cut short before its journal: the dossier was never touched.
-        if (NettoieOrphelins(c, b))
+        if (NettoieOrphelins(c, b) || !b.anciens.empty())
             b.issue = Issue::Annulee;
         return b;
     }

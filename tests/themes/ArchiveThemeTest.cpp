@@ -727,6 +727,14 @@ TEST_F(InstallationsTheme, RestesSansJournal)
     auto arbre = Arbre(essai);
     std::erase_if(arbre, [&](const auto& e) { return e.first.rfind(noms[3], 0) == 0 || e.first.rfind(noms[4], 0) == 0; });
     EXPECT_EQ(arbre, Arbre(origine_));
+
+    // A set-aside folder alone is said as well.
+    vttest::Ecrit(essai / ".ancien-theme-Mn78Op" / "images" / "y.png", "ancien y");
+    const std::string seul = installation_theme::TexteBilan(installation_theme::RegleALOuverture(essai.string()), avertissement);
+    const size_t nomme = seul.find((essai / "sauvegarde_theme_").string());
+    ASSERT_NE(nomme, std::string::npos) << "not said: " << seul;
+    const std::string garde = seul.substr(nomme);
+    EXPECT_EQ(ReadBytes(garde.substr(0, garde.find(',')) + "/images/y.png"), "ancien y") << seul;
 }
 
 namespace {
