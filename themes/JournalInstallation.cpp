@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "base/Chaines.h"
@@ -633,16 +634,6 @@ std::string SousDossier(const Journal& j, std::string_view base)
     }
 }
 
-// Below the new backup of a private folder left without a journal, the folder that keeps it:
-// none (the folder becomes the backup), unless a file named as the installations' mark lies at
-// the top of an extracted folder (an archive's): then RetraitNouveaux, where it marks nothing.
-std::string SousOrphelin(const Chantier& c, std::string_view dossier, Prive genre)
-{
-    const std::string marque = std::string(dossier) + "/" + std::string(MarqueSauvegardeTheme);
-    return genre == Prive::Nouveaux && c.racine.Genre(marque) != GenreEntree::Absent ? std::string(RetraitNouveaux)
-                                                                                   : std::string();
-}
-
 // Both private folders of a journal's installation into its backup (RangeDossierPrive), its
 // extracted files deleted only as `extraits` proves them.
 bool RangeDossiersPrives(const Chantier& c, const Journal& j, const Extraits& extraits, std::string& echec)
@@ -660,19 +651,22 @@ bool Nettoie(const Chantier& c, Journal& j, std::string& echec)
            SupprimeJournal(c, j, echec);
 }
 
-// Where a settling kept the private folders of a journal's installation below its backup, and
-// (a roll-back) whether that backup holds what it took out of the dossier's places.
+// Where a settling kept the private folders of a journal's installation below its backup (in
+// the fields of `b` that name none yet), and whether that backup holds what a roll-back took out
+// of the dossier's places or what a finished installation set aside (also when a settling cut
+// short moved it there).
 void NommeGardes(const Chantier& c, const Journal& j, Bilan& b)
 {
     for (const auto& [base, champ] : {std::pair{RetraitNouveaux, &b.nouveaux}, std::pair{RetraitAnciens, &b.anciens}}) {
         const std::string sous = j.sauvegarde + "/" + SousDossier(j, base);
-        if (c.racine.Genre(sous) == GenreEntree::Dossier)
+        if (champ->empty() && c.racine.Genre(sous) == GenreEntree::Dossier)
             *champ = CheminAffiche(c, sous);
     }
-    if (b.issue == Issue::Annulee &&
-        std::any_of(j.deplacements.begin(), j.deplacements.end(), [&](const Deplacement& d) {
-            return !d.ancien && c.racine.Genre(Retrait(j, d)) != GenreEntree::Absent;
-        }))
+    const bool retraits = std::any_of(j.deplacements.begin(), j.deplacements.end(), [&](const Deplacement& d) {
+        const std::string ou = d.ancien ? j.sauvegarde + "/" + d.dossier : Retrait(j, d);
+        return d.ancien == (b.issue == Issue::Terminee) && c.racine.Genre(ou) != GenreEntree::Absent;
+    });
+    if (b.sauvegarde.empty() && retraits)
         b.sauvegarde = CheminAffiche(c, j.sauvegarde);
 }
 
@@ -773,45 +767,62 @@ bool RangeAnciens(const Chantier& c, Journal& j, std::string* sauvegarde, std::s
     return Echoue(c, j.sauvegarde, echec);
 }
 
+// Settles the private folders of an installation that left no journal (`j`: their names, and
+// its extracted files when this process wrote them): the journal of a rolled-back installation
+// written for them first (no moves, a new backup's name, the token of their records when these
+// are believed), then Nettoie, as for any; `b` gets where they were kept. Cut short, it is ended
+// by the next settling as any journal is.
+bool RegleSansJournal(const Chantier& c, Journal& j, Bilan& b, std::string& echec)
+{
+    if (!j.extraitsConnus) {
+        std::string jeton;
+        if (LitRegistre(c, j.nouveaux, j.extraits, jeton) == EtatRegistre::Prouve)
+            j.jeton = jeton;
+        j.extraitsConnus = true;
+    }
+    j.phase = Phase::Annule;
+    j.deplacements.clear();
+    j.sauvegarde = NomSauvegarde(c);
+    if (!EcritJournal(c, j))
+        return Echoue(c, NomJournal, echec);
+    if (!Nettoie(c, j, echec))
+        return false;
+    NommeGardes(c, j, b);
+    return true;
+}
+
 // The private folders that installations left without a journal (killed before writing it, or
-// of an older program), each kept in a new dated backup but for what its installation proves it
-// put there itself (RangeDossierPrive: its extracted files, when its records are believed; the
-// mark), its token then forgotten; and the backups being pruned. Only folders of the exact names;
-// failures are passed over (the next settling tries again). `b` gets where folders were kept
-// (unless it names another already).
-// True when it met an installation's extracted files (one cut short before its journal).
+// of an older program), settled by suffix (RegleSansJournal) until one fails, and the backups
+// being pruned. Only folders of the exact names; a failure is left to the next settling. True
+// when it met an installation's extracted files (one cut short before its journal).
 bool NettoieOrphelins(const Chantier& c, Bilan& b)
 {
     bool extraits = false;
-    std::vector<std::string> noms;
+    std::set<std::string> suffixes;
     c.racine.Parcourt("", 0, [&](const plat::EntreeSansLien& e) {
-        if (e.genre == GenreEntree::Dossier)
-            noms.push_back(e.nom);
+        if (e.genre != GenreEntree::Dossier)
+            return true;
+        if (const auto suffixe = SuffixePrive(e.nom, PrefixeNouveaux)) {
+            extraits = true;
+            suffixes.insert(std::string(*suffixe));
+        } else if (const auto autre = SuffixePrive(e.nom, PrefixeAnciens)) {
+            suffixes.insert(std::string(*autre));
+        } else if (EstSuppression(e.nom)) {
+            suffixes.insert(e.nom);
+        }
         return true;
     });
     std::string echec;
-    for (const std::string& nom : noms) {
-        const bool nouveaux = SuffixePrive(nom, PrefixeNouveaux).has_value();
-        extraits = extraits || nouveaux;
-        if (EstSuppression(nom)) {
-            c.racine.Supprime(nom, PermisArbre);
+    for (const std::string& suffixe : suffixes) {
+        if (EstSuppression(suffixe)) {
+            c.racine.Supprime(suffixe, PermisArbre);
             continue;
         }
-        if (!nouveaux && !SuffixePrive(nom, PrefixeAnciens))
-            continue;
-        Extraits places;
-        std::string jeton;
-        const Prive genre = nouveaux ? Prive::Nouveaux : Prive::Anciens;
-        const bool prouve = nouveaux && LitRegistre(c, nom, places, jeton) == EtatRegistre::Prouve;
-        const std::string sauvegarde = NomSauvegarde(c), sous = SousOrphelin(c, nom, genre);
-        if (!RangeDossierPrive(c, nom, genre, places, sauvegarde, sous, echec))
-            continue;
-        if (prouve)
-            OublieJeton(c, jeton);
-        const std::string cible = sauvegarde + (sous.empty() ? "" : "/") + sous;
-        std::string& garde = nouveaux ? b.nouveaux : b.anciens;
-        if (garde.empty() && c.racine.Genre(cible) != GenreEntree::Absent)
-            garde = CheminAffiche(c, cible);
+        Journal j;
+        j.nouveaux = std::string(PrefixeNouveaux) + suffixe;
+        j.anciens = std::string(PrefixeAnciens) + suffixe;
+        if (!RegleSansJournal(c, j, b, echec))
+            break;   // its journal, when written, is for the next settling
     }
     return extraits;
 }
@@ -953,11 +964,9 @@ bool CreeDossiersPrives(const Chantier& c, Journal& j)
 
 void SupprimeDossiersPrives(const Chantier& c, Journal& j)
 {
+    Bilan b;
     std::string echec;
-    if (RangeDossierPrive(c, j.nouveaux, Prive::Nouveaux, j.extraits, NomSauvegarde(c),
-                          SousOrphelin(c, j.nouveaux, Prive::Nouveaux), echec) &&
-        RangeDossierPrive(c, j.anciens, Prive::Anciens, {}, NomSauvegarde(c), "", echec))
-        OublieJeton(c, j.jeton);
+    RegleSansJournal(c, j, b, echec);
 }
 
 RegistreExtraits::RegistreExtraits(plat::ResolveurChemins& extrait, Journal& j) : j_(j)

@@ -25,6 +25,8 @@
 // extracted files as its records name them, when their token is this program's for this folder;
 // the mark; its records), everything else is kept below a backup folder that is never pruned
 // and that the settling names (a finished installation's set-aside folder being its backup).
+// Private folders left without a journal are first given one, as a rolled-back installation's
+// (Annule, no moves), so that a settling cut short is ended and said by the next.
 // A Prepare journal's moves are believed only when its token is found in the program's
 // settings for this system folder (the installation wrote it there before its journal), so
 // that nothing of the dossier's is ever moved back on the word of a journal of a copied dossier,
@@ -131,9 +133,9 @@ struct Chantier {
 // j.nouveaux, j.anciens and j.jeton. False (error set) when the folders cannot be made (nothing
 // is left then).
 bool CreeDossiersPrives(const Chantier& c, Journal& j);
-// Settles both private folders of an installation that failed before its journal was written
-// (RangeDossierPrive: its own extracted files go, anything else is kept in a dated backup),
-// then forgets its token.
+// Settles both private folders of an installation that failed before its journal was written,
+// as a rolled-back one's (its own extracted files go, anything else is kept in a dated backup),
+// then forgets its token; what cannot be done is left to the next settling.
 void SupprimeDossiersPrives(const Chantier& c, Journal& j);
 
 // The records of an installation's extracted files as it writes them into its extracted folder:

@@ -693,10 +693,10 @@ TEST_F(InstallationsTheme, DisquePleinNommeLeFichier)
 }
 
 // What an older installation left without a journal (no records of what it extracted): each of
-// its folders holding files is kept whole as a new backup that the opening's message names, the
-// extracted one included (nothing proves its files are the archive's as it wrote them), below
-// that backup when it holds an archive's file named as the installations' mark, which would make
-// a backup to prune of it; an empty one goes; opening deletes no backup.
+// its folders holding files is kept whole below a new backup that the opening's message names,
+// the extracted one included (nothing proves its files are the archive's as it wrote them, one
+// named as the installations' mark included, which marks no backup there); an empty one goes;
+// opening deletes no backup.
 TEST_F(InstallationsTheme, RestesSansJournal)
 {
     const fs::path essai = Copie("essai");
@@ -713,8 +713,9 @@ TEST_F(InstallationsTheme, RestesSansJournal)
     std::sort(noms.begin(), noms.end());
     ASSERT_EQ(noms.size(), 5u);
     EXPECT_EQ(noms[0], "sauvegarde_theme_2020-01-01_10-00-00");
-    const std::string anciens = fs::exists(essai / noms[3] / "images" / "x.png") ? noms[3] : noms[4];
-    const std::string nouveaux = (anciens == noms[3] ? noms[4] : noms[3]) + "/nouveau_theme";
+    const bool premier = fs::exists(essai / noms[3] / "ancien_theme");
+    const std::string anciens = (premier ? noms[3] : noms[4]) + "/ancien_theme";
+    const std::string nouveaux = (premier ? noms[4] : noms[3]) + "/nouveau_theme";
     EXPECT_EQ(ReadBytes(essai / anciens / "images" / "x.png"), "ancien x");
     EXPECT_EQ(ReadBytes(essai / nouveaux / "theme" / "theme.conf"), "nouveau");
     EXPECT_EQ(ReadBytes(essai / nouveaux / std::string(MarqueSauvegardeTheme)), "de l'archive");

@@ -1183,7 +1183,8 @@ int TueQuand(OperationInstallationTheme operation)
 // An installation cut short at each stage that a settling ends differently, a file then added
 // at the top of each of its private folders: the opening that settles it (rolled back before
 // or after its journal, finished) keeps both files in a backup that its message names, and no
-// later installation prunes that backup.
+// later installation prunes that backup; killed at each of its operations and run again, it
+// loses neither.
 TEST_F(InstallationSure, CeQuiEstAjouteAuxDossiersPrivesEstGardeQuelQueSoitLeReglement)
 {
     SansCrochet sans;
@@ -1216,17 +1217,18 @@ TEST_F(InstallationSure, CeQuiEstAjouteAuxDossiersPrivesEstGardeQuelQueSoitLeReg
          },
          it::Issue::Terminee},
     };
+    const fs::path essai = t_ / "essai" / "system";
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        const fs::path essai = Copie("essai");
+        const fs::path coupee = Copie("coupee");
         ecritures = 0;
-        gQuandTuer = [&](OperationInstallationTheme o) { return c.tuer(essai, o); };
+        gQuandTuer = [&](OperationInstallationTheme o) { return c.tuer(coupee, o); };
         ASSERT_TRUE(vttest::TueParSigkill(vttest::EtatEnfant([&] {
             FixeCrochetInstallationTheme(TueQuand);
-            InstalleArchiveTheme(zip_.string(), essai.string());
+            InstalleArchiveTheme(zip_.string(), coupee.string());
         })));
         std::vector<std::string> ajouts;
-        for (const auto& e : fs::directory_iterator(essai)) {
+        for (const auto& e : fs::directory_iterator(coupee)) {
             const std::string nom = e.path().filename().string();
             if (nom.rfind(".installation-theme-", 0) == 0 || nom.rfind(".ancien-theme-", 0) == 0) {
                 ajouts.push_back("ajout" + nom.substr(0, nom.find('-', 1)) + ".png");
@@ -1234,7 +1236,9 @@ TEST_F(InstallationSure, CeQuiEstAjouteAuxDossiersPrivesEstGardeQuelQueSoitLeReg
             }
         }
         ASSERT_EQ(ajouts.size(), 2u);
-        const it::Bilan b = it::RegleALOuverture(essai.string());
+        CopieFidele(coupee, essai);
+        it::Bilan b;
+        const int etapes = Operations([&] { b = it::RegleALOuverture(essai.string()); });
         EXPECT_EQ(b.resultat, RetablissementTheme::Regle);
         EXPECT_EQ(b.issue, c.issue);
         bool avertissement = false;
@@ -1250,5 +1254,22 @@ TEST_F(InstallationSure, CeQuiEstAjouteAuxDossiersPrivesEstGardeQuelQueSoitLeReg
             ASSERT_EQ(InstalleArchiveTheme(zip_.string(), essai.string()), ResultatInstallationTheme::Installe);
         for (const std::string& ajout : ajouts)
             EXPECT_FALSE(vttest::GardeDe(essai, ajout, "ajout").empty()) << ajout << " pruned";
+        // The settling killed at each of its operations, then run again: nothing lost, and
+        // said unless the one killed had ended but for forgetting its token.
+        for (int m = 1; m <= etapes && !HasFailure(); ++m) {
+            SCOPED_TRACE("settling killed at operation " + std::to_string(m) + " of " + std::to_string(etapes));
+            CopieFidele(coupee, essai);
+            ASSERT_TRUE(TueALaNieme(m, [&] { it::RegleALOuverture(essai.string()); }));
+            const it::Bilan ensuite = it::RegleALOuverture(essai.string());
+            EXPECT_EQ(ensuite.resultat, RetablissementTheme::Regle);
+            const std::string dit = it::TexteBilan(ensuite, avertissement);
+            NommeCeQuiExiste(dit, essai);
+            for (const std::string& ajout : ajouts) {
+                if (!dit.empty())
+                    vttest::GardeEtNomme(essai, ajout, "ajout", dit);
+                else
+                    EXPECT_FALSE(vttest::GardeDe(essai, ajout, "ajout").empty()) << ajout << " lost";
+            }
+        }
     }
 }
