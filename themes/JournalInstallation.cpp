@@ -799,6 +799,7 @@ bool NettoieOrphelins(const Chantier& c, Bilan& b)
 {
     bool extraits = false;
     std::set<std::string> suffixes;
+    std::vector<std::string> elaguees;
     c.racine.Parcourt("", 0, [&](const plat::EntreeSansLien& e) {
         if (e.genre != GenreEntree::Dossier)
             return true;
@@ -808,16 +809,14 @@ bool NettoieOrphelins(const Chantier& c, Bilan& b)
         } else if (const auto autre = SuffixePrive(e.nom, PrefixeAnciens)) {
             suffixes.insert(std::string(*autre));
         } else if (EstSuppression(e.nom)) {
-            suffixes.insert(e.nom);
+            elaguees.push_back(e.nom);
         }
         return true;
     });
+    for (const std::string& nom : elaguees)
+        c.racine.Supprime(nom, PermisArbre);
     std::string echec;
     for (const std::string& suffixe : suffixes) {
-        if (EstSuppression(suffixe)) {
-            c.racine.Supprime(suffixe, PermisArbre);
-            continue;
-        }
         Journal j;
         j.nouveaux = std::string(PrefixeNouveaux) + suffixe;
         j.anciens = std::string(PrefixeAnciens) + suffixe;
