@@ -22,6 +22,7 @@
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "platform/Ini.h"
+#include "themes/Empreinte.h"
 #include "themes/GenerationCSS.h"
 #include "themes/JournalInstallation.h"
 #include "themes/Theme.h"
@@ -265,10 +266,13 @@ std::string_view DossierDe(std::string_view relatif)
     return p == std::string_view::npos ? std::string_view{} : relatif.substr(0, p);
 }
 
-// Streams one file entry into the folder of `ecriture`, no more than its declared size. On
-// EchecEcriture, `echec` names the entry's file in `systeme` and why.
+// Streams one file entry into the folder of `ecriture`, no more than its declared size: written
+// under NomExtractionEnCours, recorded in `registre` once whole, then renamed to its name (a file
+// of another entry of that name but for case replaced). On EchecEcriture, `echec` names the
+// entry's file in `systeme` and why.
 ResultatInstallationTheme ExtraitFichier(zip_t* archive, const EntreeArchive& e, plat::ResolveurChemins& ecriture,
-                                         const std::string& systeme, std::string& echec)
+                                         it::RegistreExtraits& registre, const std::string& systeme,
+                                         std::string& echec)
 {
     const auto echecEcriture = [&] {
         echec = plat::CheminEtRaisonEchec(JoinChemin(systeme, e.nom));
@@ -279,11 +283,12 @@ ResultatInstallationTheme ExtraitFichier(zip_t* archive, const EntreeArchive& e,
     zip_file_t* f = zip_fopen_index(archive, e.indice, 0);
     if (!f)
         return ResultatInstallationTheme::ArchiveIllisible;
-    const int fd = Permis() ? ecriture.OuvreEcriture(e.nom) : -1;
+    const int fd = Permis() ? ecriture.OuvreEcriture(it::NomExtractionEnCours) : -1;
     if (fd < 0) {
         zip_fclose(f);
         return echecEcriture();
     }
+    TEmpreinte empreinte;
     bool ecrit = true;
     int erreur = 0;
     zip_uint64_t total = 0;
@@ -293,6 +298,7 @@ ResultatInstallationTheme ExtraitFichier(zip_t* archive, const EntreeArchive& e,
         total += static_cast<zip_uint64_t>(lu);
         if (total > e.taille)
             break;
+        empreinte.Ajoute(tampon, static_cast<size_t>(lu));
         ecrit = Permis(OperationInstallationTheme::Ecriture) &&
                 plat::EcritBrut(fd, tampon, static_cast<size_t>(lu)) == lu;
         if (!ecrit)
@@ -309,8 +315,14 @@ ResultatInstallationTheme ExtraitFichier(zip_t* archive, const EntreeArchive& e,
         return echecEcriture();
     }
     // A damaged entry fails its read or its check sum at the end; a longer one stops at once.
-    const bool lisible = zip_fclose(f) == 0 && lu == 0 && total == e.taille;
-    return lisible ? ResultatInstallationTheme::Installe : ResultatInstallationTheme::ArchiveIllisible;
+    if (zip_fclose(f) != 0 || lu != 0 || total != e.taille)
+        return ResultatInstallationTheme::ArchiveIllisible;
+    bool existe = false;
+    const std::string place = ecriture.Chemin(e.nom, existe).substr(ecriture.Racine().size());
+    if (!registre.Note(place, total, empreinte.Hexa()) || !Permis() ||
+        !ecriture.DeplaceVers(it::NomExtractionEnCours, ecriture, e.nom))
+        return echecEcriture();
+    return ResultatInstallationTheme::Installe;
 }
 
 // The moves of an installation: the dossier's theme folders aside and the archive's in, then
@@ -332,7 +344,8 @@ std::optional<ResultatInstallationTheme> PlanifieFusion(plat::ResolveurChemins& 
     std::sort(noms.begin(), noms.end());
     for (const std::string& n : noms) {
         const std::string nom = plat::NomDepuisSysteme(n);
-        if (relNouveau.empty() && EstDossierRemplace(nom))
+        // The theme folders are planned apart; the installation's records are no entry.
+        if (relNouveau.empty() && (EstDossierRemplace(nom) || EstNomReserveInstallationTheme(nom)))
             continue;
         bool existe = false;
         const std::string cible = dossier.Chemin(relDossier + nom, existe);
@@ -381,13 +394,14 @@ std::optional<ResultatInstallationTheme> Planifie(plat::ResolveurChemins& dossie
     return PlanifieFusion(dossier, racine, {}, {}, plan, cibles, conflit);
 }
 
-// Streams every entry into the extracted folder.
+// Streams every entry into the extracted folder, each file recorded in `registre`.
 ResultatInstallationTheme ExtraitTout(zip_t* archive, const std::vector<EntreeArchive>& entrees,
-                                      plat::ResolveurChemins& extrait, const std::string& systeme, std::string& raison)
+                                      plat::ResolveurChemins& extrait, it::RegistreExtraits& registre,
+                                      const std::string& systeme, std::string& raison)
 {
     for (const EntreeArchive& e : entrees) {
         if (!e.dossier) {
-            if (const ResultatInstallationTheme r = ExtraitFichier(archive, e, extrait, systeme, raison);
+            if (const ResultatInstallationTheme r = ExtraitFichier(archive, e, extrait, registre, systeme, raison);
                 r != ResultatInstallationTheme::Installe)
                 return r;
         } else if (!Permis() || !extrait.CreeDossiers(e.nom)) {
@@ -412,7 +426,7 @@ ResultatInstallationTheme Bascule(const it::Chantier& c, it::Journal& j, plat::R
     }
     const std::string journal = JoinChemin(c.systeme, std::string(it::NomJournal));
     const bool note = it::NoteIdentites(c, j, raison);
-    if (!note || !it::OuvreJournal(c, j)) {
+    if (!note || !it::EcritJournal(c, j)) {
         if (note)
             raison = plat::CheminEtRaisonEchec(journal);
         it::SupprimeDossiersPrives(c, j);
@@ -679,6 +693,60 @@ void CollecteModele::Fichier(const std::string& systeme, const std::string& entr
     f.racine = &racine_;
 }
 
+// ---- the temporary files of a model's save
+
+constexpr std::string_view MarqueTemporaireModele = ".enregistrement-";
+constexpr size_t LettresTemporaireModele = 6;
+
+bool SixLettres(std::string_view s)
+{
+    return s.size() == LettresTemporaireModele && std::all_of(s.begin(), s.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+           });
+}
+
+// A name of the temporary files that only a model's save makes: "." + an archive's name (".zip"
+// ended) + MarqueTemporaireModele + six letters or digits, or that followed by "." and six more
+// (libzip's own, written beside it and renamed to it).
+bool EstTemporaireModele(std::string_view nom)
+{
+    const size_t n = LettresTemporaireModele;
+    if (nom.size() > n + 1 && nom[nom.size() - n - 1] == '.' && SixLettres(nom.substr(nom.size() - n)))
+        nom.remove_suffix(n + 1);
+    if (nom.size() < n || !SixLettres(nom.substr(nom.size() - n)))
+        return false;
+    nom.remove_suffix(n);
+    return nom.starts_with('.') && nom.ends_with(MarqueTemporaireModele) &&
+           nom.substr(0, nom.size() - MarqueTemporaireModele.size()).ends_with(".zip");
+}
+
+// Removes the temporary files of the saves that were killed in the archives' folder: regular
+// files of that folder named as only a save names them (EstTemporaireModele); the caller holds
+// the folder's lock, so that none is being written.
+void SupprimeTemporairesModele(const plat::RacineSansLien& archives)
+{
+    std::vector<std::string> noms;
+    archives.Parcourt("", 0, [&](const plat::EntreeSansLien& e) {
+        if (e.genre == plat::GenreEntree::Fichier && EstTemporaireModele(e.nom))
+            noms.push_back(e.nom);
+        return true;
+    });
+    for (const std::string& nom : noms)
+        archives.SupprimeFichier(nom);
+}
+
+// A temporary name free in the archives' folder for the archive `nom` (system name).
+std::string NomTemporaireModele(const plat::RacineSansLien& archives, std::string_view nom)
+{
+    std::string temporaire;
+    do
+        temporaire = "." + std::string(nom) + std::string(MarqueTemporaireModele) +
+                     plat::TirageAleatoire("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+                                           LettresTemporaireModele);
+    while (archives.Genre(temporaire) != plat::GenreEntree::Absent);
+    return temporaire;
+}
+
 // The archive `chemin` and why libzip could not write it.
 std::string EchecZip(std::string_view chemin, zip_error_t* erreur)
 {
@@ -747,12 +815,30 @@ bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchi
     }
     if (collecte.fichiers.empty())
         return fin(ResultatSauvegardeTheme::Vide);
+    // One save at a time in the archives' folder (this instance's or another's), so that what a
+    // save killed there left is told from the files of a save under way, and removed.
+    const std::string cible = plat::CheminSysteme(cheminArchive);
+    const size_t separateur = cible.rfind('/');
+    plat::RacineSansLien archives(separateur == std::string::npos ? std::string(".") : cible.substr(0, separateur),
+                                        true);
+    if (!archives.Valide()) {
+        b.echec = plat::CheminEtRaisonEchec(cheminArchive);
+        return fin(ResultatSauvegardeTheme::EchecEcriture);
+    }
+    const bool seule = archives.Verrouille();
+    if (!seule && plat::DerniereErreurFichier() == EWOULDBLOCK)
+        return fin(ResultatSauvegardeTheme::EnCours);
+    if (seule)
+        SupprimeTemporairesModele(archives);
+    // Written under a temporary name (libzip writing its own beside it and renaming it to that
+    // name on closing), then renamed to the archive's: an archive of that name stays whole until
+    // the new one is.
+    const std::string nomTemporaire = NomTemporaireModele(archives, cible.substr(separateur + 1));
+    const std::string temporaire = cible.substr(0, separateur + 1) + nomTemporaire;
     std::string change;   // a file not read at the writing as it was listed
-    // libzip writes a temporary file beside the archive and renames it over the archive on
-    // closing: an archive of that name stays whole until the new one is.
     zip_error_t erreur;
     zip_error_init(&erreur);
-    zip_source_t* fichier = zip_source_file_create(plat::CheminSysteme(cheminArchive).c_str(), 0, -1, &erreur);
+    zip_source_t* fichier = zip_source_file_create(temporaire.c_str(), 0, -1, &erreur);
     Zip archive(fichier ? zip_open_from_source(fichier, ZIP_CREATE | ZIP_TRUNCATE, &erreur) : nullptr);
     if (!archive) {
         if (fichier)
@@ -787,6 +873,17 @@ bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchi
     if (zip_close(archive.get()) != 0)
         return echecArchive();
     archive.release();
+    // The permissions of the archive it replaces, as libzip gives them to its own files.
+    std::error_code ec;
+    const fs::file_status avant = fs::status(cible, ec);
+    if (!ec && fs::is_regular_file(avant))
+        fs::permissions(temporaire, avant.permissions(), ec);
+    if (std::rename(temporaire.c_str(), cible.c_str()) != 0) {
+        plat::FixeErreurFichier(errno);
+        b.echec = plat::CheminEtRaisonEchec(cheminArchive);
+        archives.SupprimeFichier(nomTemporaire);
+        return fin(ResultatSauvegardeTheme::EchecEcriture);
+    }
     return fin(ResultatSauvegardeTheme::Enregistre);
 }
 
@@ -858,7 +955,14 @@ ResultatInstallationTheme InstalleArchiveTheme(std::string_view cheminArchive, s
     if (!it::CreeDossiersPrives(c, j))
         return echoue(ResultatInstallationTheme::EchecEcriture, plat::CheminEtRaisonEchec(systeme));
     plat::ResolveurChemins extrait(JoinChemin(systeme, j.nouveaux));
-    const ResultatInstallationTheme r = ExtraitTout(archive.get(), repertoire.entrees, extrait, systeme, raison);
+    ResultatInstallationTheme r = ResultatInstallationTheme::EchecEcriture;
+    {
+        it::RegistreExtraits registre(extrait, j);
+        if (registre.Valide())
+            r = ExtraitTout(archive.get(), repertoire.entrees, extrait, registre, systeme, raison);
+        else
+            raison = plat::CheminEtRaisonEchec(systeme);
+    }
     archive.reset();
     if (r == ResultatInstallationTheme::Installe) {
         const ResultatInstallationTheme fin = Bascule(c, j, extrait, sauvegarde, raison);

@@ -48,6 +48,7 @@ enum class ResultatSauvegardeTheme {
                       // that name is left as it was
     FichierChange,    // a file changed size, went or was replaced while the archive was written
                       // (`echec`: its name, as FichierLaisse::nom): nothing written
+    EnCours,          // another save holds the archives' folder: nothing written
 };
 struct BilanSauvegardeTheme {
     ResultatSauvegardeTheme resultat = ResultatSauvegardeTheme::EchecEcriture;
@@ -65,6 +66,10 @@ struct BilanSauvegardeTheme {
 // left out and listed in `bilan`; two files never make one entry. Each file is read when listed,
 // then again as its entry is written (one file in memory at a time). True when the archive was
 // written (Enregistre).
+// One save at a time in the archive's folder (its lock; EnCours when another holds it): the
+// archive is written under a temporary name of a shape that only a save makes (".<archive>
+// .enregistrement-" and six letters or digits, libzip's own beside it), and a save first
+// removes the files of that shape that a killed one left in that folder.
 bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchive,
                        BilanSauvegardeTheme* bilan = nullptr);
 
@@ -168,10 +173,11 @@ enum class RetablissementTheme {
 };
 // Called when a dossier is opened, under the system folder's lock: an installation cut short is
 // rolled back (it had not moved every file: only the moves that the journal's identities prove
-// done are undone) or finished, and the private folders it left are removed (those without a
-// journal too; a set-aside folder holding files is kept as a dated "sauvegarde_theme_<date>"
-// folder). Only the installations' own names are acted on, never through a link; each step may
-// be cut short and run again. `detail` gets the journal's path (JournalRefuse) or the file that
+// done are undone) or finished, and the private folders it left (those without a journal too)
+// leave the system folder: only the files that the installation proves it put there itself and
+// unchanged are deleted, everything else is kept below a "sauvegarde_theme_<date>" folder that
+// is never pruned. Only the installations' own names are acted on, never through a link; each
+// step may be cut short and run again. `detail` gets the journal's path (JournalRefuse) or the file that
 // failed and why (Inacheve). A lock that the file system cannot give is done without.
 RetablissementTheme RetablitInstallationTheme(std::string_view repSysteme, std::string* detail = nullptr);
 

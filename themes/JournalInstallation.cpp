@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "base/Chaines.h"
@@ -16,6 +18,7 @@
 #include "platform/Horloge.h"
 #include "platform/Ini.h"
 #include "platform/TexteAnsi.h"
+#include "themes/Empreinte.h"
 #include "themes/Textes.h"
 #include "themes/Theme.h"
 
@@ -438,84 +441,239 @@ bool ReculeProuve(const Chantier& c, const Journal& j, size_t faits, std::string
     return true;
 }
 
+// ---- the extracted files' records
+
+// The head of the records of an installation's extracted files; its token follows.
+constexpr std::string_view EnteteRegistre = "fichiers-installation-theme 1\n";
+constexpr size_t LongueurEmpreinte = 64;   // hexadecimal digits
+
+// How the records of an extracted folder read.
+enum class EtatRegistre {
+    Absent,      // no records
+    Etranger,    // a file of that name that is not an installation's records
+    NonProuve,   // an installation's, not believed: its token is not this program's for this folder
+    Prouve,
+};
+
+bool EstEmpreinte(std::string_view s)
+{
+    return s.size() == LongueurEmpreinte &&
+           std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// One record: "<size> <print> <name>".
+bool LitExtrait(std::string_view ligne, Extraits& extraits)
+{
+    const std::vector<std::string_view> champs = Champs(ligne);
+    std::string nom;
+    FichierExtrait f;
+    if (champs.size() != 3 || !LitNombre(champs[0], f.taille) || !EstEmpreinte(champs[1]) ||
+        !Desechappe(champs[2], nom) || !EstNomDeplacement(nom))
+        return false;
+    f.empreinte = std::string(champs[1]);
+    extraits[std::move(nom)] = std::move(f);   // a later one of the same name replaced the file
+    return true;
+}
+
+// The records of the extracted folder `nouveaux`, read only when they are a regular file of a
+// bounded size; `extraits` filled only when they are believed (Prouve), `jeton` gets their
+// token. A kill while a record was written leaves its line cut: not read.
+EtatRegistre LitRegistre(const Chantier& c, std::string_view nouveaux, Extraits& extraits, std::string& jeton)
+{
+    extraits.clear();
+    const std::string chemin = std::string(nouveaux) + "/" + std::string(NomRegistreExtraits);
+    if (c.racine.Genre(chemin) == GenreEntree::Absent)
+        return EtatRegistre::Absent;
+    const auto texte = c.racine.LitFichier(chemin, MaxOctetsJournal);
+    if (!texte || !texte->starts_with(EnteteRegistre))
+        return EtatRegistre::Etranger;
+    const std::string_view entiers = std::string_view(*texte).substr(0, texte->rfind('\n') + 1);
+    if (static_cast<size_t>(std::count(entiers.begin(), entiers.end(), '\n')) > 2 + MaxEntreesArchiveTheme)
+        return EtatRegistre::NonProuve;
+    std::vector<std::string_view> lignes;
+    if (!Lignes(entiers, lignes) || lignes.size() < 2 || !EstJeton(lignes[1]))
+        return EtatRegistre::NonProuve;
+    jeton = std::string(lignes[1]);
+    for (size_t i = 2; i < lignes.size(); ++i) {
+        if (!LitExtrait(lignes[i], extraits)) {
+            extraits.clear();
+            return EtatRegistre::NonProuve;
+        }
+    }
+    if (JetonProuve(jeton, c.systeme))
+        return EtatRegistre::Prouve;
+    extraits.clear();
+    return EtatRegistre::NonProuve;
+}
+
+// The extracted files that the installation of `j` proves it wrote: those this process noted,
+// or its records when they are believed and of its token (none otherwise).
+const Extraits& ExtraitsProuves(const Chantier& c, Journal& j)
+{
+    if (!j.extraitsConnus) {
+        std::string jeton;
+        if (LitRegistre(c, j.nouveaux, j.extraits, jeton) != EtatRegistre::Prouve || jeton != j.jeton)
+            j.extraits.clear();
+        j.extraitsConnus = true;
+    }
+    return j.extraits;
+}
+
 // ---- folders
 
-// True for a folder that holds no file, in its sub-folders neither (links count as files; the
-// mark of a set-aside folder does not, unless `avecMarque`). A folder that cannot be read
-// wholly holds files.
-bool SansFichier(const Chantier& c, std::string_view dossier, bool avecMarque = false)
+// The two private folders of an installation.
+enum class Prive { Anciens, Nouveaux };
+
+// True for a file at the top of a private folder of that kind that the installation wrote for
+// itself: the set-aside folder's mark; the extracted folder's records and file in writing.
+bool EstFichierDeService(Prive genre, const plat::EntreeSansLien& e)
+{
+    if (e.profondeur != 0 || e.genre != GenreEntree::Fichier)
+        return false;
+    return genre == Prive::Anciens ? e.nom == MarqueSauvegardeTheme
+                                   : e.nom == NomRegistreExtraits || e.nom == NomExtractionEnCours;
+}
+
+// True for a folder that holds no file, in its sub-folders neither (links count as files). With
+// `genre`, the files of the installation's own (EstFichierDeService) do not count. A folder that
+// cannot be read wholly holds files.
+bool SansFichier(const Chantier& c, std::string_view dossier, std::optional<Prive> genre = std::nullopt)
 {
     bool fichier = false;
     const bool complet = c.racine.Parcourt(dossier, ProfondeurSansBorne, [&](const plat::EntreeSansLien& e) {
-        const bool marque = !avecMarque && e.profondeur == 0 && e.genre == GenreEntree::Fichier &&
-                            e.nom == MarqueSauvegardeTheme;
-        fichier = e.genre != GenreEntree::Dossier && !marque;
+        fichier = e.genre != GenreEntree::Dossier && !(genre && EstFichierDeService(*genre, e));
         return !fichier;
     });
     return complet && !fichier;
 }
 
-// A set-aside folder still holding files, renamed as a dated backup without the installations'
-// mark (its files are not those of a finished installation's backup: never pruned).
-bool GardeCommeSauvegarde(const Chantier& c, std::string_view dossier, std::string& echec)
+bool SupprimeFichierPrive(const Chantier& c, std::string_view relatif, std::string& echec)
 {
-    const std::string marque = std::string(dossier) + "/" + std::string(MarqueSauvegardeTheme);
-    if (c.racine.LitFichier(marque, ContenuMarque.size()) == std::optional<std::string>(ContenuMarque) &&
-        (!Permis() || !c.racine.SupprimeFichier(marque)))
-        return Echoue(c, marque, echec);
-    for (int essai = 0; essai < EssaisNoms; ++essai) {
-        const std::string nom = NomSauvegarde(c);
-        const ResultatDeplacement r = c.racine.Deplace(dossier, nom, nullptr, false, PermisArbre);
-        if (r == ResultatDeplacement::Fait)
-            return true;
-        if (r != ResultatDeplacement::CibleOccupee)
-            return Echoue(c, nom, echec);
+    if (!Permis() || (!c.racine.SupprimeFichier(relatif) && plat::DerniereErreurFichier() != ENOENT))
+        return Echoue(c, relatif, echec);
+    return true;
+}
+
+// Deletes from a private folder what the installation proves it put there itself: from the
+// extracted folder, each file of `extraits` still of its size and print, the file it was
+// extracting and its records; from the set-aside folder, its mark.
+bool SupprimeCeQuIlAPlace(const Chantier& c, std::string_view dossier, Prive genre, const Extraits& extraits,
+                          std::string& echec)
+{
+    const std::string d = std::string(dossier) + "/";
+    if (genre == Prive::Anciens) {
+        const std::string marque = d + std::string(MarqueSauvegardeTheme);
+        return c.racine.LitFichier(marque, ContenuMarque.size()) != std::optional<std::string>(ContenuMarque) ||
+               SupprimeFichierPrive(c, marque, echec);
     }
-    plat::FixeErreurFichier(EEXIST);
-    return Echoue(c, dossier, echec);
+    for (const auto& [nom, f] : extraits) {
+        const std::string chemin = d + nom;
+        if (c.racine.Genre(chemin) != GenreEntree::Fichier)
+            continue;
+        const std::optional<std::string> octets = c.racine.LitFichier(chemin, f.taille);
+        if (octets && octets->size() == f.taille && TEmpreinte::De(*octets) == f.empreinte &&
+            !SupprimeFichierPrive(c, chemin, echec))
+            return false;
+    }
+    const std::string enCours = d + std::string(NomExtractionEnCours);
+    if (c.racine.Genre(enCours) == GenreEntree::Fichier && !SupprimeFichierPrive(c, enCours, echec))
+        return false;
+    Extraits lus;
+    std::string jeton;
+    const EtatRegistre registre = LitRegistre(c, dossier, lus, jeton);
+    return registre == EtatRegistre::Absent || registre == EtatRegistre::Etranger ||
+           SupprimeFichierPrive(c, d + std::string(NomRegistreExtraits), echec);
 }
 
-// Removes a private folder (a real one only: another entry of that name is left alone).
-bool SupprimeDossierPrive(const Chantier& c, std::string_view nom, std::string& echec)
+// A backup that holds what a settling kept: without the installations' mark, never pruned.
+bool Demarque(const Chantier& c, std::string_view sauvegarde, std::string& echec)
 {
-    if (c.racine.Genre(nom) != GenreEntree::Dossier || c.racine.Supprime(nom, PermisArbre))
-        return true;
-    return Echoue(c, nom, echec);
+    const std::string marque = std::string(sauvegarde) + "/" + std::string(MarqueSauvegardeTheme);
+    return c.racine.Genre(marque) != GenreEntree::Fichier || SupprimeFichierPrive(c, marque, echec);
 }
 
-// A set-aside folder: removed when it holds no file, else kept as a backup.
-bool RangeDossierAncien(const Chantier& c, std::string_view nom, std::string& echec)
+// The one way a private folder of an installation leaves the system folder, whatever settles the
+// installation: what the installation proves it put there itself and unchanged is deleted
+// (SupprimeCeQuIlAPlace, with the extracted files `extraits`), then the folder goes whole to
+// `sauvegarde`/`sous` (to `sauvegarde` itself when `sous` is empty; its folders made, nothing
+// replaced), or is removed when it holds no file; the backup that holds it is unmarked. Only the
+// installation's own names, never through a link (a private name that is no folder is left
+// alone); it may be cut short and run again.
+bool RangeDossierPrive(const Chantier& c, std::string_view dossier, Prive genre, const Extraits& extraits,
+                       std::string_view sauvegarde, std::string_view sous, std::string& echec)
 {
-    if (c.racine.Genre(nom) != GenreEntree::Dossier)
-        return true;
-    if (!SansFichier(c, nom))
-        return GardeCommeSauvegarde(c, nom, echec);
-    return c.racine.Supprime(nom, PermisArbre) || Echoue(c, nom, echec);
+    const std::string cible = std::string(sauvegarde) + (sous.empty() ? "" : "/") + std::string(sous);
+    if (c.racine.Genre(dossier) == GenreEntree::Dossier) {
+        if (!SupprimeCeQuIlAPlace(c, dossier, genre, extraits, echec))
+            return false;
+        if (SansFichier(c, dossier)) {
+            if (!c.racine.Supprime(dossier, PermisArbre))
+                return Echoue(c, dossier, echec);
+        } else {
+            const ResultatDeplacement r = c.racine.Deplace(dossier, cible, nullptr, true, PermisArbre);
+            if (r != ResultatDeplacement::Fait)
+                return EchecDeplacement(c, r, cible, echec);
+        }
+    }
+    return c.racine.Genre(cible) == GenreEntree::Absent || Demarque(c, sauvegarde, echec);
 }
 
-// The end of a rolled-back installation: its private folders, then its journal.
-bool Nettoie(const Chantier& c, const Journal& j, std::string& echec)
+// The folder below the journal's backup that keeps what a private folder held: `base`, or
+// "<base>_2"… when a move's first component has that name (what a roll-back takes out of the
+// dossier's places, and what a finished installation set aside, lie there under those names).
+std::string SousDossier(const Journal& j, std::string_view base)
 {
-    return SupprimeDossierPrive(c, j.nouveaux, echec) && RangeDossierAncien(c, j.anciens, echec) &&
+    std::string nom(base);
+    for (int n = 2;; ++n) {
+        const bool pris = std::any_of(j.deplacements.begin(), j.deplacements.end(), [&](const Deplacement& d) {
+            return plat::EgalSansCasse(std::string_view(d.dossier).substr(0, d.dossier.find('/')), nom);
+        });
+        if (!pris)
+            return nom;
+        nom = std::string(base) + "_" + std::to_string(n);
+    }
+}
+
+// Both private folders of a journal's installation into its backup (RangeDossierPrive), its
+// extracted files deleted only as `extraits` proves them.
+bool RangeDossiersPrives(const Chantier& c, const Journal& j, const Extraits& extraits, std::string& echec)
+{
+    return RangeDossierPrive(c, j.nouveaux, Prive::Nouveaux, extraits, j.sauvegarde, SousDossier(j, RetraitNouveaux),
+                             echec) &&
+           RangeDossierPrive(c, j.anciens, Prive::Anciens, {}, j.sauvegarde, SousDossier(j, RetraitAnciens), echec);
+}
+
+// The end of a rolled-back installation: its private folders, its backup unmarked, its journal.
+bool Nettoie(const Chantier& c, Journal& j, std::string& echec)
+{
+    return RangeDossiersPrives(c, j, ExtraitsProuves(c, j), echec) &&
+           (c.racine.Genre(j.sauvegarde) != GenreEntree::Dossier || Demarque(c, j.sauvegarde, echec)) &&
            SupprimeJournal(c, j, echec);
 }
 
-// A private folder of a retired installation into the backup as `sous`: removed when it holds
-// no file, moved whole otherwise (nothing in it is deleted, whoever put it there).
-bool RetireDossier(const Chantier& c, const std::string& dossier, const std::string& sous, bool avecMarque,
-                   std::string& echec)
+// Where a settling kept the private folders of a journal's installation below its backup (in
+// the fields of `b` that name none yet), and whether that backup holds what a roll-back took out
+// of the dossier's places or what a finished installation set aside (also when a settling cut
+// short moved it there).
+void NommeGardes(const Chantier& c, const Journal& j, Bilan& b)
 {
-    if (c.racine.Genre(dossier) != GenreEntree::Dossier)
-        return true;
-    if (SansFichier(c, dossier, avecMarque))
-        return c.racine.Supprime(dossier, PermisArbre) || Echoue(c, dossier, echec);
-    const ResultatDeplacement r = c.racine.Deplace(dossier, sous, nullptr, false, PermisArbre);
-    return r == ResultatDeplacement::Fait || EchecDeplacement(c, r, sous, echec);
+    for (const auto& [base, champ] : {std::pair{RetraitNouveaux, &b.nouveaux}, std::pair{RetraitAnciens, &b.anciens}}) {
+        const std::string sous = j.sauvegarde + "/" + SousDossier(j, base);
+        if (champ->empty() && c.racine.Genre(sous) == GenreEntree::Dossier)
+            *champ = CheminAffiche(c, sous);
+    }
+    const bool retraits = std::any_of(j.deplacements.begin(), j.deplacements.end(), [&](const Deplacement& d) {
+        const std::string ou = d.ancien ? j.sauvegarde + "/" + d.dossier : Retrait(j, d);
+        return d.ancien == (b.issue == Issue::Terminee) && c.racine.Genre(ou) != GenreEntree::Absent;
+    });
+    if (b.sauvegarde.empty() && retraits)
+        b.sauvegarde = CheminAffiche(c, j.sauvegarde);
 }
 
 // Retires an installation whose moves nothing proves, touching none of the dossier's places:
 // the phase Retrait and a new backup's name written first, then both private folders into that
-// backup (unmarked, never pruned), then the journal. Each step may be cut short and run again.
+// backup (RangeDossierPrive, none of its extracted files believed: kept whole), then the journal.
+// Each step may be cut short and run again.
 bool Retire(const Chantier& c, Journal& j, Bilan& b, std::string& echec)
 {
     // A name that became another backup since (it holds the mark of the pruned ones) is not used.
@@ -526,21 +684,11 @@ bool Retire(const Chantier& c, Journal& j, Bilan& b, std::string& echec)
         if (!EcritJournal(c, j))
             return Echoue(c, NomJournal, echec);
     }
-    const std::string anciens = j.sauvegarde + "/" + std::string(RetraitAnciens);
-    const std::string nouveaux = j.sauvegarde + "/" + std::string(RetraitNouveaux);
-    const bool aGarder = (c.racine.Genre(j.anciens) == GenreEntree::Dossier && !SansFichier(c, j.anciens)) ||
-                         (c.racine.Genre(j.nouveaux) == GenreEntree::Dossier && !SansFichier(c, j.nouveaux, true));
-    if (aGarder && c.racine.Genre(j.sauvegarde) == GenreEntree::Absent &&
-        (!Permis() || !c.racine.CreeDossier(j.sauvegarde, 0777)))
-        return Echoue(c, j.sauvegarde, echec);
-    if (!RetireDossier(c, j.anciens, anciens, false, echec) || !RetireDossier(c, j.nouveaux, nouveaux, true, echec))
+    if (!RangeDossiersPrives(c, j, {}, echec))
         return false;
     if (c.racine.Genre(j.sauvegarde) == GenreEntree::Dossier) {
         b.sauvegarde = CheminAffiche(c, j.sauvegarde);
-        if (c.racine.Genre(anciens) == GenreEntree::Dossier)
-            b.anciens = CheminAffiche(c, anciens);
-        if (c.racine.Genre(nouveaux) == GenreEntree::Dossier)
-            b.nouveaux = CheminAffiche(c, nouveaux);
+        NommeGardes(c, j, b);
     }
     return SupprimeJournal(c, j, echec);
 }
@@ -598,7 +746,7 @@ bool RangeAnciens(const Chantier& c, Journal& j, std::string* sauvegarde, std::s
 {
     if (c.racine.Genre(j.anciens) != GenreEntree::Dossier)
         return true;
-    if (SansFichier(c, j.anciens))
+    if (SansFichier(c, j.anciens, Prive::Anciens))
         return c.racine.Supprime(j.anciens, PermisArbre) || Echoue(c, j.anciens, echec);
     for (int essai = 0; essai < EssaisNoms; ++essai) {
         if (c.racine.Genre(j.sauvegarde) != GenreEntree::Absent) {
@@ -619,27 +767,61 @@ bool RangeAnciens(const Chantier& c, Journal& j, std::string* sauvegarde, std::s
     return Echoue(c, j.sauvegarde, echec);
 }
 
+// Settles the private folders of an installation that left no journal (`j`: their names, and
+// its extracted files when this process wrote them): the journal of a rolled-back installation
+// written for them first (no moves, a new backup's name, the token of their records when these
+// are believed), then Nettoie, as for any; `b` gets where they were kept. Cut short, it is ended
+// by the next settling as any journal is.
+bool RegleSansJournal(const Chantier& c, Journal& j, Bilan& b, std::string& echec)
+{
+    if (!j.extraitsConnus) {
+        std::string jeton;
+        if (LitRegistre(c, j.nouveaux, j.extraits, jeton) == EtatRegistre::Prouve)
+            j.jeton = jeton;
+        j.extraitsConnus = true;
+    }
+    j.phase = Phase::Annule;
+    j.deplacements.clear();
+    j.sauvegarde = NomSauvegarde(c);
+    if (!EcritJournal(c, j))
+        return Echoue(c, NomJournal, echec);
+    if (!Nettoie(c, j, echec))
+        return false;
+    NommeGardes(c, j, b);
+    return true;
+}
+
 // The private folders that installations left without a journal (killed before writing it, or
-// of an older program): the extracted files and backups being removed go; a set-aside folder
-// goes when it holds no file, else it is kept as a backup. Only folders of the exact names;
-// failures are passed over (nothing is lost, the next settling tries again). True when it met
-// an installation's extracted files (one cut short before its journal).
-bool NettoieOrphelins(const Chantier& c)
+// of an older program), settled by suffix (RegleSansJournal) until one fails, and the backups
+// being pruned. Only folders of the exact names; a failure is left to the next settling. True
+// when it met an installation's extracted files (one cut short before its journal).
+bool NettoieOrphelins(const Chantier& c, Bilan& b)
 {
     bool extraits = false;
-    std::vector<std::string> noms;
+    std::set<std::string> suffixes;
+    std::vector<std::string> elaguees;
     c.racine.Parcourt("", 0, [&](const plat::EntreeSansLien& e) {
-        if (e.genre == GenreEntree::Dossier)
-            noms.push_back(e.nom);
+        if (e.genre != GenreEntree::Dossier)
+            return true;
+        if (const auto suffixe = SuffixePrive(e.nom, PrefixeNouveaux)) {
+            extraits = true;
+            suffixes.insert(std::string(*suffixe));
+        } else if (const auto autre = SuffixePrive(e.nom, PrefixeAnciens)) {
+            suffixes.insert(std::string(*autre));
+        } else if (EstSuppression(e.nom)) {
+            elaguees.push_back(e.nom);
+        }
         return true;
     });
+    for (const std::string& nom : elaguees)
+        c.racine.Supprime(nom, PermisArbre);
     std::string echec;
-    for (const std::string& nom : noms) {
-        extraits = extraits || SuffixePrive(nom, PrefixeNouveaux);
-        if (SuffixePrive(nom, PrefixeNouveaux) || EstSuppression(nom))
-            c.racine.Supprime(nom, PermisArbre);
-        else if (SuffixePrive(nom, PrefixeAnciens))
-            RangeDossierAncien(c, nom, echec);
+    for (const std::string& suffixe : suffixes) {
+        Journal j;
+        j.nouveaux = std::string(PrefixeNouveaux) + suffixe;
+        j.anciens = std::string(PrefixeAnciens) + suffixe;
+        if (!RegleSansJournal(c, j, b, echec))
+            break;   // its journal, when written, is for the next settling
     }
     return extraits;
 }
@@ -676,9 +858,9 @@ bool AnnuleProuve(const Chantier& c, Journal& j, size_t faits, std::string& eche
 void DecritNonProuve(const Chantier& c, const Journal& j, Bilan& b)
 {
     b.journal = CheminAffiche(c, NomJournal);
-    if (c.racine.Genre(j.anciens) == GenreEntree::Dossier && !SansFichier(c, j.anciens))
+    if (c.racine.Genre(j.anciens) == GenreEntree::Dossier && !SansFichier(c, j.anciens, Prive::Anciens))
         b.anciens = CheminAffiche(c, j.anciens);
-    if (c.racine.Genre(j.nouveaux) == GenreEntree::Dossier && !SansFichier(c, j.nouveaux, true))
+    if (c.racine.Genre(j.nouveaux) == GenreEntree::Dossier && !SansFichier(c, j.nouveaux, Prive::Nouveaux))
         b.nouveaux = CheminAffiche(c, j.nouveaux);
     for (const Deplacement& d : j.deplacements) {
         const Extremites x = ExtremitesDe(j, d);
@@ -762,10 +944,16 @@ bool CreeDossiersPrives(const Chantier& c, Journal& j)
             plat::FixeErreurFichier(erreur);
             return false;
         }
-        if (Permis() && c.racine.CreeFichier(j.anciens + "/" + std::string(MarqueSauvegardeTheme), ContenuMarque))
+        if (Permis() && c.racine.CreeFichier(j.anciens + "/" + std::string(MarqueSauvegardeTheme), ContenuMarque)) {
+            j.jeton = NouveauJeton();
+            if (Permis())
+                NoteJeton(j.jeton, c.systeme);
             return true;
+        }
+        // Both made a moment ago under the lock: nothing but the mark's beginning in them.
         const int erreur = plat::DerniereErreurFichier();
-        SupprimeDossiersPrives(c, j);
+        c.racine.Supprime(j.nouveaux, PermisArbre);
+        c.racine.Supprime(j.anciens, PermisArbre);
         plat::FixeErreurFichier(erreur);
         return false;
     }
@@ -773,11 +961,42 @@ bool CreeDossiersPrives(const Chantier& c, Journal& j)
     return false;
 }
 
-void SupprimeDossiersPrives(const Chantier& c, const Journal& j)
+void SupprimeDossiersPrives(const Chantier& c, Journal& j)
 {
+    Bilan b;
     std::string echec;
-    SupprimeDossierPrive(c, j.nouveaux, echec);
-    SupprimeDossierPrive(c, j.anciens, echec);
+    RegleSansJournal(c, j, b, echec);
+}
+
+RegistreExtraits::RegistreExtraits(plat::ResolveurChemins& extrait, Journal& j) : j_(j)
+{
+    j.extraits.clear();
+    j.extraitsConnus = true;
+    if (!Permis())
+        return;
+    fd_ = extrait.OuvreEcriture(NomRegistreExtraits);
+    const std::string entete = std::string(EnteteRegistre) + j.jeton + "\n";
+    if (fd_ >= 0 && plat::EcritBrut(fd_, entete.data(), entete.size()) != static_cast<int64_t>(entete.size())) {
+        const int erreur = plat::DerniereErreurFichier();
+        plat::FermeBrut(fd_);
+        fd_ = -1;
+        plat::FixeErreurFichier(erreur);
+    }
+}
+
+RegistreExtraits::~RegistreExtraits()
+{
+    if (fd_ >= 0)
+        plat::FermeBrut(fd_);
+}
+
+bool RegistreExtraits::Note(const std::string& relatif, uint64_t taille, const std::string& empreinte)
+{
+    const std::string ligne = std::to_string(taille) + " " + empreinte + " " + Echappe(relatif) + "\n";
+    if (fd_ < 0 || !Permis() || plat::EcritBrut(fd_, ligne.data(), ligne.size()) != static_cast<int64_t>(ligne.size()))
+        return false;
+    j_.extraits[relatif] = {taille, empreinte};
+    return true;
 }
 
 std::string NomSauvegarde(const Chantier& c)
@@ -822,19 +1041,6 @@ bool EcritJournal(const Chantier& c, const Journal& j)
             EcritDeplacement(e, d);
         e.Ajoute("fin\n");
     });
-}
-
-bool OuvreJournal(const Chantier& c, Journal& j)
-{
-    j.jeton = NouveauJeton();
-    if (Permis())
-        NoteJeton(j.jeton, c.systeme);
-    if (EcritJournal(c, j))
-        return true;
-    const int erreur = plat::DerniereErreurFichier();
-    OublieJeton(c, j.jeton);
-    plat::FixeErreurFichier(erreur);
-    return false;
 }
 
 std::string NouveauJeton()
@@ -885,8 +1091,10 @@ bool Annule(const Chantier& c, Journal& j, std::string& echec)
 bool Termine(const Chantier& c, Journal& j, std::string* sauvegarde, std::string& echec)
 {
     DateEtJeton(c);
-    return RangeAnciens(c, j, sauvegarde, echec) && ElagueSauvegardes(c, j.sauvegarde, echec) &&
-           SupprimeDossierPrive(c, j.nouveaux, echec) && SupprimeJournal(c, j, echec);
+    return RangeAnciens(c, j, sauvegarde, echec) &&
+           RangeDossierPrive(c, j.nouveaux, Prive::Nouveaux, ExtraitsProuves(c, j), j.sauvegarde,
+                             SousDossier(j, RetraitNouveaux), echec) &&
+           ElagueSauvegardes(c, j.sauvegarde, echec) && SupprimeJournal(c, j, echec);
 }
 
 Bilan RegleBilan(const Chantier& c, bool retireNonProuve)
@@ -896,7 +1104,7 @@ Bilan RegleBilan(const Chantier& c, bool retireNonProuve)
     const GenreEntree genre = c.racine.Genre(NomJournal);
     if (genre == GenreEntree::Absent) {
         // Cut short before its journal: the dossier was never touched.
-        if (NettoieOrphelins(c))
+        if (NettoieOrphelins(c, b) || !b.anciens.empty())
             b.issue = Issue::Annulee;
         return b;
     }
@@ -917,9 +1125,9 @@ Bilan RegleBilan(const Chantier& c, bool retireNonProuve)
     }
     if (b.resultat == RetablissementTheme::NonProuve)
         return b;
-    if (b.issue == Issue::Annulee && c.racine.Genre(j.sauvegarde) == GenreEntree::Dossier)
-        b.sauvegarde = CheminAffiche(c, j.sauvegarde);
-    NettoieOrphelins(c);
+    if (b.issue == Issue::Annulee || b.issue == Issue::Terminee)
+        NommeGardes(c, j, b);
+    NettoieOrphelins(c, b);
     return b;
 }
 
@@ -981,14 +1189,22 @@ std::string TexteBilan(const Bilan& b, bool& avertissement)
     }
     avertissement = false;
     const bool sauvegarde = !b.sauvegarde.empty();
+    // Where a roll-back or an end kept what the private folders held.
+    std::string gardes;
+    if (!b.nouveaux.empty())
+        gardes += plat::Complete(tx::FmtGardeNouveaux, {plat::CheminAffichage(b.nouveaux)});
+    if (!b.anciens.empty())
+        gardes += plat::Complete(tx::FmtGardeAnciens, {plat::CheminAffichage(b.anciens)});
     switch (b.issue) {
     case Issue::Annulee:
         return plat::Complete(tx::FmtReglementAnnule, {theme}) +
                (sauvegarde ? plat::Complete(tx::FmtReglementRetrait, {plat::CheminAffichage(b.sauvegarde)})
-                           : std::string());
+                           : std::string()) +
+               gardes;
     case Issue::Terminee:
         return plat::Complete(tx::FmtReglementTermine, {theme}) +
-               (sauvegarde ? plat::Complete(tx::FmtReglementSauvegarde, {plat::CheminAffichage(b.sauvegarde)}) : std::string());
+               (sauvegarde ? plat::Complete(tx::FmtReglementSauvegarde, {plat::CheminAffichage(b.sauvegarde)}) : std::string()) +
+               gardes;
     case Issue::Retiree: {
         std::string texte = plat::Complete(tx::FmtRetraitEntete, {theme});
         if (!b.anciens.empty())

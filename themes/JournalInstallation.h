@@ -3,9 +3,12 @@
 //
 // An installation works in the system folder under its lock, with two private folders named by
 // one suffix: the archive's files extracted into PrefixeNouveaux + suffix, the dossier's files
-// set aside into PrefixeAnciens + suffix (which holds MarqueSauvegardeTheme from the start).
-// Before its first move it writes the journal: the moves, each with the identity of the entry
-// that moves, in the phase Prepare. Phases are written before they act:
+// set aside into PrefixeAnciens + suffix (which holds MarqueSauvegardeTheme from the start). Its
+// token is recorded in the program's settings for this system folder before anything is
+// extracted, and each extracted file is recorded with its size and print (NomRegistreExtraits,
+// headed by the token) before it takes its name. Before its first move it writes the journal:
+// the moves, each with the identity of the entry that moves, in the phase Prepare. Phases are
+// written before they act:
 //  - Prepare: moves may be in progress. Settling it at an opening first proves, by identities,
 //    of every move whether it is done or not (the done ones a first part of the list); when one
 //    is neither, or both (a dossier copied, moved or restored since, a journal made up), nothing
@@ -13,12 +16,17 @@
 //    the dossier's places going to the journal's backup folder (kept, never removed), then writes
 //    Annule. An installation that fails undoes its own moves into its extracted folder.
 //  - Valide: every move is done; only the end is left (dates, "ANTICACHE", the backup, the
-//    pruning of old backups, the removal of the extracted files, the journal).
-//  - Annule: every move is undone; only the removal of the private folders and the journal is
-//    left (a set-aside folder still holding files is kept as a backup).
+//    pruning of old backups, the private folders, the journal).
+//  - Annule: every move is undone; only the private folders and the journal are left.
 //  - Retrait: an installation whose moves nothing proves is being retired without touching the
-//    dossier's places: both private folders go, whole, into the journal's backup folder (no
-//    mark: never pruned), then the journal.
+//    dossier's places: its private folders go into a new backup folder, then the journal.
+// Whatever settles an installation, its private folders leave the system folder one way
+// (RangeDossierPrive): what the installation proves it put there itself and unchanged goes (its
+// extracted files as its records name them, when their token is this program's for this folder;
+// the mark; its records), everything else is kept below a backup folder that is never pruned
+// and that the settling names (a finished installation's set-aside folder being its backup).
+// Private folders left without a journal are first given one, as a rolled-back installation's
+// (Annule, no moves), so that a settling cut short is ended and said by the next.
 // A Prepare journal's moves are believed only when its token is found in the program's
 // settings for this system folder (the installation wrote it there before its journal), so
 // that nothing of the dossier's is ever moved back on the word of a journal of a copied dossier,
@@ -34,12 +42,17 @@
 // installation); their other phases are settled.
 #include <cstdint>
 #include <iterator>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/ArbreSansLien.h"
 #include "themes/ArchiveTheme.h"
+
+namespace plat {
+class ResolveurChemins;
+}
 
 namespace installation_theme {
 
@@ -56,6 +69,11 @@ inline constexpr std::string_view RetraitNouveaux = "nouveau_theme";
 // The program's record of the installations in progress, in the program folder: one file named
 // by each one's token, holding the path of its system folder.
 inline constexpr std::string_view DossierJetons = "installations-theme";
+// At the top of the extracted folder (names that no archive's entry takes): the records of the
+// files extracted there, and the file being extracted, which takes its name once whole and
+// recorded.
+inline constexpr std::string_view NomRegistreExtraits = ".installation-theme.fichiers";
+inline constexpr std::string_view NomExtractionEnCours = ".installation-theme.ecriture";
 
 // The test seam (FixeCrochetInstallationTheme): false, with the error set, when it refuses the
 // operation about to be done.
@@ -75,6 +93,14 @@ struct Deplacement {
 
 enum class Phase { Prepare, Valide, Annule, Retrait };
 
+// A file that an installation extracted: its size and print (TEmpreinte).
+struct FichierExtrait {
+    uint64_t taille = 0;
+    std::string empreinte;
+};
+// By system name below the extracted folder ("/" separated).
+using Extraits = std::map<std::string, FichierExtrait>;
+
 // The most moves an installation of an archive within the bounds writes: each of its entries
 // replaces at most one of the dossier's, and the dossier's theme folders go aside. A journal
 // of more is refused before it is read further.
@@ -88,6 +114,10 @@ struct Journal {
     std::string jeton;   // the token kept in the program's settings (empty before version 4)
     std::string nouveaux, anciens, sauvegarde;   // names in the system folder
     std::vector<Deplacement> deplacements;
+    // The extracted files this process wrote, or the records read back (only when believed);
+    // `extraitsConnus` once they are known.
+    Extraits extraits;
+    bool extraitsConnus = false;
 };
 
 // The system folder held by an installation or a settling: open, locked, and its 8-bit path.
@@ -97,21 +127,41 @@ struct Chantier {
 };
 
 // Makes both private folders of a new installation, with a suffix free for both, and the mark
-// of the set-aside folder; sets j.nouveaux and j.anciens. False (error set) when they cannot be
-// made (nothing is left then).
+// of the set-aside folder, then the installation's token, recorded for the system folder in the
+// program's settings (an installation goes on without the record when it cannot be made: cut
+// short, its extracted files are then kept and it is retired rather than rolled back); sets
+// j.nouveaux, j.anciens and j.jeton. False (error set) when the folders cannot be made (nothing
+// is left then).
 bool CreeDossiersPrives(const Chantier& c, Journal& j);
-// Removes both private folders of an installation that failed before its journal was written.
-void SupprimeDossiersPrives(const Chantier& c, const Journal& j);
+// Settles both private folders of an installation that failed before its journal was written,
+// as a rolled-back one's (its own extracted files go, anything else is kept in a dated backup),
+// then forgets its token; what cannot be done is left to the next settling.
+void SupprimeDossiersPrives(const Chantier& c, Journal& j);
+
+// The records of an installation's extracted files as it writes them into its extracted folder:
+// the installation's token first, then one line a file, written before the file takes its name.
+class RegistreExtraits {
+public:
+    // Makes the records (Permis first) in the extracted folder that `extrait` resolves.
+    RegistreExtraits(plat::ResolveurChemins& extrait, Journal& j);
+    ~RegistreExtraits();
+    RegistreExtraits(const RegistreExtraits&) = delete;
+    RegistreExtraits& operator=(const RegistreExtraits&) = delete;
+    bool Valide() const { return fd_ >= 0; }
+    // Records the file `relatif` (system name below the extracted folder) with its size and print,
+    // in the records and in the journal; false (error set) when they could not be written.
+    bool Note(const std::string& relatif, uint64_t taille, const std::string& empreinte);
+
+private:
+    Journal& j_;
+    int fd_ = -1;
+};
 // A dated backup name "sauvegarde_theme_<date>[_<n>]" free in the system folder.
 std::string NomSauvegarde(const Chantier& c);
 // Records the identity of every entry the moves take; false (`echec` set) when one is missing.
 bool NoteIdentites(const Chantier& c, Journal& j, std::string& echec);
 // Writes the journal in one step (Permis first); false (error set) leaves the former one.
 bool EcritJournal(const Chantier& c, const Journal& j);
-// The first journal of an installation: a new token recorded for the system folder in the
-// program's settings (an installation goes on without it when it cannot be: cut short, it is
-// then retired rather than rolled back), then the journal. False (error set) leaves neither.
-bool OuvreJournal(const Chantier& c, Journal& j);
 // The token's record: a new token; records it for the system folder `repSysteme` (replacing
 // what the token named); true when the record names that folder, as it is reached now.
 std::string NouveauJeton();
@@ -145,8 +195,8 @@ struct Bilan {
                               // nothing was); Terminee: the backup of the old theme made now;
                               // Retiree: the backup that holds the private folders (empty: none)
     // NonProuve: the journal, the private folders that hold files (empty for another), and
-    // how many of the moves their contents show done. Retiree: the private folders as kept
-    // below the backup (empty for one that held no file).
+    // how many of the moves their contents show done. Otherwise: where the private folders are
+    // kept below a backup (empty for one that had nothing to keep).
     std::string journal;
     std::string anciens, nouveaux;
     int anciensDeCote = 0, anciensTotal = 0;     // the dossier's entries set aside, of those to set aside

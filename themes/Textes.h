@@ -99,6 +99,14 @@ inline constexpr std::string_view FmtReglementRetrait =
     " Les fichiers du nouveau thème qu'elle avait déjà mis en place ont été rangés dans %s."_ansi;
 inline constexpr std::string_view FmtReglementSauvegarde =
     " Les fichiers qu'il a remplacés sont sauvegardés dans %s."_ansi;
+// Added to the two above, and to the end of an installation cut short before its journal; %s:
+// a folder below a backup.
+inline constexpr std::string_view FmtGardeNouveaux =
+    " Les fichiers de son dossier de travail dont rien ne prouvait qu'ils étaient ceux du nouveau thème tels "
+    "qu'elle les y avait extraits sont dans %s, qui ne sera jamais supprimé automatiquement."_ansi;
+inline constexpr std::string_view FmtGardeAnciens =
+    " Ce que contenait encore son dossier de mise de côté est dans %s, qui ne sera jamais supprimé "
+    "automatiquement."_ansi;
 // At the opening of a dossier; %s: the file that failed and why.
 inline constexpr std::string_view FmtReglementInacheve =
     "Une installation de thème interrompue n'a pu être ni annulée ni terminée (%s) : ses fichiers restent sous "
@@ -126,8 +134,10 @@ inline constexpr std::string_view NonProuveReinstaller =
     "même, ou l'ancien s'il a été enregistré comme modèle."_ansi;
 // %s: the folders, joined by EtDe.
 inline constexpr std::string_view FmtNonProuveRangement =
-    " L'installation rangera d'abord tout le contenu de %s dans un nouveau dossier \"sauvegarde_theme_<date>\" "
-    "de system, qui ne sera jamais supprimé automatiquement."_ansi;
+    " Rien de ce que contient %s ne sera perdu : ce qui vient du dossier retrouvera sa place ou sera rangé, "
+    "avec tout ce qui y a été ajouté ou modifié, dans un dossier \"sauvegarde_theme_<date>\" de system qui ne "
+    "sera jamais supprimé automatiquement ; seuls les fichiers du nouveau thème restés tels que l'installation "
+    "les avait extraits pourront être supprimés."_ansi;
 inline constexpr std::string_view EtDe = " et de ";
 // An installation cut short whose journal proves nothing, retired by an installation (or, when
 // that was cut short, at the opening); %s: " <name>" or nothing.
@@ -185,6 +195,9 @@ inline constexpr std::string_view FmtSauvegardeTropDeFichiers =
 inline constexpr std::string_view FmtSauvegardeTropGrande =
     "Enregistrement du thème <%s> impossible : ses fichiers dépassent %s Mo, ce qu'aucune installation "
     "n'accepte ; aucune archive n'a été écrite."_ansi;
+inline constexpr std::string_view FmtSauvegardeEnCours =
+    "Enregistrement du thème <%s> impossible : un autre enregistrement de modèle est en cours, dans une autre "
+    "fenêtre du programme ; réessayez quand il sera terminé. Aucune archive n'a été écrite."_ansi;
 // %s: the name, the archive and why.
 inline constexpr std::string_view FmtSauvegardeEcriture =
     "Enregistrement du thème <%s> impossible : %s. Une archive de ce nom déjà présente reste telle quelle."_ansi;

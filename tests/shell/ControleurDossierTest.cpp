@@ -37,6 +37,7 @@
 #include "support/TestSupport.h"
 #include "themes/ArchiveTheme.h"
 #include "themes/FichiersTest.h"
+#include "themes/InstallationCoupee.h"
 #include "themes/JournalInstallation.h"
 #include "themes/Textes.h"
 
@@ -243,6 +244,37 @@ TEST_F(ControleurDossier, OpeningSettlesAThemeInstallationCutShort)
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Information);
     EXPECT_EQ(messages.messages[0].texte, plat::Complete(textes::themes::FmtReglementAnnule, {" <Vert>"}));
+}
+
+// A theme installation cut short with its moves under way, the dossier first opened under
+// another program folder (nothing proves the journal there; the warning names the extracted
+// folder), where the user adds a picture and rewrites one of the archive's not yet in place;
+// opened through the controller where the journal is proven: the old theme is back, and both
+// of the user's files are kept in a backup that the opening's message names.
+TEST_F(ControleurDossier, OpeningWhereTheJournalIsProvenKeepsWhatTheUserPutInTheExtractedFolder)
+{
+    const fs::path systeme = base / "dossiers" / "crm" / "system";
+    const fs::path modele = base / "modele" / "system";
+    vttest::Ecrit(modele / "theme" / "theme.conf", "nouveau");
+    vttest::Ecrit(modele / "images" / "sous" / "b.png", "nouveau b");
+    const fs::path zip = base / "Vert.zip";
+    ASSERT_TRUE(SauveArchiveTheme(modele.string(), zip.string()));
+    vttest::Ecrit(systeme / "theme" / "theme.conf", "ancien");
+    vttest::Ecrit(systeme / "images" / "sous" / "b.png", "ancien b");
+    ASSERT_TRUE(vttest::TueQuandLeThemeEst(zip, systeme, "nouveau"));
+    vttest::OuvreAilleursPuisModifie(systeme, prog.path() / "ailleurs");
+    if (HasFatalFailure())
+        return;
+
+    messages.messages.clear();
+    ASSERT_EQ(controleur.ChargeConfiguration(parametres), TControleurDossier::EtatConfiguration::DossierOuvert);
+    EXPECT_EQ(vttest::ReadBytes(systeme / "theme" / "theme.conf"), "ancien");
+    EXPECT_EQ(vttest::ReadBytes(systeme / "images" / "sous" / "b.png"), "ancien b");
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Information);
+    vttest::ChangementsGardesEtNommes(systeme, messages.messages[0].texte);
+    for (const auto& e : fs::directory_iterator(systeme))
+        EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
 }
 
 namespace {

@@ -92,8 +92,9 @@ inline std::map<std::string, std::string> ArbreComparable(const std::filesystem:
 }
 
 // True when `apres` is the old theme whole, but for the folder that a settling fills with what
-// it takes out of the dossier's places (a backup of a new date, without the installations'
-// mark), each entry of which is the new theme's at that place: the old theme, nothing lost.
+// it takes out of the dossier's places, or with the extracted files it cannot prove it wrote
+// (below nouveau_theme) (a backup of a new date, without the installations' mark), each entry of
+// which is the new theme's at that place: the old theme, nothing lost.
 inline bool AncienAvecRetrait(std::map<std::string, std::string> apres, const std::map<std::string, std::string>& ancien,
                               const std::map<std::string, std::string>& nouveau)
 {
@@ -101,7 +102,9 @@ inline bool AncienAvecRetrait(std::map<std::string, std::string> apres, const st
     if (ancien.count(retrait))
         return apres == ancien;
     for (auto it = apres.lower_bound(retrait); it != apres.end() && it->first.rfind(retrait, 0) == 0;) {
-        const std::string place = it->first.substr(retrait.size());
+        std::string place = it->first.substr(retrait.size());
+        if (place.rfind("nouveau_theme/", 0) == 0)
+            place = place.substr(std::string("nouveau_theme/").size());
         const auto n = nouveau.find(place);
         if (!place.empty() && (place == MarqueSauvegardeTheme || n == nouveau.end() || n->second != it->second))
             return false;

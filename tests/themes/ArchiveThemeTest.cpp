@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,10 +19,12 @@
 #include "FichiersTest.h"
 #include "GardeTube.h"
 #include "base/Chaines.h"
+#include "platform/ArbreSansLien.h"
 #include "platform/Fichiers.h"
 #include "support/ProcessusEnfant.h"
 #include "support/TestSupport.h"
 #include "themes/ArchiveTheme.h"
+#include "themes/JournalInstallation.h"
 
 namespace fs = std::filesystem;
 using vttest::Arbre;
@@ -234,6 +238,71 @@ TEST_F(ArchivesTheme, ModeleImpossibleNEcritRien)
     EXPECT_FALSE(SauveArchiveTheme(source_.string(), zip.string(), &bilan));
     EXPECT_EQ(bilan.resultat, ResultatSauvegardeTheme::TropDeFichiers);
     EXPECT_TRUE(ReadBytes(zip) == "ancienne archive");
+}
+
+namespace {
+
+// The names of a folder's own entries.
+std::set<std::string> NomsDe(const fs::path& dossier)
+{
+    std::set<std::string> noms;
+    for (const auto& e : fs::directory_iterator(dossier))
+        noms.insert(e.path().filename().string());
+    return noms;
+}
+
+} // namespace
+
+// A model's save killed while it writes (past the file size limit) leaves its temporary files
+// beside the model; the next save removes them, and of the folder's other entries none: names
+// of other shapes (the one that libzip gives its own temporary files included), a link or a
+// folder of that shape, a file of that shape below. While another save holds the folder, a
+// save writes nothing and removes nothing.
+TEST_F(ArchivesTheme, ModeleInterrompuSesTemporairesRetiresParLaSauvegardeSuivante)
+{
+    fs::create_directories(themes_);
+    std::mt19937 tirage(7);
+    std::string bruit(256 << 10, '\0');
+    for (char& c : bruit)
+        c = static_cast<char>(tirage());
+    vttest::Ecrit(source_ / "images" / "bruit.png", bruit);   // random: its entry stays past the limit
+    const fs::path zip = themes_ / "Vert.zip";
+    const int etat = vttest::EtatEnfant([&] {
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit taille{64 << 10, 64 << 10}, core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &core);
+        ::setrlimit(RLIMIT_FSIZE, &taille);
+        SauveArchiveTheme(source_.string(), zip.string());
+    });
+    ASSERT_TRUE(WIFSIGNALED(etat) && WTERMSIG(etat) == SIGXFSZ) << "the save ended with status " << etat;
+    ASSERT_FALSE(fs::is_empty(themes_)) << "the save killed left nothing";
+    ASSERT_FALSE(fs::exists(zip));
+    const std::set<std::string> autres = {"Vert.zip.backup", "Vert.zip.Ab12Cd", ".Vert.zip.tmp-Ab12Cd",
+                                          ".Vert.zip.enregistrement-Ab12C", ".Vert.zip.enregistrement-Ab12Cd.x"};
+    for (const std::string& nom : autres)
+        vttest::Ecrit(themes_ / nom, "x");
+    vttest::Ecrit(t_ / "dehors", "dehors");
+    fs::create_symlink(t_ / "dehors", themes_ / ".Bleu.zip.enregistrement-Ab12Cd");
+    fs::create_directories(themes_ / ".Bleu.zip.enregistrement-Zz99Yy" / "d");
+    vttest::Ecrit(themes_ / "sous" / ".Bleu.zip.enregistrement-Qq11Ww", "x");
+
+    {
+        // While another save holds the folder, nothing is written and nothing removed.
+        plat::RacineSansLien autreSauvegarde(themes_.string());
+        ASSERT_TRUE(autreSauvegarde.Verrouille());
+        const auto avant = Arbre(themes_);
+        BilanSauvegardeTheme bilan;
+        EXPECT_FALSE(SauveArchiveTheme(source_.string(), zip.string(), &bilan));
+        EXPECT_EQ(bilan.resultat, ResultatSauvegardeTheme::EnCours);
+        EXPECT_EQ(Arbre(themes_), avant);
+    }
+    ASSERT_TRUE(SauveArchiveTheme(source_.string(), zip.string()));
+    std::set<std::string> attendus = autres;
+    attendus.insert({"Vert.zip", ".Bleu.zip.enregistrement-Ab12Cd", ".Bleu.zip.enregistrement-Zz99Yy", "sous"});
+    EXPECT_EQ(NomsDe(themes_), attendus);
+    EXPECT_EQ(NomsDe(themes_ / "sous"), std::set<std::string>{".Bleu.zip.enregistrement-Qq11Ww"});
+    EXPECT_EQ(ReadBytes(t_ / "dehors"), "dehors");
+    EXPECT_EQ(NomsZip(zip).size(), 6u);
 }
 
 TEST_F(ArchivesTheme, ArchiveRefuseeLaisseLeDossier)
@@ -623,26 +692,50 @@ TEST_F(InstallationsTheme, DisquePleinNommeLeFichier)
     EXPECT_EQ(Arbre(essai), ancien);
 }
 
-// What an older installation left without a journal: the extracted files go, the dossier's
-// files it had set aside are kept as a backup; opening deletes no backup.
+// What an older installation left without a journal (no records of what it extracted): each of
+// its folders holding files is kept whole below a new backup that the opening's message names,
+// the extracted one included (nothing proves its files are the archive's as it wrote them, one
+// named as the installations' mark included, which marks no backup there); an empty one goes;
+// opening deletes no backup.
 TEST_F(InstallationsTheme, RestesSansJournal)
 {
     const fs::path essai = Copie("essai");
     vttest::Ecrit(essai / ".installation-theme-Ab12Cd" / "theme" / "theme.conf", "nouveau");
+    vttest::Ecrit(essai / ".installation-theme-Ab12Cd" / std::string(MarqueSauvegardeTheme), "de l'archive");
     vttest::Ecrit(essai / ".ancien-theme-Ef34Gh" / "images" / "x.png", "ancien x");
     fs::create_directories(essai / ".ancien-theme-Ij56Kl" / "vide");
-    ASSERT_EQ(RetablitInstallationTheme(essai.string()), RetablissementTheme::Regle);
+    const installation_theme::Bilan b = installation_theme::RegleALOuverture(essai.string());
+    ASSERT_EQ(b.resultat, RetablissementTheme::Regle);
     std::vector<std::string> noms;
     for (const auto& e : fs::directory_iterator(essai))
         if (e.path().filename().string().rfind("sauvegarde_theme_", 0) == 0)
             noms.push_back(e.path().filename().string());
     std::sort(noms.begin(), noms.end());
-    ASSERT_EQ(noms.size(), 4u);
+    ASSERT_EQ(noms.size(), 5u);
     EXPECT_EQ(noms[0], "sauvegarde_theme_2020-01-01_10-00-00");
-    EXPECT_EQ(ReadBytes(essai / noms[3] / "images" / "x.png"), "ancien x");
+    const bool premier = fs::exists(essai / noms[3] / "ancien_theme");
+    const std::string anciens = (premier ? noms[3] : noms[4]) + "/ancien_theme";
+    const std::string nouveaux = (premier ? noms[4] : noms[3]) + "/nouveau_theme";
+    EXPECT_EQ(ReadBytes(essai / anciens / "images" / "x.png"), "ancien x");
+    EXPECT_EQ(ReadBytes(essai / nouveaux / "theme" / "theme.conf"), "nouveau");
+    EXPECT_EQ(ReadBytes(essai / nouveaux / std::string(MarqueSauvegardeTheme)), "de l'archive");
+    for (const std::string& garde : noms)
+        EXPECT_EQ(fs::exists(essai / garde / std::string(MarqueSauvegardeTheme)), garde < noms[3]) << garde;
+    bool avertissement = false;
+    const std::string texte = installation_theme::TexteBilan(b, avertissement);
+    for (const std::string& garde : {anciens, nouveaux})
+        EXPECT_NE(texte.find((essai / garde).string() + ","), std::string::npos) << garde << ": " << texte;
     auto arbre = Arbre(essai);
-    std::erase_if(arbre, [&](const auto& e) { return e.first.rfind(noms[3], 0) == 0; });
+    std::erase_if(arbre, [&](const auto& e) { return e.first.rfind(noms[3], 0) == 0 || e.first.rfind(noms[4], 0) == 0; });
     EXPECT_EQ(arbre, Arbre(origine_));
+
+    // A set-aside folder alone is said as well.
+    vttest::Ecrit(essai / ".ancien-theme-Mn78Op" / "images" / "y.png", "ancien y");
+    const std::string seul = installation_theme::TexteBilan(installation_theme::RegleALOuverture(essai.string()), avertissement);
+    const size_t nomme = seul.find((essai / "sauvegarde_theme_").string());
+    ASSERT_NE(nomme, std::string::npos) << "not said: " << seul;
+    const std::string garde = seul.substr(nomme);
+    EXPECT_EQ(ReadBytes(garde.substr(0, garde.find(',')) + "/images/y.png"), "ancien y") << seul;
 }
 
 namespace {

@@ -22,6 +22,7 @@
 #include "ArbreTheme.h"
 #include "base/Chaines.h"
 #include "FichiersTest.h"
+#include "InstallationCoupee.h"
 #include "platform/ArbreSansLien.h"
 #include "platform/Fichiers.h"
 #include "support/ProcessusEnfant.h"
@@ -195,6 +196,19 @@ void CopieFidele(const fs::path& source, const fs::path& copie)
     for (auto it = fs::recursive_directory_iterator(source); it != fs::recursive_directory_iterator(); ++it) {
         const fs::path relatif = it->path().lexically_relative(source);
         identites[Identite(source / relatif)] = Identite(copie / relatif);
+    }
+    // The tokens of the installation, recorded for the copy: its journal's and its extracted
+    // files' records' (the second line of that file).
+    for (const auto& e : fs::directory_iterator(copie)) {
+        const fs::path registre = e.path() / ".installation-theme.fichiers";
+        if (e.path().filename().string().rfind(".installation-theme-", 0) == 0 &&
+            fs::is_regular_file(fs::symlink_status(registre))) {
+            const std::string texte = ReadBytes(registre);
+            const size_t debut = texte.find('\n') + 1, fin = texte.find('\n', debut);
+            if (debut > 0 && fin != std::string::npos) {
+                ASSERT_TRUE(installation_theme::NoteJeton(texte.substr(debut, fin - debut), copie.string()));
+            }
+        }
     }
     const fs::path journal = copie / ".installation-theme.journal";
     if (!fs::is_regular_file(fs::symlink_status(journal)))
@@ -1086,4 +1100,176 @@ TEST_F(InstallationSure, InstallationApresUneAutreInterrompueLeDit)
     EXPECT_EQ(ReadBytes(essai / "theme" / "theme.conf"), "nouveau");
     EXPECT_EQ(ReadBytes(essai / "images" / "sous" / "b.png"), "nouveau b");
     EXPECT_TRUE(fs::is_empty(t_ / "programme" / it::DossierJetons)) << "a token outlives its installation";
+}
+
+// An installation cut short with its moves under way, first opened under another program folder
+// (nothing proves its journal there: the warning names its extracted folder, where the user adds
+// a picture and rewrites one of the archive's), then settled where its journal is proven, by an
+// opening or by an installation: both of the user's files are kept in a backup that the message
+// names. Each settling killed at each of its operations and run again loses neither, and the
+// dossier holds the whole old theme or the whole new one.
+TEST_F(InstallationSure, ReglementProuveGardeCeQueLUtilisateurAMisDansLeDossierDeTravail)
+{
+    SansCrochet sans;
+    const fs::path coupee = Copie("coupee");
+    ASSERT_TRUE(vttest::TueQuandLeThemeEst(zip_, coupee, "nouveau"));
+    vttest::OuvreAilleursPuisModifie(coupee, t_ / "ailleurs");
+    if (HasFatalFailure())
+        return;
+    const fs::path essai = t_ / "essai" / "system";
+    struct Cas {
+        const char* nom;
+        std::function<std::string()> regle;   // its message
+        const char* theme;                      // the dossier's theme once it ends
+    };
+    const Cas cas[] = {
+        {"opening", [&] {
+             bool avertissement = false;
+             return it::TexteBilan(it::RegleALOuverture(essai.string()), avertissement);
+         },
+         "ancien"},
+        {"installation", [&] {
+             std::string reglement;
+             InstalleArchiveTheme(zip_.string(), essai.string(), nullptr, nullptr, &reglement);
+             return reglement;
+         },
+         "nouveau"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CopieFidele(coupee, essai);
+        std::string texte;
+        const int etapes = Operations([&] { texte = c.regle(); });
+        EXPECT_EQ(ReadBytes(essai / "theme" / "theme.conf"), c.theme);
+        vttest::ChangementsGardesEtNommes(essai, texte);
+        NommeCeQuiExiste(texte, essai);
+        for (int m = 1; m <= etapes && !HasFailure(); ++m) {
+            SCOPED_TRACE("killed at operation " + std::to_string(m) + " of " + std::to_string(etapes));
+            CopieFidele(coupee, essai);
+            ASSERT_TRUE(TueALaNieme(m, [&] { c.regle(); }));
+            const it::Bilan b = it::RegleALOuverture(essai.string());
+            EXPECT_EQ(b.resultat, RetablissementTheme::Regle);
+            bool avertissement = false;
+            texte = it::TexteBilan(b, avertissement);
+            NommeCeQuiExiste(texte, essai);
+            for (const auto& [relatif, octets] : {std::pair{vttest::Ajout, vttest::OctetsAjout},
+                                                  std::pair{vttest::Retouche, vttest::OctetsRetouche}})
+                EXPECT_FALSE(vttest::GardeDe(essai, relatif, octets).empty()) << relatif << " lost";
+            // The opening run again names where they are (unless the one killed had ended but
+            // for forgetting its token); an installation's settling was said by the killed one.
+            if (c.theme == std::string("ancien") && !texte.empty())
+                vttest::ChangementsGardesEtNommes(essai, texte);
+            const std::string theme = ReadBytes(essai / "theme" / "theme.conf");
+            EXPECT_TRUE(theme == "ancien" || theme == "nouveau") << theme;
+            EXPECT_EQ(ReadBytes(essai / "images" / "sous" / "b.png"), theme == "ancien" ? "ancien b" : "nouveau b");
+            EXPECT_EQ(ReadBytes(essai / "config.conf"), theme == "ancien" ? "reglages du dossier" : "reglages du theme");
+        }
+    }
+}
+
+namespace {
+
+// Kills the process at the first operation at which gQuandTuer holds.
+std::function<bool(OperationInstallationTheme)> gQuandTuer;
+int TueQuand(OperationInstallationTheme operation)
+{
+    if (gQuandTuer(operation))
+        ::kill(::getpid(), SIGKILL);
+    return 0;
+}
+
+} // namespace
+
+// An installation cut short at each stage that a settling ends differently, a file then added
+// at the top of each of its private folders: the opening that settles it (rolled back before
+// or after its journal, finished) keeps both files in a backup that its message names, and no
+// later installation prunes that backup; killed at each of its operations and run again, it
+// loses neither.
+TEST_F(InstallationSure, CeQuiEstAjouteAuxDossiersPrivesEstGardeQuelQueSoitLeReglement)
+{
+    SansCrochet sans;
+    struct Cas {
+        const char* nom;
+        std::function<bool(const fs::path&, OperationInstallationTheme)> tuer;
+        it::Issue issue;
+    };
+    int ecritures = 0;
+    const auto texteJournal = [](const fs::path& s) {
+        std::error_code ec;
+        return fs::is_regular_file(s / ".installation-theme.journal", ec) ? ReadBytes(s / ".installation-theme.journal")
+                                                                          : std::string();
+    };
+    const Cas cas[] = {
+        {"extracting, before the journal",
+         [&](const fs::path&, OperationInstallationTheme o) {
+             return o == OperationInstallationTheme::Ecriture && ++ecritures == 3;
+         },
+         it::Issue::Annulee},
+        {"moves under way",
+         [](const fs::path& s, OperationInstallationTheme) {
+             std::error_code ec;
+             return fs::is_regular_file(s / "theme" / "theme.conf", ec) && ReadBytes(s / "theme" / "theme.conf") == "nouveau";
+         },
+         it::Issue::Annulee},
+        {"every move done",
+         [&](const fs::path& s, OperationInstallationTheme) {
+             return texteJournal(s).find("\nvalide\n") != std::string::npos;
+         },
+         it::Issue::Terminee},
+    };
+    const fs::path essai = t_ / "essai" / "system";
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const fs::path coupee = Copie("coupee");
+        ecritures = 0;
+        gQuandTuer = [&](OperationInstallationTheme o) { return c.tuer(coupee, o); };
+        ASSERT_TRUE(vttest::TueParSigkill(vttest::EtatEnfant([&] {
+            FixeCrochetInstallationTheme(TueQuand);
+            InstalleArchiveTheme(zip_.string(), coupee.string());
+        })));
+        std::vector<std::string> ajouts;
+        for (const auto& e : fs::directory_iterator(coupee)) {
+            const std::string nom = e.path().filename().string();
+            if (nom.rfind(".installation-theme-", 0) == 0 || nom.rfind(".ancien-theme-", 0) == 0) {
+                ajouts.push_back("ajout" + nom.substr(0, nom.find('-', 1)) + ".png");
+                vttest::Ecrit(e.path() / ajouts.back(), "ajout");
+            }
+        }
+        ASSERT_EQ(ajouts.size(), 2u);
+        CopieFidele(coupee, essai);
+        it::Bilan b;
+        const int etapes = Operations([&] { b = it::RegleALOuverture(essai.string()); });
+        EXPECT_EQ(b.resultat, RetablissementTheme::Regle);
+        EXPECT_EQ(b.issue, c.issue);
+        bool avertissement = false;
+        const std::string texte = it::TexteBilan(b, avertissement);
+        NommeCeQuiExiste(texte, essai);
+        for (const std::string& ajout : ajouts)
+            vttest::GardeEtNomme(essai, ajout, "ajout", texte);
+        for (const auto& e : fs::directory_iterator(essai))
+            EXPECT_FALSE(NomPrive(e.path().filename().string()) &&
+                         e.path().filename().string().rfind("sauvegarde_theme_", 0) != 0)
+                << e.path();
+        for (int i = 0; i < SauvegardesThemeGardees + 1; ++i)
+            ASSERT_EQ(InstalleArchiveTheme(zip_.string(), essai.string()), ResultatInstallationTheme::Installe);
+        for (const std::string& ajout : ajouts)
+            EXPECT_FALSE(vttest::GardeDe(essai, ajout, "ajout").empty()) << ajout << " pruned";
+        // The settling killed at each of its operations, then run again: nothing lost, and
+        // said unless the one killed had ended but for forgetting its token.
+        for (int m = 1; m <= etapes && !HasFailure(); ++m) {
+            SCOPED_TRACE("settling killed at operation " + std::to_string(m) + " of " + std::to_string(etapes));
+            CopieFidele(coupee, essai);
+            ASSERT_TRUE(TueALaNieme(m, [&] { it::RegleALOuverture(essai.string()); }));
+            const it::Bilan ensuite = it::RegleALOuverture(essai.string());
+            EXPECT_EQ(ensuite.resultat, RetablissementTheme::Regle);
+            const std::string dit = it::TexteBilan(ensuite, avertissement);
+            NommeCeQuiExiste(dit, essai);
+            for (const std::string& ajout : ajouts) {
+                if (!dit.empty())
+                    vttest::GardeEtNomme(essai, ajout, "ajout", dit);
+                else
+                    EXPECT_FALSE(vttest::GardeDe(essai, ajout, "ajout").empty()) << ajout << " lost";
+            }
+        }
+    }
 }

@@ -148,6 +148,9 @@ std::string TexteSauvegarde(const BilanSauvegardeTheme& bilan, const std::string
     case ResultatSauvegardeTheme::FichierChange:
         texte = plat::Complete(tx::FmtSauvegardeFichierChange, {nom, bilan.echec});
         break;
+    case ResultatSauvegardeTheme::EnCours:
+        texte = RemplaceTout(tx::FmtSauvegardeEnCours, "%s", nom);
+        break;
     }
     if (!bilan.laisses.empty())
         texte += plat::Complete(tx::FmtSauvegardeLaisses, {TexteLaisses(bilan.laisses)});

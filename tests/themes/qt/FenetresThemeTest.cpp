@@ -53,6 +53,7 @@
 #include "support/TestSupport.h"
 #include "themes/ArchiveTheme.h"
 #include "themes/FichiersTest.h"
+#include "themes/InstallationCoupee.h"
 #include "themes/GardeTube.h"
 #include "themes/qt/DialoguesStyleTheme.h"
 #include "themes/qt/DialoguesTheme.h"
@@ -548,6 +549,27 @@ TEST_F(FenetresTheme, ModeleImpossibleDitPourquoi)
     EXPECT_FALSE(fs::exists(prog_.path() / "Themes" / "Vide.zip"));
 }
 
+// "Enregistrer comme modèle" while another window's save holds the program's Themes folder:
+// an error says so, and no archive is written.
+TEST_F(FenetresTheme, ModelePendantUnAutreEnregistrementLeDit)
+{
+    plat::RacineSansLien autreSauvegarde((prog_.path() / "Themes").string());
+    ASSERT_TRUE(autreSauvegarde.Verrouille());
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
+    vttest::QuandModal<TFenChoixNomCle>([](TFenChoixNomCle* d) {
+        vttest::Enfant<QLineEdit>(d, "edtNomCle")->setText(QStringLiteral("Vert"));
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
+    });
+    vttest::Enfant<QPushButton>(choix, "btnNouveauModele")->click();
+    ASSERT_FALSE(messages_.messages.empty());
+    EXPECT_EQ(messages_.messages.back().genre, plat::GenreMessage::Erreur);
+    EXPECT_EQ(messages_.messages.back().texte,
+              plat::Ansi("Enregistrement du thème <Vert> impossible : un autre enregistrement de modèle est en cours, "
+                         "dans une autre fenêtre du programme ; réessayez quand il sera terminé. Aucune archive n'a "
+                         "été écrite."));
+    EXPECT_TRUE(fs::is_empty(prog_.path() / "Themes"));
+}
+
 // An archive past the bounds is refused by its directory before the question, naming the bound.
 TEST_F(FenetresTheme, ArchiveTropGrandeRefuseeAvantLaQuestion)
 {
@@ -794,6 +816,33 @@ TEST_F(FenetresTheme, InstallationApresUneAutreFenetreInterrompueLeDitEtCompteJu
                                                       "border-color: [vieux];\r\n}\r\n")
                   .size(),
               1u);
+}
+
+// "Installer" where another window's installation of "Bleu" was cut short with its moves under
+// way and the dossier then opened under another program folder (nothing proved its journal
+// there; the warning named the extracted folder, where the user added a picture and rewrote one
+// of Bleu's not yet in place): the cut installation, proven here, is rolled back first, both of
+// the user's files kept in a backup that the message names; the new theme is installed.
+TEST_F(FenetresTheme, InstallationOuLeJournalEstProuveGardeCeQueLUtilisateurAMisDansLeDossierDeTravail)
+{
+    Archive("Bleu", {{"theme/theme.conf", "bleu"}, {"images/sous/b.png", "bleu b"}});
+    Archive("Vert", {{"theme/theme.conf", "nouveau"}});
+    Ecrit(sys_ / "images" / "sous" / "b.png", "ancien b");
+    ASSERT_TRUE(vttest::TueQuandLeThemeEst(prog_.path() / "Themes" / "Bleu.zip", sys_, "bleu"));
+    vttest::OuvreAilleursPuisModifie(sys_, tmp_.path() / "ailleurs");
+    if (HasFatalFailure())
+        return;
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
+    messages_.reponses.push_back(true);
+    const size_t avant = messages_.messages.size();
+    Installe(choix, "Vert");
+    ASSERT_EQ(messages_.messages.size(), avant + 3);
+    EXPECT_EQ(messages_.messages[avant].genre, plat::GenreMessage::Information);
+    vttest::ChangementsGardesEtNommes(sys_, messages_.messages[avant].texte);
+    EXPECT_EQ(messages_.messages[avant + 1].genre, plat::GenreMessage::Question);
+    EXPECT_EQ(messages_.messages.back().texte, plat::DepuisQString(QString::fromUtf8("Nouveau thème <Vert> installé")));
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"), "nouveau");
+    EXPECT_EQ(ReadBytes(sys_ / "images" / "sous" / "b.png"), "ancien b");
 }
 
 // The same with the real message boxes, Return held down on the message that says what was
