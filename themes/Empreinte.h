@@ -1,15 +1,17 @@
 #pragma once
 // SHA-256 of bytes fed in pieces: the print by which a theme installation tells a file it
 // extracted from one changed since.
-#include <array>
 #include <cstddef>
-#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 class TEmpreinte {
 public:
     TEmpreinte();
+    ~TEmpreinte();
+    TEmpreinte(const TEmpreinte&) = delete;
+    TEmpreinte& operator=(const TEmpreinte&) = delete;
     // Adds `longueur` bytes.
     void Ajoute(const void* octets, size_t longueur);
     void Ajoute(std::string_view octets) { Ajoute(octets.data(), octets.size()); }
@@ -20,9 +22,6 @@ public:
     static std::string De(std::string_view octets);
 
 private:
-    void Bloc(const uint8_t* bloc);
-    std::array<uint32_t, 8> etat_;
-    std::array<uint8_t, 64> tampon_{};
-    size_t remplis_ = 0;
-    uint64_t total_ = 0;   // bytes added
+    struct Contexte;
+    std::unique_ptr<Contexte> contexte_;
 };
