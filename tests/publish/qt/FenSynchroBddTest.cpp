@@ -33,6 +33,7 @@
 #include "support/AttenteGui.h"
 #include "support/FauxDialoguesFichiers.h"
 #include "support/FauxServiceMessages.h"
+#include "support/LigneLisible.h"
 #include "support/ServeurFtpTest.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
@@ -62,6 +63,28 @@ TEST(FenSynchroBdd, ExecuterRunsTheEngineAgainstTheTargetSite)
         EXPECT_EQ(requetes[0].requete.substr(0, 105), "cle=" + std::string(100, 'A') + "&");
         EXPECT_NE(requetes[1].requete.find("config-conf=/dossiers/compta/system/config.conf"), std::string::npos);
     }
+}
+
+// The journal shows each line as it comes: the newest one, selected, is drawn readable on the
+// screen, as are the lines before it.
+TEST(FenSynchroBdd, TheJournalShowsItsNewestLineSelected)
+{
+    vttest::SitesPublication p;
+    p.serveur.Repond(vttest::ScriptsProd + "sync_ctrl_users_connectes.php", vttest::Reponse(200, "SUCCES|"));
+    p.serveur.Repond(vttest::ScriptsProd + "sync_exec.php", vttest::Reponse(200, ""));
+    p.serveur.Repond(vttest::ScriptsProd + "jrs_sql.php", vttest::Reponse(200, "0Structure a jour"));
+    TFenSynchroBdd fen(nullptr);
+    fen.CleAcces = std::string(100, 'A');
+    fen.show();
+    vttest::Enfant<QPushButton>(fen, "btnExecuterTransfert")->click();
+    ASSERT_TRUE(vttest::Attends([&] { return vttest::DerniereLigneJournal(fen) == "Structure a jour"; }))
+        << "the structure transfer's last line";
+    auto* journal = vttest::Enfant<QListWidget>(fen, "lstListeEvts");
+    ASSERT_GE(journal->count(), 2);
+    EXPECT_EQ(journal->currentRow(), journal->count() - 1);
+    for (int ligne = 0; ligne < journal->count(); ++ligne)
+        EXPECT_GT(vttest::PixelsTexteLigne(*journal, journal->model()->index(ligne, 0)), 10)
+            << "line " << ligne << ": " << journal->item(ligne)->text().toStdString();
 }
 
 // "Exécuter" on a sources transfer: the window's copy stage sends the archive to the FTP site
