@@ -674,11 +674,8 @@ bool TFenSynchroBdd::DemandeFermeture()
 
 void TFenSynchroBdd::done(int resultat)
 {
-    if (moteur_->CopieEnCours()) {
-        fermetureApresCopie_ = resultat;
+    if (moteur_->CopieEnCours())
         moteur_->AnnuleCopie();
-        return;
-    }
     if (DemandeFermeture())
         TDialogueBase::done(resultat);
 }
@@ -754,8 +751,6 @@ void TFenSynchroBdd::MarqueOccupe(bool occupe)
         QApplication::setOverrideCursor(Qt::BusyCursor);
     else
         QApplication::restoreOverrideCursor();
-    if (!occupe && fermetureApresCopie_ >= 0)
-        QTimer::singleShot(0, this, [this] { done(std::exchange(fermetureApresCopie_, -1)); });
 }
 
 void TFenSynchroBdd::AmeneDevant()
