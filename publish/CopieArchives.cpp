@@ -217,7 +217,7 @@ bool CopieArchives::Execute(const DemandeCopie& d)
 
 namespace {
 
-// "<a>, <b>", each name once (a file that two masks match is listed twice by the scan).
+// "<a>, <b>", each name once (a file that two masks match is listed, and sent, twice).
 std::string ListeNoms(const std::vector<std::string>& noms)
 {
     std::string liste;
@@ -248,8 +248,14 @@ std::string CopieArchives::TexteAnnulation(const Bilan& b)
 
 void CopieArchives::NoteEchecEnvoi(const std::vector<std::string>& fichiers, size_t i)
 {
-    for (size_t j = bilan_.interrompu.empty() ? i : i + 1; j < fichiers.size(); ++j)
-        bilan_.nonEnvoyes.push_back(NomFichier(fichiers[j]));
+    const auto parmi = [](const std::vector<std::string>& noms, const std::string& nom) {
+        return std::find(noms.begin(), noms.end(), nom) != noms.end();
+    };
+    for (size_t j = bilan_.interrompu.empty() ? i : i + 1; j < fichiers.size(); ++j) {
+        std::string nom = NomFichier(fichiers[j]);
+        if (nom != bilan_.interrompu && !parmi(bilan_.enPlace, nom) && !parmi(bilan_.nonEnvoyes, nom))
+            bilan_.nonEnvoyes.push_back(std::move(nom));
+    }
 }
 
 bool CopieArchives::Copie(const DemandeCopie& d)

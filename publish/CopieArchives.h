@@ -108,7 +108,8 @@ private:
     };
     static std::string TexteAnnulation(const Bilan& bilan);
     bool Copie(const DemandeCopie& d);
-    // After the upload of fichiers[i] failed: that one cut or not sent, and the rest not sent.
+    // After the upload of fichiers[i] failed: that one cut or not sent, and the rest not sent
+    // (each name once, none of those already named).
     void NoteEchecEnvoi(const std::vector<std::string>& fichiers, size_t i);
     bool CopieParConnexion(const DemandeCopie& d, const std::string& local, const std::string& masques,
                            const std::string& annonce, std::string distant);
