@@ -208,6 +208,58 @@ CopieArchives::~CopieArchives() = default;
 
 bool CopieArchives::Execute(const DemandeCopie& d)
 {
+    bilan_ = {};
+    const bool ok = Copie(d);
+    if (!ok && d.arret.Demandee() && bilan_.suivi)
+        hote_.AjouteJournal(TexteAnnulation(bilan_));
+    return ok;
+}
+
+namespace {
+
+// "<a>, <b>", each name once (a file that two masks match is listed, and sent, twice).
+std::string ListeNoms(const std::vector<std::string>& noms)
+{
+    std::string liste;
+    for (auto it = noms.begin(); it != noms.end(); ++it)
+        if (std::find(noms.begin(), it, *it) == it)
+            liste += (liste.empty() ? "<" : ", <") + *it + ">";
+    return liste;
+}
+
+} // namespace
+
+std::string CopieArchives::TexteAnnulation(const Bilan& b)
+{
+    if (b.reception)
+        return std::string(T::ArchiveSqlNonRecueAnnulation);
+    std::string texte = b.interrompu.empty() ? std::string(T::CopieAnnulee)
+                                             : plat::Complete(T::CopieAnnuleePendantEnvoi, {b.interrompu});
+    if (!b.effacement.empty())
+        texte += plat::Complete(T::EffacementDemande, {b.effacement});
+    if (!b.enPlace.empty())
+        texte += plat::Complete(T::FichiersMisEnPlace, {ListeNoms(b.enPlace)});
+    else
+        texte += b.interrompu.empty() ? T::AucunFichierMisEnPlace : T::AucunAutreFichierMisEnPlace;
+    if (!b.nonEnvoyes.empty())
+        texte += plat::Complete(T::FichiersNonEnvoyes, {ListeNoms(b.nonEnvoyes)});
+    return texte;
+}
+
+void CopieArchives::NoteEchecEnvoi(const std::vector<std::string>& fichiers, size_t i)
+{
+    const auto parmi = [](const std::vector<std::string>& noms, const std::string& nom) {
+        return std::find(noms.begin(), noms.end(), nom) != noms.end();
+    };
+    for (size_t j = bilan_.interrompu.empty() ? i : i + 1; j < fichiers.size(); ++j) {
+        std::string nom = NomFichier(fichiers[j]);
+        if (nom != bilan_.interrompu && !parmi(bilan_.enPlace, nom) && !parmi(bilan_.nonEnvoyes, nom))
+            bilan_.nonEnvoyes.push_back(std::move(nom));
+    }
+}
+
+bool CopieArchives::Copie(const DemandeCopie& d)
+{
     if (d.type == synchro::TransfertArchive)
         return CopieArchiveUnique(d);
     if (!d.site) {
@@ -238,13 +290,15 @@ bool CopieArchives::Execute(const DemandeCopie& d)
 bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& local, const std::string& masques,
                                       const std::string& annonce, std::string distant)
 {
+    const bool sftp = d.site->ProtocoleFTP == "SFTP";
+    bilan_.suivi = !sftp;
+    bilan_.reception = d.sens == DistantVersLocal;
     std::string message;
     if (!PrepareConnexion(d, message)) {
         hote_.AjouteJournal(std::string(T::ConnexionFtpImpossible));
         return false;
     }
     distant = Remplace(distant, '\\', '/');
-    const bool sftp = d.site->ProtocoleFTP == "SFTP";
     const std::string motDePasse = MotDePasseFtp(*d.site);
     if (d.sens == DistantVersLocal) {
         const std::string cheminDistant = JoinDistant(d.racineDistante, distant);
@@ -312,19 +366,22 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
             ordre.viderRepertoireWeb = true;
             ordre.masqueSuppression = MasquesSources;
         } else {
+            bilan_.effacement = plat::JoinCheminFtp(ftp_->RepertoireConnexion(), d.racineDistante);
             hote_.EffaceFichiersWebFTP(*ftp_, d.racineDistante);
         }
     }
     hote_.AjouteJournal(annonce + std::string(T::Protocole) + d.site->ProtocoleFTP);
     const std::vector<std::string> fichiers = FichiersLocaux(local, masques);
     Avancement avancement(hote_, fichiers);
-    for (const auto& chemin : fichiers) {
+    for (size_t i = 0; i < fichiers.size(); ++i) {
+        const std::string& chemin = fichiers[i];
         if (sftp) {
             ordre.copies.emplace_back(chemin, NomFichier(chemin));
             continue;
         }
         if (!EnvoieFtp(d, chemin, DossierDistantFichier(d.racineDistante, d.repertoireBase, chemin), true,
                        avancement.SuiviOctets())) {
+            NoteEchecEnvoi(fichiers, i);
             Deconnecte();
             return false;  // the local archives stay for another try
         }
@@ -392,8 +449,12 @@ bool CopieArchives::EnvoieFtp(const DemandeCopie& d, const std::string& chemin, 
     if (!EntreDansDossier(d, dossierDistant, creerDossiers))
         return false;
     std::string erreur;
-    if (ftp_->Envoie(plat::CheminSysteme(chemin), NomFichier(chemin), erreur, octetsEnvoyes))
+    bilan_.interrompu = NomFichier(chemin);
+    if (ftp_->Envoie(plat::CheminSysteme(chemin), NomFichier(chemin), erreur, octetsEnvoyes)) {
+        bilan_.enPlace.push_back(std::move(bilan_.interrompu));
+        bilan_.interrompu.clear();
         return true;
+    }
     hote_.AjouteJournal(plat::Complete(T::ErreurEnvoiFichier, {NomFichier(chemin), erreur}));
     return false;
 }
@@ -444,6 +505,7 @@ bool CopieArchives::CopieArchiveUnique(const DemandeCopie& d)
         return false;
     }
     if (d.site->RepertoireDistant.empty()) {
+        bilan_.suivi = d.site->ProtocoleFTP != "SFTP";
         std::string message;
         if (!PrepareConnexion(d, message)) {
             hote_.AjouteJournal(std::string(T::ErreurConnexionFtpImpossible));
@@ -460,6 +522,8 @@ bool CopieArchives::CopieArchiveUnique(const DemandeCopie& d)
             ok = hote_.ExecuteSftp(*d.site, MotDePasseFtp(*d.site), ordre);
         } else {
             ok = EnvoieFtp(d, chemin, SansBarresExtremes(d.racineDistante), false, avancement.SuiviOctets());
+            if (!ok)
+                NoteEchecEnvoi({chemin}, 0);
             Deconnecte();
         }
         if (ok)

@@ -83,7 +83,10 @@ public:
     ~CopieArchives();
 
     // Runs the stage; true when every file was copied (remote to local: when the dump archive
-    // arrived).
+    // arrived). A copy over FTP or FTPS that the demand's stop ended journals last what it left
+    // on the server: the files put in place, the one whose upload was cut, those not sent, and
+    // the emptying of the remote folder asked before (remote to local: nothing received, nothing
+    // changed there).
     bool Execute(const DemandeCopie& demande);
 
     // Connection to the demand's site (FTP, FTPS; SFTP only checks the site); false with `message`.
@@ -94,6 +97,20 @@ public:
     const std::string& RepertoireConnexionFtp() const { return repertoireConnexionFtp_; }
 
 private:
+    // What an FTP or FTPS copy did so far, for the report of a cancelled one.
+    struct Bilan {
+        bool suivi = false;
+        bool reception = false;
+        std::string effacement;            // the remote folder emptied first; empty: none
+        std::vector<std::string> enPlace;  // the files put in place, in order
+        std::string interrompu;            // the file whose upload was under way
+        std::vector<std::string> nonEnvoyes;
+    };
+    static std::string TexteAnnulation(const Bilan& bilan);
+    bool Copie(const DemandeCopie& d);
+    // After the upload of fichiers[i] failed: that one cut or not sent, and the rest not sent
+    // (each name once, none of those already named).
+    void NoteEchecEnvoi(const std::vector<std::string>& fichiers, size_t i);
     bool CopieParConnexion(const DemandeCopie& d, const std::string& local, const std::string& masques,
                            const std::string& annonce, std::string distant);
     bool CopieParDossier(const DemandeCopie& d, const std::string& local, const std::string& masques,
@@ -107,6 +124,7 @@ private:
     HoteCopie& hote_;
     std::unique_ptr<plat::ClientFtp> ftp_;
     std::string repertoireConnexionFtp_;
+    Bilan bilan_;
 };
 
 // The journal text of a remote name refused by plat::EstNomFichierSimple (listed, to receive) or

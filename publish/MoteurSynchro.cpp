@@ -524,26 +524,37 @@ void TMoteurSynchro::CopieArchives()
 
 void TMoteurSynchro::AnnuleCopie()
 {
-    if (!copieEnCours_)
+    if (!copieEnCours_ || copieAnnulee_)
         return;
     copieAnnulee_ = true;
+    // Queued after the lines the copy has sent so far.
+    std::weak_ptr<bool> vivant = vivant_;
+    file_->Poste([this, vivant] {
+        if (vivant.lock())
+            Journal(std::string(t::AnnulationCopieDemandee));
+    });
     copie_.Annule();
 }
 
 void TMoteurSynchro::FinCopie(bool reussie)
 {
     copieEnCours_ = false;
-    if (!reussie || copieAnnulee_) {
-        Journal(std::string(t::EchecCopie));
-        MarqueOccupe(false);
-        return;
-    }
     const TDescriptionTypeTransfert* d = DescriptionTypeTransfert(Parametres.type);
-    if (!d || d->apresCopie == EtapeTransfert::Aucune) {
+    const EtapeTransfert suite = d ? d->apresCopie : EtapeTransfert::Aucune;
+    if (!reussie || copieAnnulee_) {
+        Journal(std::string(reussie ? t::CopieTermineeAvantAnnulation : t::EchecCopie));
+        // A cancelled copy ends its transfer: the step that follows is never asked for.
+        if (copieAnnulee_ && suite != EtapeTransfert::Aucune)
+            Journal(std::string(suite == EtapeTransfert::InstallationArchive ? t::InstallationNonDemandee
+                                                                             : t::DecompressionNonDemandee));
         MarqueOccupe(false);
         return;
     }
-    Execute(d->apresCopie);
+    if (suite == EtapeTransfert::Aucune) {
+        MarqueOccupe(false);
+        return;
+    }
+    Execute(suite);
 }
 
 void TMoteurSynchro::DecompresseSources(Attente attente)

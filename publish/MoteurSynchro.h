@@ -188,7 +188,9 @@ public:
     bool Occupe() const { return occupe_; }
     // The copy stage is under way.
     bool CopieEnCours() const { return copieEnCours_; }
-    // Stops the copy under way: it ends as a failed copy, and the chain with it.
+    // Stops the copy under way (journaled once): it ends as a failed copy, or as a whole one
+    // when it was done before the stop took hold; either way the chain ends with it, and the
+    // journal says that the step after the copy was not asked for.
     void AnnuleCopie();
     // A request under way.
     bool AttenteReponse() const { return enAttente_ != 0; }

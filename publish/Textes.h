@@ -119,6 +119,28 @@ inline constexpr std::string_view UrlCompression = "Url exécutée pour compress
 inline constexpr std::string_view UrlDecompression = "Url exécutée pour la décompression : "_ansi;
 inline constexpr std::string_view EffacerAvantDecompression = "Effacer les fichiers avant décompression : "_ansi;
 inline constexpr std::string_view EchecCopie = "Echec de la copie des archives"_ansi;
+// A copy cancelled by the user ("Fermer" during the copy), then the end of its transfer.
+inline constexpr std::string_view AnnulationCopieDemandee = "Annulation de la copie des archives demandée"_ansi;
+inline constexpr std::string_view CopieTermineeAvantAnnulation = "Copie des archives terminée avant l'annulation"_ansi;
+inline constexpr std::string_view DecompressionNonDemandee =
+    "Transfert annulé : la décompression des archives n'a pas été demandée au serveur"_ansi;
+inline constexpr std::string_view InstallationNonDemandee =
+    "Transfert annulé : l'installation de l'archive n'a pas été demandée au serveur"_ansi;
+// What a cancelled copy over FTP leaves on the server, in one line: the start, then the parts.
+inline constexpr std::string_view CopieAnnulee = "Copie annulée"_ansi;
+// %s: the file whose upload was cut (its own line above says what the server holds of it).
+inline constexpr std::string_view CopieAnnuleePendantEnvoi = "Copie annulée pendant l'envoi de <%s>"_ansi;
+// %s: the remote folder that the sources' copy empties first.
+inline constexpr std::string_view EffacementDemande =
+    " ; l'effacement des fichiers de <%s> a été demandé au serveur avant l'envoi"_ansi;
+// %s: the files, as "<a>, <b>".
+inline constexpr std::string_view FichiersMisEnPlace = " ; fichiers mis en place sur le serveur : %s"_ansi;
+inline constexpr std::string_view AucunFichierMisEnPlace = " ; aucun fichier n'a été mis en place sur le serveur"_ansi;
+inline constexpr std::string_view AucunAutreFichierMisEnPlace =
+    " ; aucun autre fichier n'a été mis en place sur le serveur"_ansi;
+inline constexpr std::string_view FichiersNonEnvoyes = " ; fichiers non envoyés : %s"_ansi;
+inline constexpr std::string_view ArchiveSqlNonRecueAnnulation =
+    "Copie annulée : l'archive <fichiers_sql.zip> n'a pas été reçue et rien n'a été modifié sur le serveur"_ansi;
 // Copy stage of the archives.
 inline constexpr std::string_view ConnexionFtpImpossible = "Connexion FTP Impossible";
 inline constexpr std::string_view ErreurConnexionFtpImpossible = "*** ERREUR *** - Connexion FTP Impossible";

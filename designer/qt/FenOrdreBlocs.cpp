@@ -7,6 +7,7 @@
 
 #include "designer/OrdreBlocs.h"
 #include "designer/TextesPanneau.h"
+#include "platform/qt/ListesQuadrillees.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
 
@@ -48,7 +49,7 @@ TFenOrdreBlocsQRB::TFenOrdreBlocsQRB(QWidget* proprietaire, std::uint16_t mode, 
     lstListeObjetsQRB->setSelectionMode(QAbstractItemView::SingleSelection);
     lstListeObjetsQRB->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstListeObjetsQRB->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstListeObjetsQRB->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }"));
+    plat::Quadrille(lstListeObjetsQRB, plat::Quadrillage::Cellules);
     Remplit();
 
     btn_critere_position_debut = BoutonFleche(this, "\u2912");

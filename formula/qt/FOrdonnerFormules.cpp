@@ -16,6 +16,7 @@
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
+#include "platform/qt/ListesQuadrillees.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
 
@@ -88,7 +89,7 @@ TFenOrdonnerFormules::TFenOrdonnerFormules(QWidget* proprietaire, TtplBlocQRB* s
     lstListeFormules->setSelectionMode(QAbstractItemView::SingleSelection);
     lstListeFormules->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstListeFormules->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstListeFormules->setStyleSheet(QStringLiteral("QTreeWidget::item { border: 1px solid #d0d0d0; }"));
+    plat::Quadrille(lstListeFormules, plat::Quadrillage::Cellules);
 
     auto bouton = [this](QStyle::StandardPixmap icone, std::string_view bulle) {
         auto* b = new QToolButton;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QVariant>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPointer>
@@ -17,6 +18,8 @@
 namespace plat {
 
 namespace {
+
+constexpr const char* ProprieteTexteALignes = "vtTexteALignes";
 
 // The last key release seen with a time (key 0: none, or events made without a time).
 struct Relachement {
@@ -32,7 +35,13 @@ bool EntreeRepeteeUtile(const QWidget* w)
 {
     if (!w || !qobject_cast<const QDialog*>(w->window()))
         return true;
-    return w->inherits("QPlainTextEdit") || w->inherits("QTextEdit") || w->inherits("QsciScintillaBase");
+    if (w->inherits("QPlainTextEdit") || w->inherits("QTextEdit") || w->inherits("QsciScintillaBase"))
+        return true;
+    // A control marked so, or a widget of its own (a web view's page takes the keys in a child).
+    for (const QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
+        if (p->property(ProprieteTexteALignes).toBool())
+            return true;
+    return false;
 }
 
 // The application's filter of repeated Escape and Return keys.
@@ -59,6 +68,11 @@ protected:
 };
 
 } // namespace
+
+void MarqueTexteALignes(QWidget* w)
+{
+    w->setProperty(ProprieteTexteALignes, true);
+}
 
 bool EstToucheRepetee(const QKeyEvent& k)
 {

@@ -94,6 +94,9 @@ private:
 // press of one time; Qt marks them only when both have arrived together). Installed once per
 // application; every dialog of the base installs it.
 void IgnoreTouchesRepetees();
+// Marks `w` as a text that takes lines, with the widgets inside it: a held Return repeats there
+// as in a plain or rich text (a web view whose page is edited, whose keys go to a child widget).
+void MarqueTexteALignes(QWidget* w);
 // Whether `k` (a press, release or shortcut check) is an auto-repeat, as above.
 bool EstToucheRepetee(const QKeyEvent& k);
 

@@ -29,6 +29,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
+#include "platform/qt/ListesQuadrillees.h"
 #include "platform/qt/QtPlatform.h"
 #include "publish/EtapeCopieArchives.h"
 #include "publish/SynchroBddDirecte.h"
@@ -261,9 +262,7 @@ void TFenSynchroBdd::CreeControles()
     auto* droit = new QVBoxLayout(PanneauDroit);
     lstListeEvts = new QListWidget(PanneauDroit);
     lstListeEvts->setObjectName(QStringLiteral("lstListeEvts"));
-    lstListeEvts->setWordWrap(true);
-    // One line a row, ruled like a grid.
-    lstListeEvts->setStyleSheet(QStringLiteral("QListWidget::item { border-bottom: 1px solid palette(mid); }"));
+    plat::PrepareJournal(lstListeEvts);
     droit->addWidget(lstListeEvts);
     barProgression = new QProgressBar(PanneauDroit);
     barProgression->setObjectName(QStringLiteral("barProgression"));
@@ -675,11 +674,8 @@ bool TFenSynchroBdd::DemandeFermeture()
 
 void TFenSynchroBdd::done(int resultat)
 {
-    if (moteur_->CopieEnCours()) {
-        fermetureApresCopie_ = resultat;
+    if (moteur_->CopieEnCours())
         moteur_->AnnuleCopie();
-        return;
-    }
     if (DemandeFermeture())
         TDialogueBase::done(resultat);
 }
@@ -738,9 +734,7 @@ void TFenSynchroBdd::AfficheProgression(const publish::ProgressionCopie& p)
 
 void TFenSynchroBdd::AjouteJournal(const std::string& ligne)
 {
-    lstListeEvts->addItem(VersQString(ligne));
-    lstListeEvts->setCurrentRow(lstListeEvts->count() - 1);
-    lstListeEvts->scrollToBottom();
+    plat::AjouteLigneJournal(lstListeEvts, VersQString(ligne));
 }
 
 void TFenSynchroBdd::ViderJournal()
@@ -757,8 +751,6 @@ void TFenSynchroBdd::MarqueOccupe(bool occupe)
         QApplication::setOverrideCursor(Qt::BusyCursor);
     else
         QApplication::restoreOverrideCursor();
-    if (!occupe && fermetureApresCopie_ >= 0)
-        QTimer::singleShot(0, this, [this] { done(std::exchange(fermetureApresCopie_, -1)); });
 }
 
 void TFenSynchroBdd::AmeneDevant()

@@ -78,8 +78,9 @@ public:
     void btnMaintenanceBDDClick();
     void btnFichierArchiveVantortoolSyncClick();
 
-    // Closing ("Fermer", Escape, the close box) is refused while the engine is busy, except
-    // during the copy stage: the copy is cancelled and the window closes once it has ended.
+    // Closing ("Fermer", Escape, the close box) is refused while the engine is busy. During the
+    // copy stage it cancels the copy: the window stays open, its journal saying what the copy
+    // left on the server, and closes at the next attempt once the copy has ended.
     void done(int resultat) override;
 
 private:
@@ -118,7 +119,6 @@ private:
     QTimer* file_ = nullptr;
     TFenMaintenanceBDD* maintenance_ = nullptr;   // while open
     bool curseur_ = false;
-    int fermetureApresCopie_ = -1;   // the result of a close asked during the copy
 
     // The controls, each named after its field.
     QWidget* PanneauHaut = nullptr;

@@ -14,6 +14,7 @@
 #include "dossier/ParamGeneraux.h"
 #include "dossier/ServicesStructure.h"
 #include "platform/Messages.h"
+#include "platform/qt/ListesQuadrillees.h"
 #include "platform/qt/QtPlatform.h"
 #include "publish/SynchroBddDirecte.h"
 #include "publish/Textes.h"
@@ -36,8 +37,7 @@ TFenSynchroBddDirecteLocale::TFenSynchroBddDirecteLocale(QWidget* proprietaire, 
     setWindowTitle(plat::VersQString(textes::publish::TitreMiseAJourLocale));
     lstListeEvts = new QListWidget(this);
     lstListeEvts->setObjectName(QStringLiteral("lstListeEvts"));
-    lstListeEvts->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstListeEvts->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    plat::PrepareJournal(lstListeEvts);
     btnOk = new QPushButton(plat::VersQString(textes::publish::Fermer), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     auto* boutons = new QHBoxLayout;
@@ -83,9 +83,7 @@ std::vector<std::string> TFenSynchroBddDirecteLocale::LignesJournal() const
 
 void TFenSynchroBddDirecteLocale::AjouteJournal(const std::string& ligne)
 {
-    lstListeEvts->addItem(plat::VersQString(ligne));
-    lstListeEvts->setCurrentRow(lstListeEvts->count() - 1);
-    lstListeEvts->scrollToBottom();
+    plat::AjouteLigneJournal(lstListeEvts, plat::VersQString(ligne));
 }
 
 struct TFenSynchroBddDirecteLocale::RequeteEnCours {

@@ -17,6 +17,7 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "platform/Pompe.h"
+#include "platform/qt/ListesQuadrillees.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TexteQt.h"
 #include "shell/ParamProgramme.h"
@@ -118,6 +119,7 @@ TFenCreationDossier::TFenCreationDossier(QWidget* proprietaire, shell::TContexte
     lstListeEvts = new QListWidget(this);
     lstListeEvts->setObjectName("lstListeEvts");
     lstListeEvts->setMinimumHeight(180);
+    plat::PrepareJournal(lstListeEvts);
     btnOK = new QPushButton(Q(tx::Executer), this);
     btnOK->setObjectName("btnOK");
     btnAnnuler = new QPushButton(Q(tx::Fermer), this);
@@ -167,10 +169,8 @@ TFenCreationDossier::~TFenCreationDossier() { edtNomNouveauDossier->removeEventF
 
 void TFenCreationDossier::AjouteJournal(const std::string& texte)
 {
-    auto* item = new QListWidgetItem(Q(texte), lstListeEvts);
+    QListWidgetItem* item = plat::AjouteLigneJournal(lstListeEvts, Q(texte));
     item->setData(Qt::UserRole, QByteArray::fromStdString(texte));
-    lstListeEvts->setCurrentItem(item);
-    lstListeEvts->scrollToBottom();
     plat::TraiteMessagesEnAttente();
 }
 

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "dossier/MotsPasseComptes.h"
 #include "dossier/ParamSiteWeb.h"
 #include "platform/Ftp.h"
+#include "platform/TexteAnsi.h"
 #include "publish/CopieArchives.h"
+#include "publish/Textes.h"
 #include "support/ServeurFtpTest.h"
+#include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
 
 using namespace publish;
@@ -40,6 +44,12 @@ struct FauxHote : HoteCopie {
         return sftpReussi;
     }
     std::string FichierAutorites() override { return autorites; }
+    void Progression(const ProgressionCopie& p) override
+    {
+        if (surProgression)
+            surProgression(p);
+    }
+    std::function<void(const ProgressionCopie&)> surProgression;
 
     std::string Journal() const
     {
@@ -261,6 +271,74 @@ TEST(CopieArchives, FailuresEndTheStageAndKeepLocalArchives)
         std::string message;
         EXPECT_FALSE(copie.ReconnecteFtp(local.Demande(site, synchro::TransfertSources), message));
         EXPECT_EQ(hote.pauses, (std::vector<int>{5000, 5000}));
+    }
+}
+
+// A copy stopped by its owner ends with one line saying what it left on the server: the files
+// put in place before, the one under way (its own line says what the server holds of it), the
+// files not sent (each named once, though two masks list it) and the emptying asked first; a
+// fetch, that nothing came nor changed. A copy that fails with no stop asked says none of it.
+TEST(CopieArchives, AStoppedCopySaysWhatItLeftOnTheServer)
+{
+    namespace T = textes::publish;
+    struct Cas {
+        const char* quoi;
+        int type;
+        int sens;
+        int fichiersAvantArret;   // -1: stopped before it starts
+        std::string attendue;     // the last line
+    };
+    const Cas cas[] = {
+        {"upload stopped before it starts", synchro::TransfertSources, LocalVersDistant, -1,
+         std::string(T::CopieAnnulee) + std::string(T::AucunFichierMisEnPlace)},
+        {"fetch stopped before it starts", synchro::TransfertTables, DistantVersLocal, -1,
+         std::string(T::ArchiveSqlNonRecueAnnulation)},
+        {"upload stopped at its second file", synchro::TransfertSources, LocalVersDistant, 1,
+         plat::Complete(T::CopieAnnuleePendantEnvoi, {"fichiers_systeme.zip"}) +
+             plat::Complete(T::EffacementDemande, {"/www/site"}) +
+             plat::Complete(T::FichiersMisEnPlace, {"<fichiers_sources.zip>"}) +
+             plat::Complete(T::FichiersNonEnvoyes, {"<index.php>, <.htaccess.txt>"})},
+        {"upload stopped once connected, before its first file", synchro::TransfertSources, LocalVersDistant, 0,
+         std::string(T::CopieAnnulee) + plat::Complete(T::EffacementDemande, {"/www/site"}) +
+             std::string(T::AucunFichierMisEnPlace) +
+             plat::Complete(T::FichiersNonEnvoyes, {"<fichiers_sources.zip>, <fichiers_systeme.zip>, <index.php>, "
+                                                    "<.htaccess.txt>"})},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        vttest::TempDir racine;
+        ServeurFtpTest serveur(racine.str(), false);
+        ASSERT_TRUE(serveur.Pret());
+        SiteLocal local;
+        TParamSiteWeb site = SiteFtp(serveur, "FTP");
+        FauxHote hote;
+        CopieArchives copie(hote);
+        DemandeCopie d = local.Demande(site, c.type);
+        d.sens = c.sens;
+        if (c.fichiersAvantArret < 0)
+            d.arret.Demande();
+        hote.surProgression = [&](const ProgressionCopie& p) {
+            if (p.fichiers == c.fichiersAvantArret)
+                d.arret.Demande();
+        };
+        EXPECT_FALSE(copie.Execute(d));
+        ASSERT_FALSE(hote.journal.empty());
+        EXPECT_EQ(hote.journal.back(), c.attendue) << hote.Journal();
+        const fs::path www = racine.path() / "www" / "site";
+        EXPECT_EQ(fs::exists(www / "fichiers_sources.zip"), c.fichiersAvantArret > 0);
+        EXPECT_FALSE(fs::exists(www / "index.php"));
+        EXPECT_TRUE(fs::exists(local.base / "fichiers_sources.zip"));
+    }
+    {   // No stop asked: the failure's own lines, nothing about a cancel.
+        FauxHote hote;
+        CopieArchives copie(hote);
+        SiteLocal local;
+        TParamSiteWeb site;
+        site.HostFTP = "127.0.0.1";
+        site.PortFTP = std::to_string(vttest::PortFerme());
+        site.ProtocoleFTP = "FTP";
+        EXPECT_FALSE(copie.Execute(local.Demande(site, synchro::TransfertSources)));
+        EXPECT_EQ(hote.journal.back(), "Connexion FTP Impossible") << hote.Journal();
     }
 }
 

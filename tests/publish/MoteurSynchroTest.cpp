@@ -378,6 +378,54 @@ TEST(MoteurSynchro, FailureRepliesAndFailedCopiesEndTheStage)
     }
 }
 
+// A copy cancelled by the user ends its transfer, whether the copy then fails or had already
+// arrived whole: the journal says the cancel once, how the copy ended, and that the step after
+// it (the unpacking, or the chosen archive's installation) was not asked for; none is sent.
+TEST(MoteurSynchro, ACancelledCopyEndsTheTransfer)
+{
+    struct Cas {
+        const char* nom;
+        int type;
+        bool reussie;   // the copy arrived whole before the cancel took hold
+        std::vector<std::string> fin;
+    };
+    const std::string annulation(t::AnnulationCopieDemandee), decompression(t::DecompressionNonDemandee);
+    const Cas cas[] = {
+        {"sources, copy cut", 0, false, {annulation, "Copie impossible", std::string(t::EchecCopie), decompression}},
+        {"sources, copy whole", 0, true, {annulation, std::string(t::CopieTermineeAvantAnnulation), decompression}},
+        {"tables, copy whole", 3, true, {annulation, std::string(t::CopieTermineeAvantAnnulation), decompression}},
+        {"chosen archive, copy cut", 4, false,
+         {annulation, "Copie impossible", std::string(t::EchecCopie), std::string(t::InstallationNonDemandee)}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Fixture f;
+        f.moteur.Parametres.type = c.type;
+        f.messages.reponses = {true};
+        f.moteur.Executer();
+        f.Joue(R("SUCCES|"));
+        if (c.type == 3)
+            for (const char* r : {"SUCCES|clients|FIN", "SUCCES|Articles|FIN"})
+                f.Joue(R(r));
+        if (c.type != 4)
+            f.Joue(R("ok"));
+        ASSERT_TRUE(f.moteur.CopieEnCours());
+        const size_t requetes = f.transport.requetes.size();
+        f.moteur.AnnuleCopie();
+        f.moteur.AnnuleCopie();   // a second close while the copy ends
+        f.Traite();
+        EXPECT_TRUE(f.moteur.Occupe());
+        f.copie.Termine(c.reussie);
+        f.Traite();
+        EXPECT_FALSE(f.moteur.Occupe());
+        EXPECT_FALSE(f.moteur.CopieEnCours());
+        EXPECT_EQ(f.transport.requetes.size(), requetes) << "a request sent after the cancelled copy";
+        ASSERT_GE(f.vue.journal.size(), c.fin.size());
+        EXPECT_EQ(std::vector<std::string>(f.vue.journal.end() - static_cast<long>(c.fin.size()), f.vue.journal.end()),
+                  c.fin);
+    }
+}
+
 TEST(MoteurSynchro, UsersControl)
 {
     {

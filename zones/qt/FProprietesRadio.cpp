@@ -13,6 +13,7 @@
 
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
+#include "platform/qt/ListesQuadrillees.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TexteQt.h"
 #include "zones/DispatchEditeurs.h"
@@ -135,7 +136,7 @@ TFenProprietesRadio::TFenProprietesRadio(QWidget* proprietaire, TStrBoutonRadio*
     lstListeBoutonsRadios->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstListeBoutonsRadios->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstListeBoutonsRadios->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstListeBoutonsRadios->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }"));
+    plat::Quadrille(lstListeBoutonsRadios, plat::Quadrillage::Cellules);
     btnAjouter = new QPushButton(Q(Ajouter));
     btnAjouter->setObjectName("btnAjouter");
     btnModifier = new QPushButton(Q(Modifier));

@@ -116,6 +116,8 @@ void TFenEditeurHTML::AffichePage()
         Navigateur = new QWebEngineView(this);
         if (integre_)
             RendInerte(Navigateur);
+        // The page's text area takes Return line after line, a held one included.
+        plat::MarqueTexteALignes(Navigateur);
         layout()->addWidget(Navigateur);
         connect(Navigateur, &QWebEngineView::loadFinished, this, [this](bool ok) {
             if (ok || echanges_.Echec())

@@ -24,6 +24,8 @@
 #include "dossier/ParamGeneraux.h"
 #include "platform/CodePage.h"
 #include "platform/Services.h"
+#include "platform/Textes.h"
+#include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
 #include "publish/Textes.h"
 #include "publish/qt/FenSynchroBdd.h"
@@ -33,6 +35,7 @@
 #include "support/AttenteGui.h"
 #include "support/FauxDialoguesFichiers.h"
 #include "support/FauxServiceMessages.h"
+#include "support/LigneLisible.h"
 #include "support/ServeurFtpTest.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
@@ -62,6 +65,28 @@ TEST(FenSynchroBdd, ExecuterRunsTheEngineAgainstTheTargetSite)
         EXPECT_EQ(requetes[0].requete.substr(0, 105), "cle=" + std::string(100, 'A') + "&");
         EXPECT_NE(requetes[1].requete.find("config-conf=/dossiers/compta/system/config.conf"), std::string::npos);
     }
+}
+
+// The journal shows each line as it comes: the newest one, selected, is drawn readable on the
+// screen, as are the lines before it.
+TEST(FenSynchroBdd, TheJournalShowsItsNewestLineSelected)
+{
+    vttest::SitesPublication p;
+    p.serveur.Repond(vttest::ScriptsProd + "sync_ctrl_users_connectes.php", vttest::Reponse(200, "SUCCES|"));
+    p.serveur.Repond(vttest::ScriptsProd + "sync_exec.php", vttest::Reponse(200, ""));
+    p.serveur.Repond(vttest::ScriptsProd + "jrs_sql.php", vttest::Reponse(200, "0Structure a jour"));
+    TFenSynchroBdd fen(nullptr);
+    fen.CleAcces = std::string(100, 'A');
+    fen.show();
+    vttest::Enfant<QPushButton>(fen, "btnExecuterTransfert")->click();
+    ASSERT_TRUE(vttest::Attends([&] { return vttest::DerniereLigneJournal(fen) == "Structure a jour"; }))
+        << "the structure transfer's last line";
+    auto* journal = vttest::Enfant<QListWidget>(fen, "lstListeEvts");
+    ASSERT_GE(journal->count(), 2);
+    EXPECT_EQ(journal->currentRow(), journal->count() - 1);
+    for (int ligne = 0; ligne < journal->count(); ++ligne)
+        EXPECT_GT(vttest::PixelsTexteLigne(*journal, journal->model()->index(ligne, 0)), 10)
+            << "line " << ligne << ": " << journal->item(ligne)->text().toStdString();
 }
 
 // "Exécuter" on a sources transfer: the window's copy stage sends the archive to the FTP site
@@ -584,43 +609,111 @@ TEST(FenSynchroBdd, ClosingIsRefusedWhileBusy)
     EXPECT_EQ(resultat, QDialog::Accepted);
 }
 
-// "Fermer" during the copy cancels it: against an FTP server that accepts and then never
-// answers (its delays would outlast the test), the copy ends at once as a failed copy, and the
-// window closes once the stage has ended; the archive stays for another try.
-TEST(FenSynchroBdd, ClosingDuringTheCopyCancelsItOnAStalledServer)
+// "Fermer", Escape or the close box during the copy cancels it and keeps the window open: the
+// copy ends as a failed step, its journal saying that it was cancelled, what the server holds
+// and that nothing was unpacked there; the busy state ends and the next close closes the window.
+// The copy is held by the server: an FTP server that accepts and never greets, or a real one
+// that leaves the upload's rename without reply. The archive stays for another try.
+TEST(FenSynchroBdd, ClosingDuringTheCopyCancelsItAndKeepsTheWindowOpen)
 {
-    vttest::SitesPublication p;
-    vttest::ServeurTcpTest muet(vttest::LitJusquALaFin);
-    const std::string archive = "PK\x03\x04" + std::string(1000, 'Z');
-    p.PersonneConnecte();
-    const std::filesystem::path base = p.base;
-    p.serveur.Traite("/crm/sync_zip_dir.php", [base, archive](const vttest::RequeteHttpRecue&) {
-        vttest::WriteBytes(base / "fichiers_sources.zip", archive);
-        return vttest::Reponse(200, "ok");
-    });
-    p.distant->HostFTP = "127.0.0.1";
-    p.distant->PortFTP = std::to_string(muet.Port());
-    p.distant->ProtocoleFTP = "FTP";
-    p.messages.reponses = {true};   // the database block over plain HTTP
-    TFenSynchroBdd fen(nullptr);
-    fen.CleAcces = std::string(100, 'A');
-    fen.show();
-    int resultat = -1;
-    QObject::connect(&fen, &QDialog::finished, [&](int r) { resultat = r; });
-    Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert"), fx::Types[0]);
-    vttest::Enfant<QPushButton>(fen, "btnExecuterTransfert")->click();
-    ASSERT_TRUE(vttest::Attends([&] { return muet.Acceptees() == 1; }, 60000))
-        << "the copy stage never reached the stalled FTP server";
-    ASSERT_TRUE(fen.Moteur().CopieEnCours());
-    vttest::Enfant<QPushButton>(fen, "btnFermer")->click();
-    EXPECT_TRUE(vttest::Attends([&] { return !fen.isVisible(); }, 60000)) << "the window did not close after the cancel";
-    EXPECT_EQ(resultat, QDialog::Accepted);
-    EXPECT_FALSE(fen.Moteur().Occupe());
-    const std::vector<std::string> journal = vttest::Lignes(vttest::Enfant<QListWidget>(fen, "lstListeEvts"));
-    ASSERT_FALSE(journal.empty());
-    EXPECT_EQ(journal.back(), std::string(textes::publish::EchecCopie));
-    EXPECT_NE(std::find(journal.begin(), journal.end(), plat::Utf8VersAnsi("Transfert annulé")), journal.end())
-        << ::testing::PrintToString(journal);
-    EXPECT_EQ(vttest::ReadBytes(p.base / "fichiers_sources.zip"), archive);
-    EXPECT_TRUE(vttest::Attends([&] { return muet.Finies() == 1; }, 60000)) << "the stalled connection was not closed";
+    enum class Geste { Fermer, Echap, CaseFermeture };
+    struct Cas {
+        const char* quoi;
+        bool muet;   // the server never greets; otherwise the upload's rename is held
+        Geste geste;
+    };
+    const Cas cas[] = {
+        {"server that never greets, Fermer", true, Geste::Fermer},
+        {"upload's rename held, Fermer", false, Geste::Fermer},
+        {"upload's rename held, Escape", false, Geste::Echap},
+        {"upload's rename held, close box", false, Geste::CaseFermeture},
+    };
+    namespace t = textes::publish;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        vttest::SitesPublication p;
+        const std::string archive = "PK\x03\x04" + std::string(1000, 'Z');
+        p.PersonneConnecte();
+        const std::filesystem::path base = p.base;
+        p.serveur.Traite("/crm/sync_zip_dir.php", [base, archive](const vttest::RequeteHttpRecue&) {
+            vttest::WriteBytes(base / "fichiers_sources.zip", archive);
+            return vttest::Reponse(200, "ok");
+        });
+        std::unique_ptr<vttest::ServeurTcpTest> muet;
+        std::unique_ptr<vttest::ServeurFtpTest> ftp;
+        const std::filesystem::path racine = p.dir / "ftp";
+        if (c.muet) {
+            muet = std::make_unique<vttest::ServeurTcpTest>(vttest::LitJusquALaFin);
+            p.distant->HostFTP = "127.0.0.1";
+            p.distant->PortFTP = std::to_string(muet->Port());
+            p.distant->ProtocoleFTP = "FTP";
+        } else {
+            ftp = std::make_unique<vttest::ServeurFtpTest>(racine.string(), false, "publieur", "m0t-de-passe", -1,
+                                                           false, true);
+            ASSERT_TRUE(ftp->Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+            vttest::RenseigneSiteFtp(*p.distant, *ftp);
+            // The site's old archive, deleted before the upload; the rename that follows is held.
+            vttest::WriteBytes(racine / "fichiers_sources.zip", "ancienne");
+            ftp->BloqueRenommage();
+        }
+        p.messages.reponses = {true};   // the database block over plain HTTP
+        TFenSynchroBdd fen(nullptr);
+        fen.CleAcces = std::string(100, 'A');
+        fen.show();
+        int resultat = -1;
+        QObject::connect(&fen, &QDialog::finished, [&](int r) { resultat = r; });
+        Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert"), fx::Types[0]);
+        vttest::Enfant<QPushButton>(fen, "btnExecuterTransfert")->click();
+        if (c.muet)
+            ASSERT_TRUE(vttest::Attends([&] { return muet->Acceptees() == 1; }, 60000))
+                << "the copy stage never reached the stalled FTP server";
+        else
+            ASSERT_TRUE(vttest::Attends([&] { return ftp->RenommageBloque(); }, 60000))
+                << "the copy stage never reached the held rename";
+        ASSERT_TRUE(fen.Moteur().CopieEnCours());
+        const auto ferme = [&](Geste geste) {
+            switch (geste) {
+            case Geste::Fermer: vttest::Enfant<QPushButton>(fen, "btnFermer")->click(); break;
+            case Geste::Echap: Echappe(&fen); break;
+            case Geste::CaseFermeture: fen.close(); break;
+            }
+        };
+        ferme(c.geste);
+        EXPECT_TRUE(fen.isVisible()) << "the window closed at once";
+        ASSERT_TRUE(vttest::Attends([&] { return !fen.Moteur().Occupe(); }, 60000)) << "the end of the cancelled copy";
+        EXPECT_TRUE(fen.isVisible()) << "the window closed once the copy ended";
+        EXPECT_EQ(resultat, -1);
+        const std::vector<std::string> journal = vttest::Lignes(vttest::Enfant<QListWidget>(fen, "lstListeEvts"));
+        const std::string texte = ::testing::PrintToString(journal);
+        ASSERT_GE(journal.size(), 6u) << texte;
+        const std::vector<std::string> fin(journal.end() - 6, journal.end());
+        const std::string echec(t::EchecCopie), nonDemandee(t::DecompressionNonDemandee);
+        if (c.muet) {
+            const std::vector<std::string> attendues {std::string(t::AnnulationCopieDemandee),
+                                                      std::string(plat::textes::TransfertAnnule),
+                                                      std::string(t::ConnexionFtpImpossible),
+                                                      std::string(t::CopieAnnulee) + std::string(t::AucunFichierMisEnPlace),
+                                                      echec, nonDemandee};
+            EXPECT_EQ(fin, attendues);
+        } else {
+            const std::vector<std::string> attendues {
+                std::string(t::AnnonceSources) + std::string(t::Protocole) + "FTP",
+                std::string(t::AnnulationCopieDemandee), fin[2],
+                plat::Complete(t::CopieAnnuleePendantEnvoi, {"fichiers_sources.zip"}) +
+                    plat::Complete(t::EffacementDemande, {"/"}) + std::string(t::AucunAutreFichierMisEnPlace),
+                echec, nonDemandee};
+            EXPECT_EQ(fin, attendues);
+            // The upload's own line: cut by the cancel, then what the server holds of that file.
+            const std::string envoi = plat::Complete(t::ErreurEnvoiFichier, {"fichiers_sources.zip", ""}) +
+                                      std::string(plat::textes::TransfertAnnule) + " ; ";
+            EXPECT_TRUE(fin[2].starts_with(envoi) && fin[2].size() > envoi.size()) << fin[2];
+        }
+        EXPECT_EQ(vttest::ReadBytes(p.base / "fichiers_sources.zip"), archive);
+
+        ferme(c.geste);
+        EXPECT_FALSE(fen.isVisible()) << "the window still open once the copy ended";
+        EXPECT_EQ(resultat, c.geste == Geste::Fermer ? QDialog::Accepted : QDialog::Rejected);
+        if (c.muet)
+            EXPECT_TRUE(vttest::Attends([&] { return muet->Finies() == 1; }, 60000)) << "the stalled connection was not closed";
+    }
 }

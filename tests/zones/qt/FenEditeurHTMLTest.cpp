@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -18,6 +20,7 @@
 #include "qrb/TypesZones.h"
 #include "support/EnfantNomme.h"
 #include "tests/support/AttenteGui.h"
+#include "tests/support/EchapMaintenu.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/support/ServeurHttpTest.h"
 #include "tests/support/TestSupport.h"
@@ -38,6 +41,20 @@ namespace tx = textes::zones::texte_html;
 const std::string CheminSet = "/sources/interne/tinymce_obj/html_editor_set.php";
 const std::string CheminMain = "/sources/interne/tinymce_obj/html_editor_main.php";
 const std::string CheminDel = "/sources/interne/tinymce_obj/html_editor_del.php";
+
+// Counts the presses of Return that reach the widget it watches.
+class CompteEntrees : public QObject {
+public:
+    int appuis = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return)
+            ++appuis;
+        return false;
+    }
+};
 
 // A surface that opens the modal editor on its HTML-text zone, as the designer's window does.
 class SurfaceEditeur : public SurfaceTestQt {
@@ -290,6 +307,55 @@ TEST_F(FenEditeurHTMLTest, SettingsButtonEditsTheZoneText)
             }
         surface->zone = nullptr;
     }
+}
+
+// Return held in the modal editor's page (its keys go to the web view's own child widget) reaches
+// the page once per repeat, as in the program's own text editors; a question that comes up
+// meanwhile takes none of the repeats and stays up for the user to answer.
+TEST_F(FenEditeurHTMLTest, HeldReturnInThePageGivesOneLinePerRepeat)
+{
+    auto z = Zone();
+    z->CreeControle(surface, 10, 10, 200, 100);
+    z->ChargeTexte("<p>avant</p>");
+    surface->zone = z.get();
+    fenetre.show();
+    for (const bool marques : {true, false}) {
+        SCOPED_TRACE(marques ? "repeats marked" : "repeats told by their times");
+        CompteEntrees compte;
+        bool questionRestee = false;
+        vttest::QuandModal<TFenEditeurHTML>([&](TFenEditeurHTML* editeur) {
+            ASSERT_TRUE(vttest::Attends([&] { return editeur->Navigateur && editeur->Navigateur->focusProxy(); }, 60000))
+                << "the page shown in the editor's web view";
+            editeur->activateWindow();
+            editeur->Navigateur->setFocus();
+            QWidget* page = editeur->Navigateur->focusProxy();
+            ASSERT_EQ(vttest::CibleClavierActive(editeur), page);
+            page->installEventFilter(&compte);
+            vttest::EnvoieTouche(editeur, Qt::Key_Return, QEvent::KeyPress, false, 100000);
+            vttest::RepetitionsTouche(editeur, Qt::Key_Return, 5, marques, 100500);
+            vttest::EnvoieTouche(editeur, Qt::Key_Return, QEvent::KeyRelease, false, 101000);
+
+            // Held while a question comes up over the editor: the question stays.
+            vttest::QuandAuDessus quand(editeur, [&](QWidget* question) {
+                vttest::RepetitionsTouche(question, Qt::Key_Return, 12, marques, 300500);
+                questionRestee = question->isVisible();
+                vttest::EnvoieTouche(question, Qt::Key_Escape, QEvent::KeyPress, false, 400000);
+                vttest::EnvoieTouche(question, Qt::Key_Escape, QEvent::KeyRelease, false, 400050);
+            });
+            vttest::EnvoieTouche(editeur, Qt::Key_Return, QEvent::KeyPress, false, 300000);
+            QMessageBox::question(editeur, QStringLiteral("Question"), QStringLiteral("Continuer ?"));
+            vttest::EnvoieTouche(editeur, Qt::Key_Return, QEvent::KeyRelease, false, 301000);
+            page->removeEventFilter(&compte);
+            editeur->reject();
+        });
+        z->AfficheBoutonParametrage();
+        auto* bouton = qobject_cast<QPushButton*>(surface->childAt(12, 12));
+        ASSERT_NE(bouton, nullptr);
+        bouton->click();
+        EXPECT_EQ(compte.appuis, 7) << "the press, each of its 5 repeats, and the press held as the question came";
+        EXPECT_TRUE(questionRestee) << "the question answered by the held Return";
+    }
+    surface->zone = nullptr;
 }
 
 } // namespace
