@@ -451,6 +451,8 @@ bool CopieArchives::EnvoieFtp(const DemandeCopie& d, const std::string& chemin, 
     std::string erreur;
     bilan_.interrompu = NomFichier(chemin);
     if (ftp_->Envoie(plat::CheminSysteme(chemin), NomFichier(chemin), erreur, octetsEnvoyes)) {
+        if (!erreur.empty())
+            hote_.AjouteJournal(plat::Complete(T::NoteEnvoiFichier, {NomFichier(chemin), erreur}));
         bilan_.enPlace.push_back(std::move(bilan_.interrompu));
         bilan_.interrompu.clear();
         return true;

@@ -168,6 +168,8 @@ inline constexpr std::string_view CopieDirecte = "Système de copie directe de <
 inline constexpr std::string_view PortFtpInvalide = "Port FTP invalide : <%s>";
 // %s: the remote folder, the server's error.
 inline constexpr std::string_view ErreurDossierDistant = "*** ERREUR *** - Dossier distant <%s> inaccessible : %s";
+// %s: the file, what the upload's success notes (sent straight under its name).
+inline constexpr std::string_view NoteEnvoiFichier = "Envoi du fichier <%s> : %s";
 // %s: the file, the server's error.
 inline constexpr std::string_view ErreurEnvoiFichier = "*** ERREUR *** - Envoi du fichier <%s> impossible : %s";
 // %s: the file, the server's error.

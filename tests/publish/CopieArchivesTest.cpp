@@ -10,6 +10,7 @@
 #include "dossier/ParamSiteWeb.h"
 #include "platform/Ftp.h"
 #include "platform/TexteAnsi.h"
+#include "platform/Textes.h"
 #include "publish/CopieArchives.h"
 #include "publish/Textes.h"
 #include "support/ServeurFtpTest.h"
@@ -143,6 +144,35 @@ TEST(CopieArchives, SendsArchivesOverFtpAndFtps)
 
         EXPECT_TRUE(hote.messages.empty());
         EXPECT_EQ(hote.Journal().find(serveur.MotDePasse()), std::string::npos);
+    }
+}
+
+// An account that may not rename gets every file of two publications straight under its name,
+// and the journal says so of each file; no temporary upload stays.
+TEST(CopieArchives, AnAccountThatMayNotRenameGetsEveryFileAndTheJournalSaysHow)
+{
+    vttest::TempDir racine;
+    ServeurFtpTest serveur(racine.str(), false, "publieur", "m0t-de-passe", -1, false, false, "elradmwMT");
+    ASSERT_TRUE(serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+    const TParamSiteWeb site = SiteFtp(serveur, "FTP");
+    const fs::path www = racine.path() / "www" / "site";
+    for (const std::string version : {"1", "2"}) {
+        SCOPED_TRACE("publication " + version);
+        SiteLocal local;
+        WriteBytes(local.base / "index.php", "<?php " + version + " ?>");
+        FauxHote hote;
+        CopieArchives copie(hote);
+        ASSERT_TRUE(copie.Execute(local.Demande(site, synchro::TransfertSources))) << hote.Journal();
+        EXPECT_EQ(ReadBytes(www / "index.php"), "<?php " + version + " ?>");
+        EXPECT_EQ(ReadBytes(www / "fichiers_sources.zip"), std::string("PK\x03\x04sources\r\n", 13));
+        for (const std::string nom : {"fichiers_sources.zip", "index.php"})
+            EXPECT_NE(hote.Journal().find(plat::Complete(textes::publish::NoteEnvoiFichier,
+                                                         {nom, plat::Complete(plat::textes::EnvoiDirect, {nom})})),
+                      std::string::npos)
+                << nom << "\n" << hote.Journal();
+        EXPECT_EQ(hote.Journal().find("*** ERREUR"), std::string::npos) << hote.Journal();
+        for (const auto& e : fs::directory_iterator(www))
+            EXPECT_NE(e.path().extension(), ".part") << e.path();
     }
 }
 
