@@ -470,9 +470,16 @@ class ClientFtp::TransportFtp : public TransportRemplacement {
 public:
     TransportFtp(ClientFtp& client, const std::string& cheminLocal) : c_(client), local_(cheminLocal) {}
 
+    // After a stop (a rename then follows only the deletion of the old file), on a short
+    // connection of its own.
     IssueCommande Renomme(const std::string& temporaire, const std::string& nom) override
     {
-        return Commande({"RNFR " + Chemin(temporaire), "RNTO " + Chemin(nom)});
+        const std::vector<std::string> commandes = {"RNFR " + Chemin(temporaire), "RNTO " + Chemin(nom)};
+        if (!c_.options_.arret.Demandee())
+            return Commande(commandes);
+        IssueCommande issue{ReponseDistante::SansReponse, std::string(textes::TransfertAnnule)};
+        c_.SurConnexionNettoyage([&] { issue = Commande(commandes); });
+        return issue;
     }
     IssueCommande Supprime(const std::string& nom) override { return Commande({"DELE " + Chemin(nom)}); }
     VueNom Regarde(const std::string& nom) override

@@ -73,8 +73,10 @@ public:
     // neither, or when SIZE is refused), the listing after a command without reply; every
     // failure's message says what the server holds (the remote file as it was, the temporary
     // file kept whole and named, the remote file missing or maybe missing, or that the server
-    // could not be seen). Once the connection found renames refused whatever the target, files
-    // go straight under their name (overwriting, not in one step).
+    // could not be seen). After a stop that came once the deletion of the old file was answered,
+    // one rename still goes, over a short connection of its own. Once the connection found
+    // renames refused whatever the target, files go straight under their name (overwriting, not
+    // in one step).
     // `erreur` is emptied on success, or holds a note when the file went straight under its name.
     // `avancement` (when given) gets the bytes sent so far, from time to time during the upload.
     bool Envoie(const std::string& cheminLocal, const std::string& nomDistant, std::string& erreur,

@@ -80,6 +80,9 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
     const bool renommagesPossibles = e.renommagesServeur == RenommagesServeur::Possibles ||
                                      (e.sondeEnvoyee && e.sonde.reponse == R::Faite);
     const bool renommagesRefuses = e.renommagesServeur == RenommagesServeur::Refuses && !renommagesPossibles;
+    // After a stop, one rename more once the deletion of the old file got its reply.
+    const bool renommeApresArret =
+        e.arret && e.suppressionEnvoyee && e.suppression.reponse != R::SansReponse && !e.renommageApresArret;
 
     // The temporary file removed (once), then the end said as `efface` or `reste`.
     auto retire = [&](std::string efface, std::string reste) {
@@ -118,8 +121,10 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
         const std::string raison =
             suppression == R::Refusee ? raisonRenommage + " ; " + Complete(tx::SuppressionRefusee, {e.suppression.raison})
                                       : e.suppression.raison;
+        // The temporary file was seen whole before the deletion.
         if (suppression == R::Faite)
-            return e.arret ? Fin(Complete(tx::EnvoiNonRenomme, {e.raisonArret, f, t, f})) : Pas(Etape::Renommer);
+            return e.arret && !renommeApresArret ? Fin(Complete(tx::EnvoiNonRenomme, {e.raisonArret, f, t, f}))
+                                                 : Pas(Etape::Renommer);
         if (!e.regarde)
             return Pas(suppression == R::Refusee ? Etape::Regarder : Etape::Lister);
         if (suppression == R::Refusee) {
@@ -141,7 +146,8 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
         // No file under the final name any more.
         if (!tEntier)
             return Fin(Complete(tx::EnvoiDisparu, {raison, t, f, f}));
-        return e.arret ? Fin(Complete(tx::EnvoiNonRenomme, {e.raisonArret, f, t, f})) : Pas(Etape::Renommer);
+        return e.arret && !renommeApresArret ? Fin(Complete(tx::EnvoiNonRenomme, {e.raisonArret, f, t, f}))
+                                             : Pas(Etape::Renommer);
     }
 
     // A rename was sent in this phase (before the deletion of the old file, or since).
@@ -160,7 +166,7 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
     const bool encore = !e.arret && e.renommages < EssaisRenommageEnvoi;
     if (tEntier && fAbsent) {
         // No file under the final name: only the rename can help.
-        if (encore)
+        if (encore || (supprime && renommeApresArret))
             return Pas(Etape::Renommer);
         // Refused onto a free name to the last try: renames are refused whatever the target.
         if (!supprime && !e.arret && renommage == R::Refusee && !renommagesPossibles)
@@ -227,11 +233,12 @@ IssueRemplacement RemplaceDistant(TransportRemplacement& transport, const std::s
                 apprend(RenommagesServeur::Possibles);
             return {d.enPlace, std::move(d.message)};
         case Etape::Renommer:
-            if (e.renommages > 0) {
+            if (e.renommages > 0 && !e.arret) {
                 transport.Pause(PauseRenommageEnvoiMs);
                 if (transport.ArretDemande())
                     continue;
             }
+            e.renommageApresArret = e.renommageApresArret || e.arret;
             e.renommage = transport.Renomme(temporaire, nom);
             ++e.renommages;
             e.regarde = false;

@@ -16,6 +16,8 @@
 //   again straight under the final name (overwriting, not in one step), then the temporary file
 //   is removed; when that upload fails the temporary file stays whole;
 // - once a deletion was sent without a refusal in reply, the temporary file is never removed;
+// - after a stop no deletion is sent, but once the deletion got its reply (none may land later)
+//   one rename still goes when no file holds the final name: the old file is not left missing;
 // - the temporary file is removed only when no deletion may land and the final name is seen to
 //   hold the old file or a folder (or, stopped before the first rename, nothing was touched), or
 //   once the upload under the final name was done;
@@ -116,6 +118,7 @@ struct EtatRemplacement {
     std::string raisonArret;
     int renommages = 0;               // renames sent in the current phase
     IssueCommande renommage;          // the last one's answer (when renommages > 0)
+    bool renommageApresArret = false; // a rename was sent after the stop
     bool suppressionEnvoyee = false;  // the deletion of the old file (sent once at most)
     IssueCommande suppression;
     bool retraitEnvoye = false;       // the removal of the temporary file

@@ -24,7 +24,8 @@
 // SIGTERM, SIGINT or SIGHUP end the operation under way and skip the rest; a file being received
 // is removed on every failure. A command under way gets its reply (within DelaiVifMs), and an
 // upload under way ends its data; a replacement under way then looks at its names and deletes its
-// temporary file as the platform's rule decides, over the same connection, and an upload stopped
+// temporary file, or once the old file was deleted renames it into place, as the platform's rule
+// decides, over the same connection, and an upload stopped
 // before the rename deletes its temporary file there too; when that connection does not answer
 // within DelaiVifMs, over a new one. DelaiNettoyageMs after the stop every socket is shut down for
 // good: the connector ends before its owner kills it, and the report names a temporary file that

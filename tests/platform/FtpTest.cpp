@@ -349,28 +349,46 @@ TEST(Ftp, RenameRefusedAfterTheDeletionKeepsTheWholeUpload)
     }
 }
 
-// The owner's stop while the server holds the rename that follows the deletion: the upload
-// stays whole under its temporary name.
-TEST(Ftp, StopBetweenTheDeletionAndTheRenameKeepsTheUpload)
+// The owner's stop while the server holds the rename that follows the deletion: the deletion was
+// answered, so one rename still goes, over a short connection of its own. Done, the upload is in
+// place; held too, the upload stays whole under its temporary name, the remote file said missing
+// unless a held rename is still carried out.
+TEST(Ftp, StopAfterTheDeletionRenamesOnceMore)
 {
-    RemplacementFtp r;
-    ASSERT_TRUE(r.serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
-    r.serveur.BloqueRenommage();
-    ClientFtp client(r.options);
-    std::string erreur;
-    ASSERT_TRUE(client.Connecte(erreur)) << erreur;
-    std::atomic<bool> fini = false;
-    std::thread arret([&, stop = r.options.arret] {
-        for (int i = 0; i < 6000 && !fini && !r.serveur.RenommageBloque(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        stop.Demande();
-    });
-    EXPECT_FALSE(client.Envoie((r.dir / "a.zip").string(), "fichiers_sources.zip", erreur));
-    fini = true;
-    arret.join();
-    ASSERT_TRUE(r.serveur.RenommageBloque()) << "the rename after the deletion was never reached";
-    EXPECT_EQ(erreur.rfind(Utf8VersAnsi("Transfert annulé ; "), 0), 0u) << erreur;
-    r.VerifieTemporaireGarde(erreur);
+    for (const int bloques : {1, 2}) {
+        SCOPED_TRACE(bloques == 1 ? "the rename after the stop done" : "the rename after the stop held too");
+        RemplacementFtp r;
+        ASSERT_TRUE(r.serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+        r.serveur.BloqueRenommage(bloques);
+        ClientFtp client(r.options);
+        std::string erreur;
+        ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+        std::atomic<bool> fini = false;
+        std::thread arret([&, stop = r.options.arret] {
+            for (int i = 0; i < 6000 && !fini && !r.serveur.RenommageBloque(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            stop.Demande();
+        });
+        const bool envoye = client.Envoie((r.dir / "a.zip").string(), "fichiers_sources.zip", erreur);
+        fini = true;
+        arret.join();
+        ASSERT_TRUE(r.serveur.RenommageBloque()) << "the rename after the deletion was never reached";
+        if (bloques == 1) {
+            EXPECT_TRUE(envoye) << erreur;
+            EXPECT_EQ(erreur, "");
+            EXPECT_TRUE(vttest::ReadBytes(r.racine / "fichiers_sources.zip") == r.nouveau);
+            EXPECT_EQ(NomsDossier(r.racine), std::vector<std::string>{"fichiers_sources.zip"});
+        } else {
+            EXPECT_FALSE(envoye);
+            r.VerifieTemporaireGarde(erreur);
+            EXPECT_NE(erreur.find(Utf8VersAnsi("à moins que le renommage interrompu n'ait abouti")), std::string::npos)
+                << erreur;
+        }
+        // Over the old file, onto another free name, after the deletion, and once after the stop.
+        const std::vector<std::string> commandes = r.serveur.Commandes();
+        EXPECT_EQ(std::count(commandes.begin(), commandes.end(), "RNFR"), 4) << ::testing::PrintToString(commandes);
+        EXPECT_EQ(std::count(commandes.begin(), commandes.end(), "DELE"), 1) << ::testing::PrintToString(commandes);
+    }
 }
 
 // What the server holds after a failed rename decides, never the error alone: the remote file
