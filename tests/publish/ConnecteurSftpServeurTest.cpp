@@ -377,27 +377,46 @@ TEST_F(ConnecteurSftpServeur, StoppedUploadLeavesTheOldFileWholeAndNoPasswordOnD
 
 // A server whose writes stop short (its file size limit, as a full disk or a quota): the upload
 // fails, the old file stays whole, no temporary file stays. OpenSSH's server reports such a
-// failure as a plain "Failure", which does not tell a full disk from another cause.
+// failure as a plain "Failure", which does not tell a full disk from another cause. On an account
+// that may not delete, the temporary file stays empty, and the report says so.
 TEST(ConnecteurSftpServeurPlein, FailedUploadLeavesTheOldFileWhole)
 {
-    vttest::TempDir dir;
-    const fs::path www = dir / "distant" / "www";
-    vttest::ServeurSftpTest serveur((dir / "distant").string(), "m0t-de-passe;sftp", 256 * 1024);
-    if (!serveur.Pret())
-        GTEST_SKIP() << "no loopback sshd: " << serveur.Raison();
-    fs::create_directories(www);
-    const std::string ancien = Binaire(100 * 1024, 3);
-    vttest::WriteBytes(www / "fichiers_sources.zip", ancien);
-    vttest::WriteBytes(dir / "fichiers_sources.zip", Binaire(1024 * 1024, 4));
-    TMessageSftp envoi(dir.str());
-    envoi.EcritConnexion(SiteDe(serveur));
-    envoi.EcritEnvoi("www", false, {{(dir / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
-    std::vector<std::string> journal;
-    EXPECT_FALSE(ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP, [&](std::string_view l) { journal.emplace_back(l); }));
-    ASSERT_GE(journal.size(), 2u);
-    EXPECT_EQ(journal[1].rfind("*** ERREUR *** - Envoi de ", 0), 0u) << ::testing::PrintToString(journal);
-    EXPECT_TRUE(vttest::ReadBytes(www / "fichiers_sources.zip") == ancien);
-    EXPECT_EQ(Noms(www), std::vector<std::string>{"fichiers_sources.zip"});
+    for (const bool suppression : {true, false}) {
+        SCOPED_TRACE(suppression ? "may delete" : "may not delete");
+        vttest::TempDir dir;
+        const fs::path www = dir / "distant" / "www";
+        vttest::ServeurSftpTest serveur((dir / "distant").string(), "m0t-de-passe;sftp", 256 * 1024, false,
+                                        suppression ? "" : "remove");
+        if (!serveur.Pret())
+            GTEST_SKIP() << "no loopback sshd: " << serveur.Raison();
+        fs::create_directories(www);
+        const std::string ancien = Binaire(100 * 1024, 3);
+        vttest::WriteBytes(www / "fichiers_sources.zip", ancien);
+        vttest::WriteBytes(dir / "fichiers_sources.zip", Binaire(1024 * 1024, 4));
+        TMessageSftp envoi(dir.str());
+        envoi.EcritConnexion(SiteDe(serveur));
+        envoi.EcritEnvoi("www", false, {{(dir / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
+        std::vector<std::string> journal;
+        EXPECT_FALSE(
+            ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP, [&](std::string_view l) { journal.emplace_back(l); }));
+        ASSERT_GE(journal.size(), 2u);
+        EXPECT_EQ(journal[1].rfind("*** ERREUR *** - Envoi de ", 0), 0u) << ::testing::PrintToString(journal);
+        EXPECT_TRUE(vttest::ReadBytes(www / "fichiers_sources.zip") == ancien);
+        const std::vector<std::string> noms = Noms(www);
+        if (suppression) {
+            EXPECT_EQ(noms, std::vector<std::string>{"fichiers_sources.zip"});
+            continue;
+        }
+        ASSERT_EQ(noms.size(), 2u) << ::testing::PrintToString(noms);
+        EXPECT_TRUE(noms[0].starts_with(".fichiers_sources.zip.") && noms[0].ends_with(".part")) << noms[0];
+        EXPECT_EQ(vttest::ReadBytes(www / noms[0]), "");
+        const std::string dit = plat::Utf8VersAnsi("la copie envoyée <" + noms[0] +
+                                                   "> n'a pas pu être effacée et reste vide sur le serveur");
+        EXPECT_NE(std::find_if(journal.begin(), journal.end(),
+                               [&](const std::string& l) { return l.find(dit) != std::string::npos; }),
+                  journal.end())
+            << ::testing::PrintToString(journal);
+    }
 }
 
 // Names of the remote dump folder are read byte for byte: a trailing space stays (another name
