@@ -52,6 +52,11 @@ size_t LitFichier(char* d, size_t t, size_t n, void* u)
     return std::fread(d, t, n, static_cast<std::FILE*>(u)) * t;
 }
 
+size_t LitRien(char*, size_t, size_t, void*)
+{
+    return 0;
+}
+
 int SuitEnvoi(void* u, curl_off_t, curl_off_t, curl_off_t, curl_off_t envoyes)
 {
     (*static_cast<const std::function<void(long long)>*>(u))(static_cast<long long>(envoyes));
@@ -470,9 +475,16 @@ class ClientFtp::TransportFtp : public TransportRemplacement {
 public:
     TransportFtp(ClientFtp& client, const std::string& cheminLocal) : c_(client), local_(cheminLocal) {}
 
+    // After a stop (a rename then follows only the deletion of the old file), on a short
+    // connection of its own.
     IssueCommande Renomme(const std::string& temporaire, const std::string& nom) override
     {
-        return Commande({"RNFR " + Chemin(temporaire), "RNTO " + Chemin(nom)});
+        const std::vector<std::string> commandes = {"RNFR " + Chemin(temporaire), "RNTO " + Chemin(nom)};
+        if (!c_.options_.arret.Demandee())
+            return Commande(commandes);
+        IssueCommande issue{ReponseDistante::SansReponse, std::string(textes::TransfertAnnule)};
+        c_.SurConnexionNettoyage([&] { issue = Commande(commandes); });
+        return issue;
     }
     IssueCommande Supprime(const std::string& nom) override { return Commande({"DELE " + Chemin(nom)}); }
     VueNom Regarde(const std::string& nom) override
@@ -497,6 +509,12 @@ public:
     IssueCommande RetireTemporaire(const std::string& temporaire) override
     {
         return c_.RetireTemporaire(Chemin(temporaire));
+    }
+    IssueCommande VideTemporaire(const std::string& temporaire) override
+    {
+        IssueCommande issue{ReponseDistante::SansReponse, std::string(textes::NonConnecte)};
+        c_.SurConnexionVive([&] { issue = c_.EnvoieSous({}, temporaire, {}); });
+        return issue;
     }
     bool ArretDemande() const override { return c_.options_.arret.Demandee(); }
     void Pause(int ms) override { c_.options_.arret.Attend(ms); }
@@ -635,23 +653,27 @@ bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDis
         erreur = Complete(textes::EnvoiDisquePlein, {refus.empty() ? erreur : refus});
     else if (!refus.empty() && erreur != textes::TransfertAnnule)
         erreur = Complete(textes::EnvoiRefuse, {refus});
-    RetireTemporaire(JoinCheminFtp(courant_, temporaire));
+    TransportFtp transport(*this, cheminLocal);
+    const FinTemporaire fin = RetireTemporaireEnvoi(transport, temporaire);
+    if (fin != FinTemporaire::Effacee)
+        erreur += " ; " + Complete(fin == FinTemporaire::Videe ? textes::TemporaireVide : textes::TemporaireReste,
+                                   {NomDistantLisible(temporaire)});
     return false;
 }
 
 bool ClientFtp::Televerse(const std::string& cheminLocal, const std::string& nom, std::string& erreur,
                           const std::function<void(long long)>& avancement, long long& envoyes)
 {
-    std::FILE* f = std::fopen(cheminLocal.c_str(), "rb");
-    if (!f) {
+    std::FILE* f = cheminLocal.empty() ? nullptr : std::fopen(cheminLocal.c_str(), "rb");
+    if (!f && !cheminLocal.empty()) {
         erreur = Complete(textes::FichierIllisible, {CheminAffichage(cheminLocal)});
         return false;
     }
     std::error_code ec;
-    auto taille = std::filesystem::file_size(cheminLocal, ec);
+    auto taille = f ? std::filesystem::file_size(cheminLocal, ec) : 0;
     OptionsCommunes(etat_->curl, options_, etat_->erreur, true);
     curl_easy_setopt(etat_->curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(etat_->curl, CURLOPT_READFUNCTION, LitFichier);
+    curl_easy_setopt(etat_->curl, CURLOPT_READFUNCTION, f ? LitFichier : LitRien);
     curl_easy_setopt(etat_->curl, CURLOPT_READDATA, f);
     if (!ec)
         curl_easy_setopt(etat_->curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(taille));
@@ -665,7 +687,8 @@ bool ClientFtp::Televerse(const std::string& cheminLocal, const std::string& nom
     if (ok)
         curl_easy_getinfo(etat_->curl, CURLINFO_SIZE_UPLOAD_T, &octets);
     envoyes = static_cast<long long>(octets);
-    std::fclose(f);
+    if (f)
+        std::fclose(f);
     return ok;
 }
 

@@ -66,15 +66,18 @@ public:
     // name that EstNomDistantSur refuses is not sent. The bytes go to a temporary name beside it
     // (NomTemporaireEnvoi), renamed over the final name once the server took them all: a failed
     // or stopped upload leaves the old file whole, and its temporary file is deleted (over a
-    // short connection of its own when the first one is gone). A full disk or quota reported by
-    // the server gives a message saying so. The rename over the final name, and on a server that
-    // refuses to rename over a file the deletion of the old one, follow RemplaceDistant: only a
-    // reply is a fact, one name is looked at with MLST or SIZE (the listing when the server knows
-    // neither, or when SIZE is refused), the listing after a command without reply; every
-    // failure's message says what the server holds (the remote file as it was, the temporary
-    // file kept whole and named, the remote file missing or maybe missing, or that the server
-    // could not be seen). Once the connection found renames refused whatever the target, files
-    // go straight under their name (overwriting, not in one step).
+    // short connection of its own when the first one is gone) or, where the server refuses,
+    // emptied (RetireTemporaireEnvoi); the message names it when it stays. A full disk or quota
+    // reported by the server gives a message saying so. The rename over the final name, and on
+    // a server that refuses to rename over a file the deletion of the old one, follow
+    // RemplaceDistant: only a reply is a fact, one name is looked at with MLST or SIZE (the
+    // listing when the server knows neither, or when SIZE is refused), the listing after a
+    // command without reply; every failure's message says what the server holds (the remote file
+    // as it was, the temporary file kept whole and named, the remote file missing or maybe
+    // missing, or that the server could not be seen). After a stop that came once the deletion
+    // of the old file was answered, one rename still goes, over a short connection of its own.
+    // Once the connection found renames refused whatever the target, files go straight under
+    // their name (overwriting, not in one step).
     // `erreur` is emptied on success, or holds a note when the file went straight under its name.
     // `avancement` (when given) gets the bytes sent so far, from time to time during the upload.
     bool Envoie(const std::string& cheminLocal, const std::string& nomDistant, std::string& erreur,
@@ -94,8 +97,8 @@ private:
     bool Commande(std::string_view verbe, const std::string& nom, std::string& erreur);
     // Commands sent in order (a leading "*": its failure is ignored).
     bool Commandes(const std::vector<std::string>& commandes, std::string& erreur);
-    // Uploads `cheminLocal` under `nom` in the current folder; true once the server took it all
-    // (`envoyes`: the bytes sent).
+    // Uploads `cheminLocal` (empty: nothing, an empty file) under `nom` in the current folder;
+    // true once the server took it all (`envoyes`: the bytes sent).
     bool Televerse(const std::string& cheminLocal, const std::string& nom, std::string& erreur,
                    const std::function<void(long long)>& avancement, long long& envoyes);
     // The same as a command of RemplaceDistant: done, refused by the server's reply, or without one.

@@ -80,20 +80,30 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
     const bool renommagesPossibles = e.renommagesServeur == RenommagesServeur::Possibles ||
                                      (e.sondeEnvoyee && e.sonde.reponse == R::Faite);
     const bool renommagesRefuses = e.renommagesServeur == RenommagesServeur::Refuses && !renommagesPossibles;
+    // After a stop, one rename more once the deletion of the old file got its reply.
+    const bool renommeApresArret =
+        e.arret && e.suppressionEnvoyee && e.suppression.reponse != R::SansReponse && !e.renommageApresArret;
 
-    // The temporary file removed (once), then the end said as `efface` or `reste`.
-    auto retire = [&](std::string efface, std::string reste) {
+    // The temporary file removed (once), then the end said as `efface`, `vide` or `reste`.
+    auto retire = [&](std::string efface, std::string vide, std::string reste) {
         if (!e.retraitEnvoye)
             return Pas(Etape::RetirerTemporaire);
-        return Fin(e.retrait.reponse == R::Faite ? std::move(efface) : std::move(reste));
+        return Fin(e.retrait == FinTemporaire::Effacee ? std::move(efface)
+                   : e.retrait == FinTemporaire::Videe ? std::move(vide)
+                                                       : std::move(reste));
+    };
+    // The old file untouched: the upload goes.
+    auto garde = [&](std::string efface, const std::string& raison) {
+        return retire(std::move(efface), Complete(tx::EnvoiTemporaireVide, {raison, t, f}),
+                      Complete(tx::EnvoiTemporaireNonEfface, {raison, t, f}));
     };
     // The old file seen, and no deletion that may still land: the upload goes.
     auto ancienGarde = [&](const std::string& raison) {
         if (tAbsent)
             return Fin(Complete(tx::EnvoiDisparuAncienGarde, {raison, t, f}));
-        return retire(tEntier ? Complete(tx::EnvoiNonRenommeAncienGarde, {raison, f})
-                              : Complete(tx::EnvoiDisparuAncienGarde, {raison, t, f}),
-                      Complete(tx::EnvoiTemporaireNonEfface, {raison, t, f}));
+        return garde(tEntier ? Complete(tx::EnvoiNonRenommeAncienGarde, {raison, f})
+                             : Complete(tx::EnvoiDisparuAncienGarde, {raison, t, f}),
+                     raison);
     };
 
     // Uploaded again under the final name: the temporary file goes, whatever that upload did.
@@ -102,14 +112,15 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
             return Fin(Complete(tx::EnvoiDirectInacheve, {Raison(e.direct, tx::EnvoiDirectRefuse), f, f, t}));
         if (!e.retraitEnvoye)
             return Pas(Etape::RetirerTemporaire);
-        return EnPlace(e.retrait.reponse == R::Faite ? Complete(tx::EnvoiDirect, {f})
-                                                     : Complete(tx::EnvoiDirectTemporaireReste, {f, t}));
+        return EnPlace(e.retrait == FinTemporaire::Effacee ? Complete(tx::EnvoiDirect, {f})
+                       : e.retrait == FinTemporaire::Videe ? Complete(tx::EnvoiDirectTemporaireVide, {f, t})
+                                                           : Complete(tx::EnvoiDirectTemporaireReste, {f, t}));
     }
 
     if (!e.suppressionEnvoyee && e.renommages == 0) {
         if (!e.arret)
             return Pas(renommagesRefuses ? Etape::EnvoyerDirect : Etape::Renommer);
-        return retire(e.raisonArret, Complete(tx::EnvoiTemporaireNonEfface, {e.raisonArret, t, f}));
+        return garde(e.raisonArret, e.raisonArret);
     }
 
     if (e.suppressionEnvoyee && e.renommages == 0) {
@@ -118,8 +129,10 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
         const std::string raison =
             suppression == R::Refusee ? raisonRenommage + " ; " + Complete(tx::SuppressionRefusee, {e.suppression.raison})
                                       : e.suppression.raison;
+        // The temporary file was seen whole before the deletion.
         if (suppression == R::Faite)
-            return e.arret ? Fin(Complete(tx::EnvoiNonRenomme, {e.raisonArret, f, t, f})) : Pas(Etape::Renommer);
+            return e.arret && !renommeApresArret ? Fin(Complete(tx::EnvoiNonRenomme, {e.raisonArret, f, t, f}))
+                                                 : Pas(Etape::Renommer);
         if (!e.regarde)
             return Pas(suppression == R::Refusee ? Etape::Regarder : Etape::Lister);
         if (suppression == R::Refusee) {
@@ -141,7 +154,8 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
         // No file under the final name any more.
         if (!tEntier)
             return Fin(Complete(tx::EnvoiDisparu, {raison, t, f, f}));
-        return e.arret ? Fin(Complete(tx::EnvoiNonRenomme, {e.raisonArret, f, t, f})) : Pas(Etape::Renommer);
+        return e.arret && !renommeApresArret ? Fin(Complete(tx::EnvoiNonRenomme, {e.raisonArret, f, t, f}))
+                                             : Pas(Etape::Renommer);
     }
 
     // A rename was sent in this phase (before the deletion of the old file, or since).
@@ -160,7 +174,7 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
     const bool encore = !e.arret && e.renommages < EssaisRenommageEnvoi;
     if (tEntier && fAbsent) {
         // No file under the final name: only the rename can help.
-        if (encore)
+        if (encore || (supprime && renommeApresArret))
             return Pas(Etape::Renommer);
         // Refused onto a free name to the last try: renames are refused whatever the target.
         if (!supprime && !e.arret && renommage == R::Refusee && !renommagesPossibles)
@@ -183,6 +197,7 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
         return fFichier ? ancienGarde(raison) : Fin(Complete(tx::EnvoiDisparu, {raison, t, f, f}));
     if (!fFichier)  // a folder: nothing to replace
         return retire(Complete(tx::EnvoiCibleDossier, {raison, f, t}),
+                      Complete(tx::EnvoiCibleDossierCopieVide, {raison, f, t}),
                       Complete(tx::EnvoiCibleDossierCopieRestee, {raison, f, t}));
     // The old file and the whole upload beside it: the rename over the old file was refused.
     // Another free name tells whether renames work at all before the old file is deleted for one.
@@ -191,8 +206,7 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
     if (e.sondeEnvoyee && e.sonde.reponse == R::Refusee) {
         if (!e.arret)
             return Pas(Etape::EnvoyerDirect);
-        return retire(Complete(tx::EnvoiNonRenommeAncienGarde, {e.raisonArret, f}),
-                      Complete(tx::EnvoiTemporaireNonEfface, {e.raisonArret, t, f}));
+        return garde(Complete(tx::EnvoiNonRenommeAncienGarde, {e.raisonArret, f}), e.raisonArret);
     }
     if (!e.arret && renommage == R::Refusee)
         return Pas(renommagesPossibles ? Etape::Supprimer : Etape::Sonder);
@@ -227,11 +241,12 @@ IssueRemplacement RemplaceDistant(TransportRemplacement& transport, const std::s
                 apprend(RenommagesServeur::Possibles);
             return {d.enPlace, std::move(d.message)};
         case Etape::Renommer:
-            if (e.renommages > 0) {
+            if (e.renommages > 0 && !e.arret) {
                 transport.Pause(PauseRenommageEnvoiMs);
                 if (transport.ArretDemande())
                     continue;
             }
+            e.renommageApresArret = e.renommageApresArret || e.arret;
             e.renommage = transport.Renomme(temporaire, nom);
             ++e.renommages;
             e.regarde = false;
@@ -274,12 +289,27 @@ IssueRemplacement RemplaceDistant(TransportRemplacement& transport, const std::s
             e.regarde = true;
             break;
         case Etape::RetirerTemporaire:
-            e.retrait = transport.RetireTemporaire(temporaire);
+            e.retrait = RetireTemporaireEnvoi(transport, temporaire);
             e.retraitEnvoye = true;
             break;
         }
     }
     return {false, Complete(textes::EnvoiNonVerifie, {Raison(e.renommage, textes::RenommageRefuse), f, t})};
+}
+
+FinTemporaire RetireTemporaireEnvoi(TransportRemplacement& transport, const std::string& temporaire)
+{
+    const IssueCommande retrait = transport.RetireTemporaire(temporaire);
+    if (retrait.reponse == ReponseDistante::Faite)
+        return FinTemporaire::Effacee;
+    if (retrait.reponse == ReponseDistante::Refusee) {
+        const VueNom vue = transport.Regarde(temporaire);
+        if (vue.genre == Genre::Absent)
+            return FinTemporaire::Effacee;
+        if (vue.genre == Genre::Fichier && transport.VideTemporaire(temporaire).reponse == ReponseDistante::Faite)
+            return FinTemporaire::Videe;
+    }
+    return FinTemporaire::Restee;
 }
 
 IssueRemplacement FinEnvoiDirect(const IssueCommande& envoi, const std::string& nom)

@@ -16,9 +16,12 @@
 //   again straight under the final name (overwriting, not in one step), then the temporary file
 //   is removed; when that upload fails the temporary file stays whole;
 // - once a deletion was sent without a refusal in reply, the temporary file is never removed;
+// - after a stop no deletion is sent, but once the deletion got its reply (none may land later)
+//   one rename still goes when no file holds the final name: the old file is not left missing;
 // - the temporary file is removed only when no deletion may land and the final name is seen to
 //   hold the old file or a folder (or, stopped before the first rename, nothing was touched), or
-//   once the upload under the final name was done;
+//   once the upload under the final name was done; where the server refuses that removal, the
+//   temporary file is overwritten with an empty upload (RetireTemporaireEnvoi);
 // - a rename refused while no file holds the final name is tried again, EssaisRenommageEnvoi
 //   times in all;
 // - after an explicit refusal the two names alone are looked at (their cost does not depend on
@@ -93,6 +96,8 @@ public:
                        VueNom& vueNom) = 0;
     // Removes the temporary file (after a stop too, when the client can).
     virtual IssueCommande RetireTemporaire(const std::string& temporaire) = 0;
+    // Overwrites the temporary file with an empty upload (after a stop too, when the client can).
+    virtual IssueCommande VideTemporaire(const std::string& temporaire) = 0;
     virtual bool ArretDemande() const = 0;
     // Waits, ended early by a stop.
     virtual void Pause(int ms) = 0;
@@ -109,6 +114,19 @@ public:
     virtual IssueCommande EnvoieDirect(const std::string& nom) = 0;
 };
 
+// What became of a temporary upload that had to go.
+enum class FinTemporaire {
+    Effacee,  // removed, or seen gone
+    Videe,    // its removal refused: overwritten with an empty upload, it stays, empty
+    Restee,   // it may stay, whole or in part
+};
+
+// Removes the temporary upload `temporaire`, a name made for this upload (never another file).
+// Where the server refuses and the name holds a file, overwrites it with an empty upload (the
+// account may write: it made that file), so that none of the upload's bytes stay readable under
+// a name the web server may serve.
+FinTemporaire RetireTemporaireEnvoi(TransportRemplacement& transport, const std::string& temporaire);
+
 // What was done so far in the delete-rename window, and what the server answered and shows.
 struct EtatRemplacement {
     long long taille = 0;  // bytes sent under the temporary name
@@ -116,10 +134,11 @@ struct EtatRemplacement {
     std::string raisonArret;
     int renommages = 0;               // renames sent in the current phase
     IssueCommande renommage;          // the last one's answer (when renommages > 0)
+    bool renommageApresArret = false; // a rename was sent after the stop
     bool suppressionEnvoyee = false;  // the deletion of the old file (sent once at most)
     IssueCommande suppression;
-    bool retraitEnvoye = false;       // the removal of the temporary file
-    IssueCommande retrait;
+    bool retraitEnvoye = false;       // the removal of the temporary file (RetireTemporaireEnvoi)
+    FinTemporaire retrait = FinTemporaire::Restee;
     // A look at the two names since the last command: `lisible` false when it could not be made.
     bool regarde = false;
     bool lisible = false;
@@ -141,7 +160,7 @@ enum class EtapeRemplacement {
     Supprimer,          // the old file
     Regarder,           // the two names, one by one
     Lister,             // the folder, for the two names
-    RetirerTemporaire,
+    RetirerTemporaire,  // or, refused, emptied
     Sonder,             // the temporary file renamed to another free name
     EnvoyerDirect,      // the local file uploaded under the final name
 };

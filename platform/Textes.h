@@ -74,6 +74,16 @@ inline constexpr std::string_view EnvoiDisparu =
 inline constexpr std::string_view EnvoiTemporaireNonEfface =
     "%s ; la copie envoyée <%s> n'a pas pu être effacée et peut rester sur le serveur ; le fichier distant <%s> "
     "n'a pas été supprimé"_ansi;
+// Its removal refused, the temporary file was overwritten with an empty upload: %s why, the
+// temporary name, the remote name.
+inline constexpr std::string_view EnvoiTemporaireVide =
+    "%s ; la copie envoyée <%s> n'a pas pu être effacée et reste vide sur le serveur ; le fichier distant <%s> "
+    "n'a pas été supprimé"_ansi;
+// After a failed upload: %s the temporary name.
+inline constexpr std::string_view TemporaireVide =
+    "la copie envoyée <%s> n'a pas pu être effacée et reste vide sur le serveur"_ansi;
+inline constexpr std::string_view TemporaireReste =
+    "la copie envoyée <%s> n'a pas pu être effacée et peut rester sur le serveur"_ansi;
 // No file under the final name, the last rename without reply: %s why, the temporary name, the
 // remote name.
 inline constexpr std::string_view EnvoiCopieEntiereOuRenommee =
@@ -91,6 +101,9 @@ inline constexpr std::string_view EnvoiCibleDossier =
 inline constexpr std::string_view EnvoiCibleDossierCopieRestee =
     "%s ; <%s> n'est pas un fichier sur le serveur : rien n'a été remplacé et la copie envoyée peut rester sur "
     "le serveur sous le nom <%s>"_ansi;
+inline constexpr std::string_view EnvoiCibleDossierCopieVide =
+    "%s ; <%s> n'est pas un fichier sur le serveur : rien n'a été remplacé et la copie envoyée <%s>, qui n'a pas "
+    "pu être effacée, reste vide sur le serveur"_ansi;
 // After the deletion of the old file, the final name is taken again: %s why, the remote name,
 // the temporary name.
 inline constexpr std::string_view EnvoiNomRepris =
@@ -113,6 +126,9 @@ inline constexpr std::string_view EnvoiDirect =
 inline constexpr std::string_view EnvoiDirectTemporaireReste =
     "renommages refusés par le serveur : <%s> a été envoyé directement sous son nom ; la copie envoyée <%s> "
     "n'a pas pu être effacée et peut rester sur le serveur"_ansi;
+inline constexpr std::string_view EnvoiDirectTemporaireVide =
+    "renommages refusés par le serveur : <%s> a été envoyé directement sous son nom ; la copie envoyée <%s> "
+    "n'a pas pu être effacée et reste vide sur le serveur"_ansi;
 // %s: the server's reply to that upload.
 inline constexpr std::string_view EnvoiDirectRefuse = "envoi refusé par le serveur (réponse : %s)"_ansi;
 // That upload failed: %s why, the remote name twice (then the temporary name, kept whole).

@@ -24,7 +24,8 @@
 // SIGTERM, SIGINT or SIGHUP end the operation under way and skip the rest; a file being received
 // is removed on every failure. A command under way gets its reply (within DelaiVifMs), and an
 // upload under way ends its data; a replacement under way then looks at its names and deletes its
-// temporary file as the platform's rule decides, over the same connection, and an upload stopped
+// temporary file, or once the old file was deleted renames it into place, as the platform's rule
+// decides, over the same connection, and an upload stopped
 // before the rename deletes its temporary file there too; when that connection does not answer
 // within DelaiVifMs, over a new one. DelaiNettoyageMs after the stop every socket is shut down for
 // good: the connector ends before its owner kills it, and the report names a temporary file that
@@ -367,6 +368,11 @@ size_t Ecrit(char* donnees, size_t taille, size_t nombre, void* f)
 size_t Lit(char* donnees, size_t taille, size_t nombre, void* f)
 {
     return gInterrompu ? 0 : std::fread(donnees, taille, nombre, static_cast<std::FILE*>(f));
+}
+
+size_t LitRien(char*, size_t, size_t, void*)
+{
+    return 0;
 }
 
 // Only a key found in the known hosts is accepted.
@@ -996,8 +1002,9 @@ private:
     // The platform's replacement over this session, in the folder of the upload.
     class Transport final : public plat::TransportRemplacement {
     public:
-        Transport(Session& session, std::string_view local, std::string_view dossier)
-            : s_(session), local_(local), dossier_(dossier)
+        // `connexionVive`: after a stop, the connection in use may still delete the temporary file.
+        Transport(Session& session, std::string_view local, std::string_view dossier, bool connexionVive = true)
+            : s_(session), local_(local), dossier_(dossier), connexionVive_(connexionVive)
         {
         }
         plat::IssueCommande Renomme(const std::string& temporaire, const std::string& nom) override
@@ -1016,9 +1023,11 @@ private:
         }
         plat::IssueCommande RetireTemporaire(const std::string& temporaire) override
         {
-            if (s_.RetireTemporaire(dossier_, temporaire))
-                return {plat::ReponseDistante::Faite, {}};
-            return {plat::ReponseDistante::SansReponse, gInterrompu ? std::string("interrompu") : s_.Raison()};
+            return s_.RetireTemporaire(dossier_, temporaire, connexionVive_);
+        }
+        plat::IssueCommande VideTemporaire(const std::string& temporaire) override
+        {
+            return s_.VideTemporaire(dossier_, temporaire);
         }
         bool ArretDemande() const override { return gInterrompu; }
         void Pause(int ms) override { ::Pause(ms); }
@@ -1031,6 +1040,7 @@ private:
     private:
         Session& s_;
         std::string_view local_, dossier_;
+        bool connexionVive_;
     };
 
     // Why the last operation failed.
@@ -1041,22 +1051,29 @@ private:
         return erreur_[0] ? erreur_ : curl_easy_strerror(dernierCode_);
     }
 
-    // Before the old file was touched (the upload failed for `raison`): deletes the temporary file;
-    // when that is not confirmed, a report line names it.
+    // Before the old file was touched (the upload failed for `raison`): deletes the temporary file,
+    // or where the server refuses empties it (plat::RetireTemporaireEnvoi); when it stays, a
+    // report line names it.
     void RetireAvantSuppression(std::string_view dossier, const std::string& action, const std::string& raison,
                                 const std::string& temporaire, std::string_view nom, bool connexionVive = true)
     {
-        if (!RetireTemporaire(dossier, temporaire, connexionVive))
-            rapport_.Erreur(action + " : " + plat::Complete(plat::textes::EnvoiTemporaireNonEfface,
-                                                            {raison, plat::NomDistantLisible(temporaire),
-                                                             plat::NomDistantLisible(nom)}));
+        Transport transport(*this, {}, dossier, connexionVive);
+        // After a stop, its looks and its empty upload go on within the clean-up's delay.
+        nettoyage_ = true;
+        const plat::FinTemporaire fin = plat::RetireTemporaireEnvoi(transport, temporaire);
+        nettoyage_ = false;
+        if (fin != plat::FinTemporaire::Effacee)
+            rapport_.Erreur(action + " : " +
+                            plat::Complete(fin == plat::FinTemporaire::Videe ? plat::textes::EnvoiTemporaireVide
+                                                                             : plat::textes::EnvoiTemporaireNonEfface,
+                                           {raison, plat::NomDistantLisible(temporaire), plat::NomDistantLisible(nom)}));
     }
 
-    // Deletes a temporary upload, whatever stopped it; true when the server confirmed it. After a
-    // stop, over the connection in use (`connexionVive`) while DelaiVifMs lasts, then over a new
-    // one until the sockets are cut for good; otherwise within the command delay, once more over
-    // a new connection when that failed.
-    bool RetireTemporaire(std::string_view dossier, const std::string& temporaire, bool connexionVive = true)
+    // Deletes a temporary upload, whatever stopped it: done, refused (the server's reply) or
+    // without reply. After a stop, over the connection in use (`connexionVive`) while DelaiVifMs
+    // lasts, then over a new one until the sockets are cut for good; otherwise within the command
+    // delay, once more over a new connection when that got no reply.
+    plat::IssueCommande RetireTemporaire(std::string_view dossier, const std::string& temporaire, bool connexionVive = true)
     {
         Prepare(Url(dossier));
         curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
@@ -1064,8 +1081,8 @@ private:
         curl_slist* quote = curl_slist_append(nullptr, ("rm " + Chemin(dossier, temporaire)).c_str());
         curl_easy_setopt(curl_, CURLOPT_QUOTE, quote);
         veille_.delaiS = delaiCommandeS_;
-        bool ok = false;
-        for (int essai = 0; essai < 2 && !ok; ++essai) {
+        plat::IssueCommande issue{plat::ReponseDistante::SansReponse, "interrompu"};
+        for (int essai = 0; essai < 2 && issue.reponse == plat::ReponseDistante::SansReponse; ++essai) {
             int64_t echeance = Ns(Horloge::now() + std::chrono::seconds(DelaiConnexionS + delaiCommandeS_));
             if (gInterrompu && (echeance = EcheanceApresArret(essai == 0 && connexionVive)) == 0)
                 break;
@@ -1073,14 +1090,28 @@ private:
                 Sockets::Toutes().Coupe(false);
             gDelaiDepasse = false;
             gEcheance = echeance;
-            ok = curl_easy_perform(curl_) == CURLE_OK;
+            dernierCode_ = curl_easy_perform(curl_);
             gEcheance = 0;
+            dernierEnvoye_ = true;
+            dernierDepasse_ = gDelaiDepasse.exchange(false) && dernierCode_ != CURLE_OK && !gInterrompu;
+            issue = Issue();
         }
         gDelaiDepasse = false;
         curl_easy_setopt(curl_, CURLOPT_QUOTE, nullptr);
         curl_slist_free_all(quote);
         curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
-        return ok;
+        return issue;
+    }
+
+    // Overwrites a temporary upload with an empty one, as a command without data (after a stop,
+    // within the clean-up's delay).
+    plat::IssueCommande VideTemporaire(std::string_view dossier, const std::string& temporaire)
+    {
+        Prepare(Url(dossier, temporaire));
+        curl_easy_setopt(curl_, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(curl_, CURLOPT_READFUNCTION, LitRien);
+        Fait(std::string(), CURLE_OK, Rien, true);
+        return Issue();
     }
 
     // One operation, given up after the delay of its kind (`commande`: without data) once

@@ -226,18 +226,25 @@ TEST(Ftp, StopEndsTheLoginOrTheTransferUnderWay)
 }
 
 // An upload cut by the stop, or refused by a full disk, leaves the file it would have replaced
-// whole and no temporary file beside it; the full disk is named in the message.
+// whole and no temporary file beside it; the full disk is named in the message. On an account
+// that may not delete, the temporary file stays empty, and the message says so.
 TEST(Ftp, StoppedOrFullDiskUploadLeavesTheOldFileWhole)
 {
     const std::string ancien = std::string("PK ancien ") + std::string(100 * 1024, 'a');
-    for (const bool disquePlein : {false, true}) {
-        SCOPED_TRACE(disquePlein ? "full disk" : "stop");
+    const struct {
+        const char* nom;
+        bool disquePlein, suppression;
+    } cas[] = {{"stop", false, true}, {"full disk", true, true}, {"full disk, no deletion", true, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const bool disquePlein = c.disquePlein;
         vttest::TempDir dir;
         const auto racine = dir / "racine";
         std::filesystem::create_directories(racine);
         vttest::WriteBytes(racine / "fichiers_sources.zip", ancien);
         // Room for a quarter of a megabyte on the full disk.
-        ServeurFtpTest serveur(racine.string(), false, "publieur", "m0t-de-passe", disquePlein ? 256 * 1024 : -1);
+        ServeurFtpTest serveur(racine.string(), false, "publieur", "m0t-de-passe", disquePlein ? 256 * 1024 : -1, false,
+                               false, c.suppression ? "" : "elrafmwMT");
         ASSERT_TRUE(serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
         vttest::WriteBytes(dir / "gros.zip", std::string(disquePlein ? 1024 * 1024 : 64 * 1024 * 1024, 'Z'));
         OptionsFtp o = Options(serveur, false);
@@ -258,7 +265,18 @@ TEST(Ftp, StoppedOrFullDiskUploadLeavesTheOldFileWhole)
             EXPECT_FALSE(client.EstConnecte());
         }
         EXPECT_TRUE(vttest::ReadBytes(racine / "fichiers_sources.zip") == ancien);
-        EXPECT_EQ(NomsDossier(racine), std::vector<std::string>{"fichiers_sources.zip"});
+        const std::vector<std::string> noms = NomsDossier(racine);
+        if (c.suppression) {
+            EXPECT_EQ(noms, std::vector<std::string>{"fichiers_sources.zip"});
+            continue;
+        }
+        ASSERT_EQ(noms.size(), 2u) << ::testing::PrintToString(noms);
+        EXPECT_TRUE(noms[0].starts_with(".fichiers_sources.zip.") && noms[0].ends_with(".part")) << noms[0];
+        EXPECT_EQ(vttest::ReadBytes(racine / noms[0]), "");
+        EXPECT_NE(erreur.find(Utf8VersAnsi(" ; la copie envoyée <" + noms[0] +
+                                           "> n'a pas pu être effacée et reste vide sur le serveur")),
+                  std::string::npos)
+            << erreur;
     }
 }
 
@@ -349,28 +367,46 @@ TEST(Ftp, RenameRefusedAfterTheDeletionKeepsTheWholeUpload)
     }
 }
 
-// The owner's stop while the server holds the rename that follows the deletion: the upload
-// stays whole under its temporary name.
-TEST(Ftp, StopBetweenTheDeletionAndTheRenameKeepsTheUpload)
+// The owner's stop while the server holds the rename that follows the deletion: the deletion was
+// answered, so one rename still goes, over a short connection of its own. Done, the upload is in
+// place; held too, the upload stays whole under its temporary name, the remote file said missing
+// unless a held rename is still carried out.
+TEST(Ftp, StopAfterTheDeletionRenamesOnceMore)
 {
-    RemplacementFtp r;
-    ASSERT_TRUE(r.serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
-    r.serveur.BloqueRenommage();
-    ClientFtp client(r.options);
-    std::string erreur;
-    ASSERT_TRUE(client.Connecte(erreur)) << erreur;
-    std::atomic<bool> fini = false;
-    std::thread arret([&, stop = r.options.arret] {
-        for (int i = 0; i < 6000 && !fini && !r.serveur.RenommageBloque(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        stop.Demande();
-    });
-    EXPECT_FALSE(client.Envoie((r.dir / "a.zip").string(), "fichiers_sources.zip", erreur));
-    fini = true;
-    arret.join();
-    ASSERT_TRUE(r.serveur.RenommageBloque()) << "the rename after the deletion was never reached";
-    EXPECT_EQ(erreur.rfind(Utf8VersAnsi("Transfert annulé ; "), 0), 0u) << erreur;
-    r.VerifieTemporaireGarde(erreur);
+    for (const int bloques : {1, 2}) {
+        SCOPED_TRACE(bloques == 1 ? "the rename after the stop done" : "the rename after the stop held too");
+        RemplacementFtp r;
+        ASSERT_TRUE(r.serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+        r.serveur.BloqueRenommage(bloques);
+        ClientFtp client(r.options);
+        std::string erreur;
+        ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+        std::atomic<bool> fini = false;
+        std::thread arret([&, stop = r.options.arret] {
+            for (int i = 0; i < 6000 && !fini && !r.serveur.RenommageBloque(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            stop.Demande();
+        });
+        const bool envoye = client.Envoie((r.dir / "a.zip").string(), "fichiers_sources.zip", erreur);
+        fini = true;
+        arret.join();
+        ASSERT_TRUE(r.serveur.RenommageBloque()) << "the rename after the deletion was never reached";
+        if (bloques == 1) {
+            EXPECT_TRUE(envoye) << erreur;
+            EXPECT_EQ(erreur, "");
+            EXPECT_TRUE(vttest::ReadBytes(r.racine / "fichiers_sources.zip") == r.nouveau);
+            EXPECT_EQ(NomsDossier(r.racine), std::vector<std::string>{"fichiers_sources.zip"});
+        } else {
+            EXPECT_FALSE(envoye);
+            r.VerifieTemporaireGarde(erreur);
+            EXPECT_NE(erreur.find(Utf8VersAnsi("à moins que le renommage interrompu n'ait abouti")), std::string::npos)
+                << erreur;
+        }
+        // Over the old file, onto another free name, after the deletion, and once after the stop.
+        const std::vector<std::string> commandes = r.serveur.Commandes();
+        EXPECT_EQ(std::count(commandes.begin(), commandes.end(), "RNFR"), 4) << ::testing::PrintToString(commandes);
+        EXPECT_EQ(std::count(commandes.begin(), commandes.end(), "DELE"), 1) << ::testing::PrintToString(commandes);
+    }
 }
 
 // What the server holds after a failed rename decides, never the error alone: the remote file
@@ -537,7 +573,7 @@ TEST(Ftp, ExplicitRefusalLooksAtTheTwoNamesOnly)
 // old file is never deleted for a rename. The first file of a connection finds out that renames
 // are refused whatever the target (onto a free name, tried again; or over the old file, then onto
 // another free name), the next ones go straight under their name without a rename. The
-// temporary file goes where the account may delete.
+// temporary file goes where the account may delete; elsewhere it is emptied.
 TEST(Ftp, AccountThatMayNotRenameGetsEachFileInPlace)
 {
     for (const bool suppression : {true, false}) {
@@ -563,7 +599,9 @@ TEST(Ftp, AccountThatMayNotRenameGetsEachFileInPlace)
                                                "envoyé directement sous son nom")),
                       std::string::npos)
                 << erreur;
-            EXPECT_EQ(erreur.find(Utf8VersAnsi("n'a pas pu être effacée")) == std::string::npos, suppression)
+            EXPECT_EQ(erreur.find(Utf8VersAnsi("n'a pas pu être effacée et reste vide sur le serveur")) ==
+                          std::string::npos,
+                      suppression)
                 << erreur;
             ASSERT_TRUE(client.Envoie((dir / "index.php").string(), "index.php", erreur)) << erreur;
             EXPECT_EQ(erreur, Utf8VersAnsi("renommages refusés par le serveur : <index.php> a été envoyé "
@@ -572,11 +610,16 @@ TEST(Ftp, AccountThatMayNotRenameGetsEachFileInPlace)
 
             EXPECT_TRUE(vttest::ReadBytes(racine / "fichiers_sources.zip") == archive);
             EXPECT_EQ(vttest::ReadBytes(racine / "index.php"), index);
-            // Where the account may not delete, the first file's upload of each connection stays.
+            // Where the account may not delete, the first file's upload of each connection stays,
+            // emptied.
             std::vector<std::string> noms = NomsDossier(racine);
             const auto temporaires = std::count_if(noms.begin(), noms.end(), [](const std::string& n) {
                 return n.starts_with(".fichiers_sources.zip.") && n.ends_with(".part");
             });
+            for (const std::string& n : noms)
+                if (n.ends_with(".part")) {
+                    EXPECT_EQ(vttest::ReadBytes(racine / n), "") << n;
+                }
             EXPECT_EQ(temporaires, suppression ? 0 : publication) << ::testing::PrintToString(noms);
             EXPECT_EQ(noms.size(), 2u + static_cast<size_t>(temporaires)) << ::testing::PrintToString(noms);
 
@@ -587,7 +630,7 @@ TEST(Ftp, AccountThatMayNotRenameGetsEachFileInPlace)
             vues = toutes.size();
             auto nombre = [&](const char* verbe) { return std::count(commandes.begin(), commandes.end(), verbe); };
             EXPECT_EQ(nombre("RNFR"), publication == 1 ? 3 : 2) << ::testing::PrintToString(commandes);
-            EXPECT_EQ(nombre("STOR"), 3) << ::testing::PrintToString(commandes);
+            EXPECT_EQ(nombre("STOR"), suppression ? 3 : 4) << ::testing::PrintToString(commandes);
             EXPECT_EQ(nombre("DELE"), 1) << ::testing::PrintToString(commandes);
         }
     }

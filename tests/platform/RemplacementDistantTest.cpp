@@ -29,11 +29,12 @@ struct Plan {
 // A folder on a scripted server. Renames over the final name, renames to another name, deletions
 // and uploads under the final name follow their plans in order, then act as the server does
 // (`ecraseRefuse`: no rename over an existing file; `renommageInterdit`: no rename at all;
-// `suppressionInterdite`: no deletion at all). A late effect lands later.
+// `suppressionInterdite`: no deletion at all; `videRefuse`: no empty upload). A late effect lands
+// later.
 class Serveur : public TransportRemplacement {
 public:
     std::map<std::string, std::string> fichiers;  // name -> content (Dossier: a folder)
-    bool ecraseRefuse = true, renommageInterdit = false, suppressionInterdite = false;
+    bool ecraseRefuse = true, renommageInterdit = false, suppressionInterdite = false, videRefuse = false;
     bool insensibleCasse = false;
     std::vector<Plan> renommages, sondes, suppressions, directs;
     int arretALaCommande = -1;       // the stop comes during this command (from 0)
@@ -108,6 +109,16 @@ public:
             return {R::Faite, ""};
         }
         return {R::Refusee, "550 No such file."};
+    }
+    IssueCommande VideTemporaire(const std::string& temporaire) override
+    {
+        Appel("vide");
+        EXPECT_TRUE(temporaire == T || temporaire == T2) << temporaire;
+        const auto i = Trouve(temporaire);
+        if (videRefuse || (i != fichiers.end() && i->second == Dossier))
+            return {R::Refusee, "553 Refused."};
+        fichiers[i != fichiers.end() ? i->first : temporaire] = "";
+        return {R::Faite, ""};
     }
     bool ArretDemande() const override { return arret; }
     void Pause(int) override { ++appels["pause"]; }
@@ -233,7 +244,7 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
         perdueFaite{R::SansReponse, Plan::Applique}, perdue{R::SansReponse, Plan::Aucun},
         tard{R::SansReponse, Plan::Tard}, tardAvantListe{R::SansReponse, Plan::Tard, 0};
     enum class Fichier { Ancien, Nouveau, Absent, Dossier, Partiel };
-    enum class Temp { Absent, Entier, Partiel };
+    enum class Temp { Absent, Entier, Partiel, Vide };
     using Connus = RenommagesServeur;
     struct Cas {
         const char* nom;
@@ -241,7 +252,7 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
         Connus connus = Connus::Possibles;
         Fichier avant = Fichier::Ancien;
         Temp tempAvant = Temp::Entier;
-        bool ecraseRefuse = true, renommageInterdit = false, suppressionInterdite = false;
+        bool ecraseRefuse = true, renommageInterdit = false, suppressionInterdite = false, videRefuse = false;
         std::vector<Plan> renommages = {}, sondes = {}, suppressions = {}, directs = {};
         int arretALaCommande = -1, arretApresLaCommande = -1;
         bool arretAvant = false, regardeEchoue = false, listeEchoue = false, insensibleCasse = false;
@@ -343,10 +354,30 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
          .dit = {"Transfert annulé", "<f.zip> a été supprimé pour être remplacé",
                  "reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"},
          .listes = 1, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 1},
-        {.nom = "stop during the rename after the deletion", .renommages = {refus, perdue}, .arretALaCommande = 2,
-         .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"Transfert annulé", "<f.zip> manque jusqu'à la prochaine publication"}, .listes = 1,
+        // Once the deletion was answered, a stop still lets one rename go: the file is not left missing.
+        {.nom = "stop once the deletion was done: renamed in the clean-up", .arretApresLaCommande = 1,
+         .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true, .listes = 0,
          .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2},
+        {.nom = "stop once the deletion was done, the rename refused", .renommages = {refus, refus},
+         .arretApresLaCommande = 1, .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
+         .dit = {"Transfert annulé", "<f.zip> a été supprimé pour être remplacé",
+                 "<f.zip> manque jusqu'à la prochaine publication"},
+         .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2},
+        {.nom = "stop once the deletion was done, the rename unanswered", .renommages = {refus, perdue},
+         .arretApresLaCommande = 1, .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
+         .dit = {"à moins que le renommage interrompu n'ait abouti"}, .listes = 1, .suppressionsEnvoyees = 1,
+         .renommagesEnvoyes = 2},
+        {.nom = "stop during the rename after the deletion", .renommages = {refus, perdue}, .arretALaCommande = 2,
+         .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true, .listes = 1,
+         .suppressionsEnvoyees = 1, .renommagesEnvoyes = 3},
+        {.nom = "stop during the rename after the deletion, landing late", .renommages = {refus, tard},
+         .arretALaCommande = 2, .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true, .listes = 1,
+         .suppressionsEnvoyees = 1, .renommagesEnvoyes = 3},
+        {.nom = "stop during the rename after the deletion, the next one unanswered too",
+         .renommages = {refus, perdue, perdue}, .arretALaCommande = 2, .apres = Fichier::Absent,
+         .tempApres = Temp::Entier, .enPlace = false,
+         .dit = {"<f.zip> manque jusqu'à la prochaine publication, à moins que"}, .listes = 2,
+         .suppressionsEnvoyees = 1, .renommagesEnvoyes = 3},
         {.nom = "a folder under the final name", .avant = Fichier::Dossier, .apres = Fichier::Dossier,
          .tempApres = Temp::Absent, .enPlace = false, .dit = {"<f.zip> n'est pas un fichier"}, .listes = 0,
          .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
@@ -381,13 +412,35 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
          .dit = {"renommages refusés par le serveur : <f.zip> a été envoyé directement sous son nom"}, .listes = 0,
          .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .directsEnvoyes = 1,
          .appris = Connus::Refuses},
-        {.nom = "neither renames nor deletions: uploaded under its name, the upload stays", .connus = Connus::Inconnus,
-         .renommageInterdit = true, .suppressionInterdite = true, .apres = Fichier::Nouveau, .tempApres = Temp::Entier,
+        {.nom = "neither renames nor deletions: uploaded under its name, the upload emptied", .connus = Connus::Inconnus,
+         .renommageInterdit = true, .suppressionInterdite = true, .apres = Fichier::Nouveau, .tempApres = Temp::Vide,
          .enPlace = true,
          .dit = {"<f.zip> a été envoyé directement sous son nom",
-                 "la copie envoyée <.f.zip.0a1b2c3d.part> n'a pas pu être effacée"},
+                 "la copie envoyée <.f.zip.0a1b2c3d.part> n'a pas pu être effacée et reste vide sur le serveur"},
          .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .directsEnvoyes = 1,
          .appris = Connus::Refuses},
+        {.nom = "neither renames, deletions nor an empty upload: the upload stays", .connus = Connus::Inconnus,
+         .renommageInterdit = true, .suppressionInterdite = true, .videRefuse = true, .apres = Fichier::Nouveau,
+         .tempApres = Temp::Entier, .enPlace = true,
+         .dit = {"<f.zip> a été envoyé directement sous son nom",
+                 "la copie envoyée <.f.zip.0a1b2c3d.part> n'a pas pu être effacée et peut rester sur le serveur"},
+         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .directsEnvoyes = 1,
+         .appris = Connus::Refuses},
+        // Where the account may not delete, the upload that has to go is emptied.
+        {.nom = "stop before the rename, no deletion", .suppressionInterdite = true, .arretAvant = true,
+         .apres = Fichier::Ancien, .tempApres = Temp::Vide, .enPlace = false,
+         .dit = {"Transfert annulé", "<.f.zip.0a1b2c3d.part> n'a pas pu être effacée et reste vide sur le serveur",
+                 "<f.zip> n'a pas été supprimé"},
+         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 0},
+        {.nom = "a folder under the final name, no deletion", .avant = Fichier::Dossier, .suppressionInterdite = true,
+         .apres = Fichier::Dossier, .tempApres = Temp::Vide, .enPlace = false,
+         .dit = {"<f.zip> n'est pas un fichier", "<.f.zip.0a1b2c3d.part>, qui n'a pas pu être effacée, reste vide"},
+         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
+        {.nom = "rename never answered, no deletion", .ecraseRefuse = false, .suppressionInterdite = true,
+         .renommages = {perdue, perdue, perdue}, .apres = Fichier::Ancien, .tempApres = Temp::Vide, .enPlace = false,
+         .dit = {"aucune réponse", "<.f.zip.0a1b2c3d.part> n'a pas pu être effacée et reste vide sur le serveur",
+                 "<f.zip> n'a pas été supprimé"},
+         .listes = 3, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 3},
         {.nom = "no rename at all, no old file: tried again, then uploaded under its name", .connus = Connus::Inconnus,
          .avant = Fichier::Absent, .renommageInterdit = true, .apres = Fichier::Nouveau, .tempApres = Temp::Absent,
          .enPlace = true, .dit = {"<f.zip> a été envoyé directement sous son nom"}, .listes = 0,
@@ -447,6 +500,7 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
         s.ecraseRefuse = c.ecraseRefuse;
         s.renommageInterdit = c.renommageInterdit;
         s.suppressionInterdite = c.suppressionInterdite;
+        s.videRefuse = c.videRefuse;
         s.insensibleCasse = c.insensibleCasse;
         s.renommages = c.renommages;
         s.sondes = c.sondes;
@@ -480,6 +534,7 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
         case Temp::Absent: EXPECT_EQ(t, std::nullopt); break;
         case Temp::Entier: EXPECT_EQ(t, Nouveau); break;
         case Temp::Partiel: EXPECT_NE(t, std::nullopt); break;
+        case Temp::Vide: EXPECT_EQ(t, ""); break;
         }
         for (const char* fragment : c.dit)
             EXPECT_TRUE(Contient(issue.message, fragment)) << fragment << "\n" << issue.message;
@@ -499,6 +554,9 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
         if (Contient(issue.message, "a été effacée")) {
             EXPECT_EQ(t, std::nullopt) << issue.message;
         }
+        if (Contient(issue.message, "reste vide")) {
+            EXPECT_EQ(t, "") << issue.message;
+        }
         if (Contient(issue.message, "a été envoyé directement")) {
             EXPECT_EQ(f, Nouveau) << issue.message;
         }
@@ -512,7 +570,8 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
         EXPECT_EQ(s.appels["direct"], c.directsEnvoyes);
         EXPECT_EQ(s.connus, c.appris.value_or(c.connus));
         if (c.listes == 0) {
-            EXPECT_LE(s.appels["regarde"], 2 * (c.renommagesEnvoyes + c.suppressionsEnvoyees));
+            // And one look at the upload whose removal was refused.
+            EXPECT_LE(s.appels["regarde"], 2 * (c.renommagesEnvoyes + c.suppressionsEnvoyees) + s.appels["retire"]);
         }
     }
 }

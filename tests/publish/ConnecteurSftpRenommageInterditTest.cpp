@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 // name, the old file never deleted for a rename: the first file of the session finds renames
 // refused whatever the target (onto a free name, tried again; over the old file, then onto
 // another free name), the next ones go straight under their name with no rename. The temporary
-// file goes where the account may delete; the run succeeds.
+// file goes where the account may delete, elsewhere it stays emptied; the run succeeds.
 TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
 {
     for (const bool suppression : {true, false}) {
@@ -57,10 +57,14 @@ TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
                 return n.starts_with(".fichiers_sources.zip.") && n.ends_with(".part");
             });
             EXPECT_EQ(temporaires, suppression ? 0 : publication) << ::testing::PrintToString(noms);
+            for (const std::string& n : noms)
+                if (n.ends_with(".part")) {
+                    EXPECT_EQ(vttest::ReadBytes(www / n), "") << n;
+                }
             EXPECT_EQ(noms.size(), 2u + static_cast<size_t>(temporaires)) << ::testing::PrintToString(noms);
 
-            // Renames (18) and deletions (13) of this run: the temporary file alone is deleted (a
-            // refusal is tried once more over a new connection).
+            // Renames (18), deletions (13) and openings (3) of this run: the temporary file alone is
+            // deleted, and where it may not be, opened again to empty it.
             const std::vector<std::string> toutes = serveur.Requetes();
             const std::vector<std::string> requetes(toutes.begin() + static_cast<long>(vues), toutes.end());
             vues = toutes.size();
@@ -69,7 +73,8 @@ TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
                                      [&](const std::string& r) { return r.starts_with(std::string(genre) + " "); });
             };
             EXPECT_EQ(nombre("18"), publication == 1 ? 3 : 2) << ::testing::PrintToString(requetes);
-            EXPECT_EQ(nombre("13"), suppression ? 1 : 2) << ::testing::PrintToString(requetes);
+            EXPECT_EQ(nombre("13"), 1) << ::testing::PrintToString(requetes);
+            EXPECT_EQ(nombre("3"), suppression ? 3 : 4) << ::testing::PrintToString(requetes);
             for (const std::string& r : requetes)
                 if (r.starts_with("13 ")) {
                     EXPECT_TRUE(r.ends_with(".part")) << r;

@@ -377,27 +377,46 @@ TEST_F(ConnecteurSftpServeur, StoppedUploadLeavesTheOldFileWholeAndNoPasswordOnD
 
 // A server whose writes stop short (its file size limit, as a full disk or a quota): the upload
 // fails, the old file stays whole, no temporary file stays. OpenSSH's server reports such a
-// failure as a plain "Failure", which does not tell a full disk from another cause.
+// failure as a plain "Failure", which does not tell a full disk from another cause. On an account
+// that may not delete, the temporary file stays empty, and the report says so.
 TEST(ConnecteurSftpServeurPlein, FailedUploadLeavesTheOldFileWhole)
 {
-    vttest::TempDir dir;
-    const fs::path www = dir / "distant" / "www";
-    vttest::ServeurSftpTest serveur((dir / "distant").string(), "m0t-de-passe;sftp", 256 * 1024);
-    if (!serveur.Pret())
-        GTEST_SKIP() << "no loopback sshd: " << serveur.Raison();
-    fs::create_directories(www);
-    const std::string ancien = Binaire(100 * 1024, 3);
-    vttest::WriteBytes(www / "fichiers_sources.zip", ancien);
-    vttest::WriteBytes(dir / "fichiers_sources.zip", Binaire(1024 * 1024, 4));
-    TMessageSftp envoi(dir.str());
-    envoi.EcritConnexion(SiteDe(serveur));
-    envoi.EcritEnvoi("www", false, {{(dir / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
-    std::vector<std::string> journal;
-    EXPECT_FALSE(ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP, [&](std::string_view l) { journal.emplace_back(l); }));
-    ASSERT_GE(journal.size(), 2u);
-    EXPECT_EQ(journal[1].rfind("*** ERREUR *** - Envoi de ", 0), 0u) << ::testing::PrintToString(journal);
-    EXPECT_TRUE(vttest::ReadBytes(www / "fichiers_sources.zip") == ancien);
-    EXPECT_EQ(Noms(www), std::vector<std::string>{"fichiers_sources.zip"});
+    for (const bool suppression : {true, false}) {
+        SCOPED_TRACE(suppression ? "may delete" : "may not delete");
+        vttest::TempDir dir;
+        const fs::path www = dir / "distant" / "www";
+        vttest::ServeurSftpTest serveur((dir / "distant").string(), "m0t-de-passe;sftp", 256 * 1024, false,
+                                        suppression ? "" : "remove");
+        if (!serveur.Pret())
+            GTEST_SKIP() << "no loopback sshd: " << serveur.Raison();
+        fs::create_directories(www);
+        const std::string ancien = Binaire(100 * 1024, 3);
+        vttest::WriteBytes(www / "fichiers_sources.zip", ancien);
+        vttest::WriteBytes(dir / "fichiers_sources.zip", Binaire(1024 * 1024, 4));
+        TMessageSftp envoi(dir.str());
+        envoi.EcritConnexion(SiteDe(serveur));
+        envoi.EcritEnvoi("www", false, {{(dir / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
+        std::vector<std::string> journal;
+        EXPECT_FALSE(
+            ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP, [&](std::string_view l) { journal.emplace_back(l); }));
+        ASSERT_GE(journal.size(), 2u);
+        EXPECT_EQ(journal[1].rfind("*** ERREUR *** - Envoi de ", 0), 0u) << ::testing::PrintToString(journal);
+        EXPECT_TRUE(vttest::ReadBytes(www / "fichiers_sources.zip") == ancien);
+        const std::vector<std::string> noms = Noms(www);
+        if (suppression) {
+            EXPECT_EQ(noms, std::vector<std::string>{"fichiers_sources.zip"});
+            continue;
+        }
+        ASSERT_EQ(noms.size(), 2u) << ::testing::PrintToString(noms);
+        EXPECT_TRUE(noms[0].starts_with(".fichiers_sources.zip.") && noms[0].ends_with(".part")) << noms[0];
+        EXPECT_EQ(vttest::ReadBytes(www / noms[0]), "");
+        const std::string dit = plat::Utf8VersAnsi("la copie envoyée <" + noms[0] +
+                                                   "> n'a pas pu être effacée et reste vide sur le serveur");
+        EXPECT_NE(std::find_if(journal.begin(), journal.end(),
+                               [&](const std::string& l) { return l.find(dit) != std::string::npos; }),
+                  journal.end())
+            << ::testing::PrintToString(journal);
+    }
 }
 
 // Names of the remote dump folder are read byte for byte: a trailing space stays (another name
@@ -463,6 +482,33 @@ protected:
             << *ligne;
     }
 
+    // Runs the upload, the owner's stop sent once the held rename was reached: the run fails,
+    // says it was stopped, ends within the owner's patience, and sent one rename after the stop
+    // (over the old file, onto another free name, after the deletion, then that one).
+    void ArreteAuRenommageBloque()
+    {
+        plat::Arret arret;
+        std::atomic<bool> fini = false;
+        std::thread annule([&] {
+            for (int i = 0; i < 6000 && !fini && !serveur_.RenommageBloque(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            arret.Demande();
+        });
+        const bool reussi = Execute(envoi_, arret);
+        fini = true;
+        annule.join();
+        EXPECT_FALSE(reussi);
+        ASSERT_TRUE(serveur_.RenommageBloque()) << "the rename after the deletion was never reached";
+        EXPECT_NE(std::find(journal_.begin(), journal_.end(), std::string(textes::publish::ConnecteurSftpInterrompu)),
+                  journal_.end())
+            << ::testing::PrintToString(journal_);
+        VerifieArretSansKill();
+        const std::vector<std::string> requetes = serveur_.Requetes();
+        EXPECT_EQ(std::count_if(requetes.begin(), requetes.end(), [](const std::string& r) { return r.starts_with("18 "); }),
+                  4)
+            << ::testing::PrintToString(requetes);
+    }
+
     const fs::path www_ = distant_ / "www";
     const std::string ancien_ = Binaire(5000, 1), nouveau_ = Binaire(70000, 2);
     TMessageSftp envoi_{dir_.str()};
@@ -488,30 +534,25 @@ TEST_F(ConnecteurSftpRenommage, RenameRetriedAfterTheDeletion)
     EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"});
 }
 
-// The owner's stop while the server holds the rename that follows the deletion: the connector
-// ends within the owner's patience (no kill), and the whole upload stays under its temporary
-// name, seen whole after the stop: the remote file is missing unless the held rename is still
-// carried out.
-TEST_F(ConnecteurSftpRenommage, StopBetweenTheDeletionAndTheRenameKeepsTheUpload)
+// The owner's stop while the server holds the rename that follows the deletion: the deletion was
+// answered, so once that connection is given up, one rename still goes over a new one within the
+// connector's clean-up, and puts the upload in place. The connector ends within the owner's
+// patience (no kill).
+TEST_F(ConnecteurSftpRenommage, StopAfterTheDeletionRenamesOnceMore)
 {
-    serveur_.BloqueRenommage();
-    plat::Arret arret;
-    std::atomic<bool> fini = false;
-    std::thread annule([&] {
-        for (int i = 0; i < 6000 && !fini && !serveur_.RenommageBloque(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        arret.Demande();
-    });
-    const bool reussi = Execute(envoi_, arret);
-    fini = true;
-    annule.join();
-    EXPECT_FALSE(reussi);
-    ASSERT_TRUE(serveur_.RenommageBloque()) << "the rename after the deletion was never reached";
-    EXPECT_NE(std::find(journal_.begin(), journal_.end(), std::string(textes::publish::ConnecteurSftpInterrompu)),
-              journal_.end())
-        << ::testing::PrintToString(journal_);
-    VerifieArretSansKill();
-    VerifieTemporaireGarde(false, true);
+    serveur_.BloqueRenommage(1);
+    ArreteAuRenommageBloque();
+    EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"}) << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == nouveau_);
+}
+
+// The same with the rename after the stop held too: the whole upload stays under its temporary
+// name, which the report gives with the remote file said maybe missing.
+TEST_F(ConnecteurSftpRenommage, StopAfterTheDeletionWithEveryRenameHeldKeepsTheUpload)
+{
+    serveur_.BloqueRenommage(2);
+    ArreteAuRenommageBloque();
+    VerifieTemporaireGarde(true);
 }
 
 // What the server holds under the two names decides after OpenSSH refuses the rename, each name
@@ -980,10 +1021,9 @@ pid_t ConnecteurEnCours()
 // The owner's stop at several moments of a publication that replaces two files, over a connection
 // that stays alive (every round trip 50 ms longer): the server holds one request of the first
 // file's replacement until the stop was sent, then answers it. The connector finishes that
-// command, looks at the names and removes its temporary file over the same connection before its
-// owner's patience ends: no temporary file stays and no file is missing, but where the stop met
-// the deletion of the old file (no rename follows a stop), and there the whole upload stays and
-// the report says so.
+// command, looks at the names and removes its temporary file, or once the old file was deleted
+// renames it into place, over the same connection before its owner's patience ends: no temporary
+// file stays and no file is missing.
 TEST_F(ConnecteurSftpRenommage, StopDuringAReplacementLeavesNoTemporary)
 {
     vttest::RelaisRetarde relais(serveur_.Port(), 50);
@@ -992,7 +1032,7 @@ TEST_F(ConnecteurSftpRenommage, StopDuringAReplacementLeavesNoTemporary)
     site.PortFTP = std::to_string(relais.Port());
     const std::string autreAncien = Binaire(3000, 3);
     vttest::WriteBytes(dir_ / "b.zip", Binaire(40000, 4));
-    enum Attendu { Ancien, Nouveau, EnvoiGarde };
+    enum Attendu { Ancien, Nouveau };
     struct Cas {
         const char* nom;
         const char* requete;  // its number and its rank among those of its number in the session
@@ -1003,8 +1043,9 @@ TEST_F(ConnecteurSftpRenommage, StopDuringAReplacementLeavesNoTemporary)
         {"at the rename that the server refuses", "18 1", Ancien},
         {"at the look at the upload", "17 1", Ancien},
         {"at the look at the old file", "17 2", Ancien},
-        {"at the rename after the deletion", "18 2", Nouveau},
-        {"at the deletion of the old file", "13 1", EnvoiGarde},
+        {"at the rename onto another free name", "18 2", Ancien},
+        {"at the rename after the deletion", "18 3", Nouveau},
+        {"at the deletion of the old file", "13 1", Nouveau},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -1043,11 +1084,6 @@ TEST_F(ConnecteurSftpRenommage, StopDuringAReplacementLeavesNoTemporary)
             << ::testing::PrintToString(journal_);
         VerifieArretSansKill();
         EXPECT_TRUE(vttest::ReadBytes(www_ / "b.zip") == autreAncien);
-        if (c.attendu == EnvoiGarde) {
-            fs::remove(www_ / "b.zip");
-            VerifieTemporaireGarde();
-            continue;
-        }
         EXPECT_EQ(Noms(www_), (std::vector<std::string>{"b.zip", "fichiers_sources.zip"}))
             << ::testing::PrintToString(journal_);
         EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == (c.attendu == Nouveau ? nouveau_ : ancien_));

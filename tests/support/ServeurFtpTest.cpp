@@ -89,9 +89,9 @@ void ServeurFtpTest::RefuseRenommages(int nombre)
     std::ofstream(travail_ + "/controle/refus") << nombre;
 }
 
-void ServeurFtpTest::BloqueRenommage()
+void ServeurFtpTest::BloqueRenommage(int nombre)
 {
-    std::ofstream(travail_ + "/controle/bloque") << 1;
+    std::ofstream(travail_ + "/controle/bloque") << nombre;
 }
 
 bool ServeurFtpTest::RenommageBloque() const

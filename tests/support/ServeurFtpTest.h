@@ -32,9 +32,9 @@ public:
 
     // The next `nombre` renames that follow a DELE are refused at RNTO (-1: all of them).
     void RefuseRenommages(int nombre);
-    // The next rename that follows a DELE gets no reply to its RNFR; RenommageBloque tells it was
-    // reached.
-    void BloqueRenommage();
+    // The next `nombre` renames that follow a DELE get no reply to their RNFR (each holds its
+    // session); RenommageBloque tells the first was reached.
+    void BloqueRenommage(int nombre = 1);
     bool RenommageBloque() const;
     // The next command that the control file `consigne` ("ftp-...", serveur_ftp.py) names acts
     // and fails as it says (`contenu`: its variant); ConsigneAtteinte tells it was reached.

@@ -220,9 +220,9 @@ void ServeurSftpTest::RefuseRenommages(int nombre)
     WriteBytes(travail_ + "/controle/refus", std::to_string(nombre));
 }
 
-void ServeurSftpTest::BloqueRenommage()
+void ServeurSftpTest::BloqueRenommage(int nombre)
 {
-    WriteBytes(travail_ + "/controle/bloque", "1");
+    WriteBytes(travail_ + "/controle/bloque", std::to_string(nombre));
 }
 
 bool ServeurSftpTest::RenommageBloque() const

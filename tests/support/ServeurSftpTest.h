@@ -43,8 +43,9 @@ public:
 
     // The next `nombre` renames that follow a deletion are refused (-1: all of them).
     void RefuseRenommages(int nombre);
-    // The next rename that follows a deletion gets no reply; RenommageBloque tells it was reached.
-    void BloqueRenommage();
+    // The next `nombre` renames that follow a deletion get no reply (each holds its session);
+    // RenommageBloque tells the first was reached.
+    void BloqueRenommage(int nombre = 1);
     bool RenommageBloque() const;
     // What the next deletion or rename meets (with `renommagesControles`): one of the controls
     // below, used once; Atteint tells it was reached (since it was armed).

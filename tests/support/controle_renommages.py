@@ -3,8 +3,9 @@ at each rename that follows a deletion (in any session: a client may reconnect i
 that server (serveur_ftp.py, serveur_sftp.py).
 
 "refus" holds how many of them are still to be refused, -1 for all; the count goes down by one
-with each refusal. "bloque", when present, makes the next one get no reply at all, nor anything
-that follows it in its session: it is then removed and "bloque-atteint" written.
+with each refusal. "bloque" holds how many of them get no reply at all, nor anything that follows
+each in its session: the count goes down by one with each ("bloque-atteint" then written), and
+the file is removed with the last.
 
 Files read by serveur_sftp.py at any deletion or rename (not only after a deletion), each removed
 once used, "<name>-atteint" then written:
@@ -66,9 +67,17 @@ def refuse(dossier):
 def bloque(dossier):
     """Whether this rename gets no reply (then told through "bloque-atteint")."""
     chemin = os.path.join(dossier, "bloque")
-    if not os.path.exists(chemin):
+    try:
+        with open(chemin) as f:
+            n = int(f.read().strip() or "1")
+    except (OSError, ValueError):
         return False
-    os.unlink(chemin)
+    if n > 1:
+        with open(chemin + ".tmp", "w") as f:
+            f.write(str(n - 1))
+        os.rename(chemin + ".tmp", chemin)
+    else:
+        os.unlink(chemin)
     with open(os.path.join(dossier, "bloque-atteint"), "w") as f:
         f.write("1")
     return True
