@@ -42,15 +42,25 @@
 #include "publish/qt/TextesFenSynchro.h"
 #include "PublicationFenetre.h"
 
+namespace {
+
+// The replies of a structure transfer that succeeds: the users control, the run, and the SQL
+// passes on the structure site.
+void RepondTransfertStructure(vttest::SitesPublication& p)
+{
+    p.serveur.Repond(vttest::ScriptsProd + "sync_ctrl_users_connectes.php", vttest::Reponse(200, "SUCCES|"));
+    p.serveur.Repond(vttest::ScriptsProd + "sync_exec.php", vttest::Reponse(200, ""));
+    p.serveur.Repond(vttest::ScriptsProd + "jrs_sql.php", vttest::Reponse(200, "0Structure a jour"));
+}
+
+} // namespace
+
 // "Exécuter" runs a structure transfer against a real server: the requests leave the GUI
 // thread, the replies come back to the journal, the cursor is restored.
 TEST(FenSynchroBdd, ExecuterRunsTheEngineAgainstTheTargetSite)
 {
     vttest::SitesPublication p;
-    p.serveur.Repond(vttest::ScriptsProd + "sync_ctrl_users_connectes.php", vttest::Reponse(200, "SUCCES|"));
-    p.serveur.Repond(vttest::ScriptsProd + "sync_exec.php", vttest::Reponse(200, ""));
-    // The structure site, where the SQL passes run.
-    p.serveur.Repond(vttest::ScriptsProd + "jrs_sql.php", vttest::Reponse(200, "0Structure a jour"));
+    RepondTransfertStructure(p);
     {
         TFenSynchroBdd fen(nullptr);
         fen.CleAcces = std::string(100, 'A');
@@ -72,9 +82,7 @@ TEST(FenSynchroBdd, ExecuterRunsTheEngineAgainstTheTargetSite)
 TEST(FenSynchroBdd, TheJournalShowsItsNewestLineSelected)
 {
     vttest::SitesPublication p;
-    p.serveur.Repond(vttest::ScriptsProd + "sync_ctrl_users_connectes.php", vttest::Reponse(200, "SUCCES|"));
-    p.serveur.Repond(vttest::ScriptsProd + "sync_exec.php", vttest::Reponse(200, ""));
-    p.serveur.Repond(vttest::ScriptsProd + "jrs_sql.php", vttest::Reponse(200, "0Structure a jour"));
+    RepondTransfertStructure(p);
     TFenSynchroBdd fen(nullptr);
     fen.CleAcces = std::string(100, 'A');
     fen.show();
