@@ -100,6 +100,15 @@ struct EntreeVue {
     VueNom vue;
 };
 
+// The name an upload of `nom` is written under until it is whole: hidden, beside the final one,
+// the same for every upload of `nom`, and matching none of the masks of the copies: "." then the
+// name, "." and 8 hexadecimal digits that depend on the whole name, ".part". It holds at most 255
+// bytes: the name is cut to its first 240 bytes, never inside a UTF-8 sequence (give the name in
+// the server's encoding).
+std::string NomTemporaireEnvoi(std::string_view nom);
+// Another name of that shape, with 8 random digits (never NomTemporaireEnvoi's).
+std::string NomSondeEnvoi(std::string_view nom);
+
 // A name decides only when told apart, a file only with its size.
 bool Lisible(const VueNom& vue);
 
@@ -145,6 +154,8 @@ public:
     // connection), and what it learnt there.
     virtual SavoirDossier Savoir() const = 0;
     virtual void Apprend(const SavoirDossier& savoir) = 0;
+    // The temporary name of `nom` (NomTemporaireEnvoi of the name in the server's bytes).
+    virtual std::string NomTemporaire(const std::string& nom) { return NomTemporaireEnvoi(nom); }
     // A fresh name beside `nom`, other than its temporary name (NomSondeEnvoi, in the server's
     // bytes).
     virtual std::string AutreTemporaire(const std::string& nom) = 0;
@@ -243,13 +254,5 @@ IssueRemplacement EnvoieRemplacant(TransportRemplacement& transport, const std::
 // allow nothing else, `savoir`), from its outcome `envoi`.
 IssueRemplacement FinEnvoiDirect(const IssueCommande& envoi, const std::string& nom, const SavoirDossier& savoir);
 
-// The name an upload of `nom` is written under until it is whole: hidden, beside the final one,
-// the same for every upload of `nom`, and matching none of the masks of the copies: "." then the
-// name, "." and 8 hexadecimal digits that depend on the whole name, ".part". It holds at most 255
-// bytes: the name is cut to its first 240 bytes, never inside a UTF-8 sequence (give the name in
-// the server's encoding).
-std::string NomTemporaireEnvoi(std::string_view nom);
-// Another name of that shape, with 8 random digits (never NomTemporaireEnvoi's).
-std::string NomSondeEnvoi(std::string_view nom);
 
 } // namespace plat
