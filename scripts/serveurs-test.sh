@@ -46,25 +46,39 @@ echo "Unpacking the test servers into $dest: ${paquets[*]}"
 scratch=$(mktemp -d "$dest.XXXXXX")
 trap 'rm -rf -- "$scratch"' EXIT
 # The packages, and the libraries they need that the system lacks, and theirs in turn.
-mapfile -t telecharges <<<"$voulues"
-declare -A vus=()
-niveau=("${paquets[@]}")
-while [ ${#niveau[@]} -gt 0 ]; do
-  suivant=()
-  for d in $(apt-cache depends --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces \
-               --no-enhances "${niveau[@]}" | awk '$1 ~ /^\|?(Pre)?Depends:$/ && $2 ~ /^lib/ {print $2}' | sort -u); do
-    [ -n "${vus[$d]-}" ] && continue
-    vus[$d]=1
-    installe "$d" && continue
-    telecharges+=("$d")
-    suivant+=("$d")
+a_telecharger() {
+  local d niveau suivant
+  declare -A vus=()
+  printf '%s\n' "$voulues"
+  niveau=("${paquets[@]}")
+  while [ ${#niveau[@]} -gt 0 ]; do
+    suivant=()
+    for d in $(apt-cache depends --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces \
+                 --no-enhances "${niveau[@]}" | awk '$1 ~ /^\|?(Pre)?Depends:$/ && $2 ~ /^lib/ {print $2}' | sort -u); do
+      [ -n "${vus[$d]-}" ] && continue
+      vus[$d]=1
+      installe "$d" && continue
+      echo "$d"
+      suivant+=("$d")
+    done
+    niveau=(${suivant[@]+"${suivant[@]}"})
   done
-  niveau=(${suivant[@]+"${suivant[@]}"})
-done
+}
 # As root, apt fetches as root into the scratch folder (its own user could not write there).
 bac=()
 [ "$(id -u)" -eq 0 ] && bac=(-o APT::Sandbox::User=root)
-(cd "$scratch" && apt-get -q "${bac[@]}" download "${telecharges[@]}")
+telecharge() {
+  local paquets_
+  mapfile -t paquets_ < <(a_telecharger)
+  (cd "$scratch" && apt-get -q "${bac[@]}" download "${paquets_[@]}")
+}
+# Package lists older than the archive name versions it no longer has: updated once, then again.
+if ! telecharge; then
+  $SUDO apt-get update -q
+  voulues=$(versions)
+  rm -f -- "$scratch"/*.deb
+  telecharge
+fi
 mkdir "$scratch/arbre"
 for deb in "$scratch"/*.deb; do
   dpkg-deb -x "$deb" "$scratch/arbre"
@@ -73,7 +87,7 @@ for b in "${binaires[@]}"; do
   [ -x "$scratch/arbre/$b" ] || { echo "$b missing from the unpacked packages" >&2; exit 1; }
 done
 # Every library the servers load must be found, in the system or beside them.
-chemins=$(find "$scratch/arbre/lib" "$scratch/arbre/usr/lib" -maxdepth 1 -type d -name '*-linux-gnu' 2>/dev/null | paste -sd:)
+chemins=$(find "$scratch/arbre/lib" "$scratch/arbre/usr/lib" -maxdepth 1 -type d -name '*-linux-gnu' 2>/dev/null | paste -sd: || true)
 for b in "${binaires[@]}"; do
   if LD_LIBRARY_PATH=$chemins ldd "$scratch/arbre/$b" | grep 'not found'; then
     echo "$b: libraries missing" >&2
