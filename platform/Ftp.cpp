@@ -341,7 +341,10 @@ void OptionsCommunes(CURL* h, const OptionsFtp& o, char* tampon, bool donnees = 
         curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
         curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(h, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+        // TLS 1.2 alone: under 1.3 the data connection does not always resume the control
+        // connection's session, which servers that require it (vsftpd's default) refuse.
+        curl_easy_setopt(h, CURLOPT_SSLVERSION,
+                         static_cast<long>(CURL_SSLVERSION_TLSv1_2) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2));
         if (!o.fichierAutorites.empty())
             curl_easy_setopt(h, CURLOPT_CAINFO, o.fichierAutorites.c_str());
     }

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds into $BUILD_DIR (default build/), with Ninja, ccache and all cores.
+# Configures and builds into $BUILD_DIR (default build/), with Ninja, ccache and all cores. The
+# packages: the program's alone with -DVT_BUILD_TESTS=OFF, else the tests' too (scripts/deps.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/scripts/deps.sh"
+ensemble=(--tests)
+for a in "$@"; do
+  [[ $a == -DVT_BUILD_TESTS=OFF || $a == -DVT_BUILD_TESTS:BOOL=OFF ]] && ensemble=()
+done
+bash "$root/scripts/deps.sh" ${ensemble[@]+"${ensemble[@]}"}
 build=${BUILD_DIR:-$root/build}
 export CCACHE_BASEDIR="$root"
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}

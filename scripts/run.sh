@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the builder and its SFTP connector (no tests, benchmarks or fuzz targets) and starts it
+# Builds the builder and its SFTP connector (no tests, benchmarks or fuzz targets; only the packages
+# the program needs are installed: scripts/deps.sh) and starts it
 # on the bundled sample, laid out once in $BUILD_DIR/sample: the program folder home/ and the
 # base folder demo/. The base folder is named as the last segment of the sample's local site URL
 # (http://localhost/demo, in samples/base/dossiers.conf): the local site's structure update
@@ -34,7 +35,7 @@ if [ "${1-}" = "--layout-only" ]; then
   lay_out_sample
   exit 0
 fi
-BUILD_TARGET=vantortool-builder bash "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+BUILD_TARGET=vantortool-builder bash "$root/scripts/build.sh" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVT_BUILD_TESTS=OFF
 lay_out_sample
 export VANTORTOOL_HOME="$home"
 exec "$BUILD_DIR/vantortool-builder" "$@"

@@ -1,10 +1,6 @@
 #include "support/ServeurSftpTest.h"
 
-#include <crypt.h>
-#include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,11 +10,11 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <thread>
 #include <vector>
 
+#include "support/ServeursLocaux.h"
 #include "support/TestSupport.h"
 
 extern char** environ;
@@ -26,77 +22,6 @@ extern char** environ;
 namespace vttest {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-constexpr const char* Sshd = "/usr/sbin/sshd";
-// The sftp server that tests/support/serveur_sftp.py relays to.
-constexpr const char* ServeurSftp = "/usr/lib/openssh/sftp-server";
-
-// Starts `args` with stdout and stderr into `journal`; its pid, 0 when it could not start.
-pid_t Lance(std::vector<std::string> args, const std::string& journal)
-{
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, journal.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = 0;
-    const int r = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return r == 0 ? pid : 0;
-}
-
-bool Reussit(std::vector<std::string> args, const std::string& journal)
-{
-    const pid_t pid = Lance(std::move(args), journal);
-    int etat = 0;
-    return pid > 0 && waitpid(pid, &etat, 0) == pid && WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
-}
-
-int PortLibre()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), n) == 0 && ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) == 0)
-        port = ntohs(a.sin_port);
-    ::close(fd);
-    return port;
-}
-
-bool Ecoute(int port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-    ::close(fd);
-    return ok;
-}
-
-// A SHA-512 crypt hash of the password, with a random salt.
-std::string Empreinte(const std::string& motDePasse)
-{
-    static const char alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789./";
-    std::random_device alea;
-    std::string sel = "$6$";
-    for (int i = 0; i < 16; ++i)
-        sel += alphabet[alea() % 64];
-    crypt_data donnees{};
-    const char* h = crypt_r(motDePasse.c_str(), sel.c_str(), &donnees);
-    return h && h[0] == '$' ? h : std::string();
-}
-
-} // namespace
 
 ServeurSftpTest::ServeurSftpTest(std::string racine, std::string motDePasse, long long limiteFichier,
                                  bool renommagesControles, std::string refusees, int uid)
@@ -112,12 +37,14 @@ void ServeurSftpTest::Demarre()
         raison_ = "sshd needs root here";
         return;
     }
-    if (::access(Sshd, X_OK) != 0) {
-        raison_ = std::string(Sshd) + " missing (openssh-server, scripts/deps.sh)";
+    const ProgrammeServeur sshd = TrouveServeur("usr/sbin/sshd");
+    if (sshd.chemin.empty()) {
+        raison_ = "sshd not found (scripts/serveurs-test.sh unpacks it)";
         return;
     }
-    if (renommagesControles_ && ::access(ServeurSftp, X_OK) != 0) {
-        raison_ = std::string(ServeurSftp) + " missing (openssh-sftp-server, scripts/deps.sh)";
+    const ProgrammeServeur sftp = TrouveServeur("usr/lib/openssh/sftp-server");
+    if (renommagesControles_ && sftp.chemin.empty()) {
+        raison_ = "sftp-server not found (scripts/serveurs-test.sh unpacks it)";
         return;
     }
     std::error_code ec;
@@ -130,14 +57,15 @@ void ServeurSftpTest::Demarre()
     travail_ = modele;
     const std::string journal = travail_ + "/sshd.log";
     for (const char* nom : {"hote", "autre"})
-        if (!Reussit({"/usr/bin/ssh-keygen", "-q", "-t", "ed25519", "-N", "", "-C", "", "-f", travail_ + "/" + nom}, journal)) {
+        if (!ReussitJournalise({"/usr/bin/ssh-keygen", "-q", "-t", "ed25519", "-N", "", "-C", "", "-f", travail_ + "/" + nom}, journal)) {
             raison_ = "ssh-keygen failed: " + ReadBytes(journal);
             return;
         }
 
-    // The system's accounts (sshd needs its own), plus the throw-away user; a shadow file with
-    // that user alone, so that no other account can log in.
-    const std::string hash = Empreinte(motDePasse_);
+    // The system's accounts, sshd's own (added when the system has none: its server is not
+    // installed), and the throw-away user; a shadow file with that user alone, so that no other
+    // account can log in.
+    const std::string hash = EmpreinteMotDePasse(motDePasse_);
     if (hash.empty()) {
         raison_ = "crypt failed";
         return;
@@ -145,6 +73,8 @@ void ServeurSftpTest::Demarre()
     std::string comptes = ReadBytes("/etc/passwd");
     if (!comptes.empty() && comptes.back() != '\n')
         comptes += '\n';
+    if (comptes.find("\nsshd:") == std::string::npos && !comptes.starts_with("sshd:"))
+        comptes += "sshd:x:" + std::to_string(UidLibre(comptes, 60100)) + ":65534::/run/sshd:/usr/sbin/nologin\n";
     const std::string id = std::to_string(uid_);
     WriteBytes(travail_ + "/passwd", comptes + utilisateur_ + ":x:" + id + ":" + id + "::" + racine_ + ":/bin/sh\n");
     if (uid_ > 0 && ::chown(racine_.c_str(), static_cast<uid_t>(uid_), static_cast<gid_t>(uid_)) != 0) {
@@ -159,7 +89,8 @@ void ServeurSftpTest::Demarre()
     std::string sousSysteme = "internal-sftp";
     if (renommagesControles_) {
         fs::create_directories(travail_ + "/controle", ec);
-        sousSysteme = std::string("/usr/bin/python3 -B '") + VT_SERVEUR_SFTP + "' '" + travail_ + "/controle'";
+        sousSysteme = "VT_SFTP_SERVER='" + sftp.chemin + "' /usr/bin/python3 -B '" + VT_SERVEUR_SFTP + "' '" +
+                      travail_ + "/controle'";
     }
     if (!refusees_.empty())
         sousSysteme += " -P " + refusees_;
@@ -172,16 +103,21 @@ void ServeurSftpTest::Demarre()
            << "PubkeyAuthentication no\nAuthorizedKeysFile none\nPermitRootLogin yes\nStrictModes no\n"
            << "AllowUsers " << utilisateur_ << "\nSubsystem sftp " << sousSysteme << "\n"
            << "AllowTcpForwarding no\nX11Forwarding no\nLogLevel ERROR\n";
+    // The key exchange groups of the package sshd came from.
+    const std::string moduli = sshd.arbre + "/etc/ssh/moduli";
+    if (::access(moduli.c_str(), R_OK) == 0)
+        config << "ModuliFile " << moduli << "\n";
     WriteBytes(travail_ + "/sshd_config", config.str());
 
     // The file size limit (in blocks of 512 bytes), its signal ignored: a write past it fails.
     const std::string limite =
         limiteFichier_ >= 0 ? "ulimit -f " + std::to_string(limiteFichier_ / 512) + " && trap '' XFSZ && " : "";
-    const pid_t pid = Lance({"/usr/bin/unshare", "--mount", "--propagation", "private", "/bin/sh", "-c",
-                             "mount --bind \"$1\" /etc/passwd && mount --bind \"$2\" /etc/shadow && "
-                             "mkdir -p /run/sshd && " + limite + "exec " + std::string(Sshd) + " -D -e -f \"$3\"",
-                             "sh", travail_ + "/passwd", travail_ + "/shadow", travail_ + "/sshd_config"},
-                            journal);
+    const pid_t pid = LanceJournalise(
+        {"/usr/bin/unshare", "--mount", "--propagation", "private", "/bin/sh", "-c",
+         "mount --bind \"$1\" /etc/passwd && mount --bind \"$2\" /etc/shadow && mkdir -p /run/sshd && " + limite +
+             "exec \"$4\" -D -e -f \"$3\"",
+         "sh", travail_ + "/passwd", travail_ + "/shadow", travail_ + "/sshd_config", sshd.chemin},
+        journal, EnvironnementServeur(sshd));
     if (pid <= 0) {
         raison_ = "unshare could not start";
         return;

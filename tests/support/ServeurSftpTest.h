@@ -1,8 +1,9 @@
 #pragma once
-// A real SFTP server (OpenSSH's sshd, scripts/deps.sh) on 127.0.0.1, started by the test and
-// stopped by it, with a throw-away host key and one throw-away password user whose home is the
-// served folder. The user exists only for this server: sshd runs in a private mount namespace
-// where its own passwd and shadow files stand in for the system's. Needs root.
+// A real SFTP server (OpenSSH's sshd, unpacked by scripts/serveurs-test.sh: ServeursLocaux.h) on
+// 127.0.0.1, started by the test and stopped by it, with a throw-away host key and one throw-away
+// password user whose home is the served folder. The user exists only for this server: sshd runs
+// in a private mount namespace where its own passwd and shadow files stand in for the system's
+// (with sshd's own account when the system has none). Needs root.
 #include <atomic>
 #include <memory>
 #include <mutex>

@@ -21,7 +21,8 @@ import time
 
 import controle_renommages
 
-SERVEUR = "/usr/lib/openssh/sftp-server"
+# The test's sftp-server (the unpacked one, tests/support/ServeursLocaux.h), else the system's.
+SERVEUR = os.environ.get("VT_SFTP_SERVER") or "/usr/lib/openssh/sftp-server"
 OUVERTURE_DOSSIER, SUPPRESSION, RENOMMAGE, ETAT = 11, 13, 18, 101
 LSTAT, STAT = 7, 17
 ECHEC, PERMISSION_REFUSEE = 4, 3
