@@ -126,10 +126,14 @@ inline constexpr std::string_view DecompressionNonDemandee =
     "Transfert annulé : la décompression des archives n'a pas été demandée au serveur"_ansi;
 inline constexpr std::string_view InstallationNonDemandee =
     "Transfert annulé : l'installation de l'archive n'a pas été demandée au serveur"_ansi;
-// What a cancelled copy over FTP leaves on the server, in one line: the start, then the parts.
+// What a copy over FTP cancelled, or ended by a failure once connected, leaves on the server, in
+// one line: the start, then the parts.
 inline constexpr std::string_view CopieAnnulee = "Copie annulée"_ansi;
 // %s: the file whose upload was cut (its own line above says what the server holds of it).
 inline constexpr std::string_view CopieAnnuleePendantEnvoi = "Copie annulée pendant l'envoi de <%s>"_ansi;
+inline constexpr std::string_view CopieInterrompue = "Copie interrompue"_ansi;
+// %s: the file whose upload failed (its own line above says what the server holds of it).
+inline constexpr std::string_view CopieInterrompueEnvoi = "Copie interrompue par l'échec de l'envoi de <%s>"_ansi;
 // %s: the remote folder that the sources' copy empties first.
 inline constexpr std::string_view EffacementDemande =
     " ; l'effacement des fichiers de <%s> a été demandé au serveur avant l'envoi"_ansi;
@@ -141,6 +145,8 @@ inline constexpr std::string_view AucunAutreFichierMisEnPlace =
 inline constexpr std::string_view FichiersNonEnvoyes = " ; fichiers non envoyés : %s"_ansi;
 inline constexpr std::string_view ArchiveSqlNonRecueAnnulation =
     "Copie annulée : l'archive <fichiers_sql.zip> n'a pas été reçue et rien n'a été modifié sur le serveur"_ansi;
+inline constexpr std::string_view ArchiveSqlNonRecueInterruption =
+    "Copie interrompue : l'archive <fichiers_sql.zip> n'a pas été reçue et rien n'a été modifié sur le serveur"_ansi;
 // Copy stage of the archives.
 inline constexpr std::string_view ConnexionFtpImpossible = "Connexion FTP Impossible";
 inline constexpr std::string_view ErreurConnexionFtpImpossible = "*** ERREUR *** - Connexion FTP Impossible";
