@@ -122,6 +122,14 @@ inline constexpr std::string_view EchecCopie = "Echec de la copie des archives"_
 // A copy cancelled by the user ("Fermer" during the copy), then the end of its transfer.
 inline constexpr std::string_view AnnulationCopieDemandee = "Annulation de la copie des archives demandée"_ansi;
 inline constexpr std::string_view CopieTermineeAvantAnnulation = "Copie des archives terminée avant l'annulation"_ansi;
+// The stop waits for the copy under way: its server's answer, or the end of a folder copy.
+inline constexpr std::string_view AttenteArretServeur = "Arrêt demandé : attente de la réponse du serveur…"_ansi;
+inline constexpr std::string_view AttenteArretDossier = "Arrêt demandé : attente de la fin de la copie en cours…"_ansi;
+// The same at a later close; %s: the seconds since the stop was asked.
+inline constexpr std::string_view AttenteArretServeurDepuis =
+    "Arrêt demandé il y a %s s : attente de la réponse du serveur…"_ansi;
+inline constexpr std::string_view AttenteArretDossierDepuis =
+    "Arrêt demandé il y a %s s : attente de la fin de la copie en cours…"_ansi;
 inline constexpr std::string_view DecompressionNonDemandee =
     "Transfert annulé : la décompression des archives n'a pas été demandée au serveur"_ansi;
 inline constexpr std::string_view InstallationNonDemandee =
