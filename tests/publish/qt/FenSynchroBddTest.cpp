@@ -122,6 +122,43 @@ TEST(FenSynchroBdd, ExecuterPublishesTheSourcesOverFtp)
     }
 }
 
+// A publication whose upload the server refuses ends with the copy's failure, the journal saying
+// just before it what the server holds: the upload's own line (what the server holds of that file),
+// then that the remote folder's emptying was asked first and that no file was put in place.
+// Nothing is unpacked; the archive stays for another try.
+TEST(FenSynchroBdd, AFailedUploadSaysWhatTheServerHolds)
+{
+    namespace t = textes::publish;
+    vttest::SitesPublication p;
+    const std::string archive = "PK\x03\x04" + std::string(1000, 'Z');
+    vttest::ServeurFtpTest ftp((p.dir / "ftp").string(), false, "publieur", "m0t-de-passe", -1, false, true);
+    ASSERT_TRUE(ftp.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+    p.SourcesParFtp(ftp, p.base, archive);
+    vttest::WriteBytes(p.dir / "ftp" / "fichiers_sources.zip", "ancienne");
+    ftp.Prevoit("ftp-refuse-envoi", "fichiers_sources.zip");
+    p.messages.reponses = {true};   // the database block over plain HTTP
+    TFenSynchroBdd fen(nullptr);
+    fen.CleAcces = std::string(100, 'A');
+    vttest::Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert"), textes::fensynchro::Types[0]);
+    vttest::Enfant<QPushButton>(fen, "btnExecuterTransfert")->click();
+    ASSERT_TRUE(vttest::Attends([&] { return !fen.Moteur().Occupe(); }, 60000)) << "the end of the transfer";
+    EXPECT_TRUE(ftp.ConsigneAtteinte("ftp-refuse-envoi"));
+    const std::vector<std::string> journal = vttest::Lignes(vttest::Enfant<QListWidget>(fen, "lstListeEvts"));
+    const std::string texte = ::testing::PrintToString(journal);
+    ASSERT_GE(journal.size(), 3u) << texte;
+    const std::string envoi = plat::Complete(t::ErreurEnvoiFichier, {"fichiers_sources.zip", ""});
+    EXPECT_TRUE(journal.end()[-3].starts_with(envoi) && journal.end()[-3].size() > envoi.size()) << texte;
+    EXPECT_EQ(journal.end()[-2], plat::Complete(t::CopieInterrompueEnvoi, {"fichiers_sources.zip"}) +
+                                     plat::Complete(t::EffacementDemande, {"/"}) +
+                                     std::string(t::AucunAutreFichierMisEnPlace))
+        << texte;
+    EXPECT_EQ(journal.back(), std::string(t::EchecCopie)) << texte;
+    EXPECT_EQ(p.Requetes("sync_unzip_files.php"), 0u);
+    EXPECT_EQ(vttest::ReadBytes(p.base / "fichiers_sources.zip"), archive);
+    // The emptying asked first took the server's old archive.
+    EXPECT_FALSE(std::filesystem::exists(p.dir / "ftp" / "fichiers_sources.zip"));
+}
+
 // A users control does not make the engine busy, so the window may be closed while it waits for
 // the server: destroying the window annuls that request, and returns while the server still
 // holds the reply (it lets it go only after the window is gone); no box follows.
