@@ -210,8 +210,9 @@ bool CopieArchives::Execute(const DemandeCopie& d)
 {
     bilan_ = {};
     const bool ok = Copie(d);
-    if (!ok && d.arret.Demandee() && bilan_.suivi)
-        hote_.AjouteJournal(TexteAnnulation(bilan_));
+    const bool annulee = d.arret.Demandee();
+    if (!ok && bilan_.suivi && (annulee || bilan_.connecte))
+        hote_.AjouteJournal(TexteBilan(bilan_, annulee));
     return ok;
 }
 
@@ -229,12 +230,15 @@ std::string ListeNoms(const std::vector<std::string>& noms)
 
 } // namespace
 
-std::string CopieArchives::TexteAnnulation(const Bilan& b)
+std::string CopieArchives::TexteBilan(const Bilan& b, bool annulee)
 {
     if (b.reception)
-        return std::string(T::ArchiveSqlNonRecueAnnulation);
-    std::string texte = b.interrompu.empty() ? std::string(T::CopieAnnulee)
-                                             : plat::Complete(T::CopieAnnuleePendantEnvoi, {b.interrompu});
+        return std::string(annulee ? T::ArchiveSqlNonRecueAnnulation : T::ArchiveSqlNonRecueInterruption);
+    std::string texte;
+    if (b.interrompu.empty())
+        texte = annulee ? T::CopieAnnulee : T::CopieInterrompue;
+    else
+        texte = plat::Complete(annulee ? T::CopieAnnuleePendantEnvoi : T::CopieInterrompueEnvoi, {b.interrompu});
     if (!b.effacement.empty())
         texte += plat::Complete(T::EffacementDemande, {b.effacement});
     if (!b.enPlace.empty())
@@ -298,6 +302,7 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
         hote_.AjouteJournal(std::string(T::ConnexionFtpImpossible));
         return false;
     }
+    bilan_.connecte = true;
     distant = Remplace(distant, '\\', '/');
     const std::string motDePasse = MotDePasseFtp(*d.site);
     if (d.sens == DistantVersLocal) {
@@ -513,6 +518,7 @@ bool CopieArchives::CopieArchiveUnique(const DemandeCopie& d)
             hote_.AjouteJournal(std::string(T::ErreurConnexionFtpImpossible));
             return false;
         }
+        bilan_.connecte = true;
         hote_.AjouteJournal(plat::Complete(T::CopieArchiveServeur, {nom}) + std::string(T::Protocole) +
                             d.site->ProtocoleFTP);
         Avancement avancement(hote_, {chemin});

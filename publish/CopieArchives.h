@@ -83,10 +83,11 @@ public:
     ~CopieArchives();
 
     // Runs the stage; true when every file was copied (remote to local: when the dump archive
-    // arrived). A copy over FTP or FTPS that the demand's stop ended journals last what it left
-    // on the server: the files put in place, the one whose upload was cut, those not sent, and
-    // the emptying of the remote folder asked before (remote to local: nothing received, nothing
-    // changed there).
+    // arrived). A copy over FTP or FTPS that the demand's stop ended, or that failed once
+    // connected (a failed upload, folder change or reconnection), journals last what it left on
+    // the server: the files put in place, the one whose upload was cut or failed (its own line
+    // says what the server holds of it), those not sent, and the emptying of the remote folder
+    // asked before (remote to local: nothing received, nothing changed there).
     bool Execute(const DemandeCopie& demande);
 
     // Connection to the demand's site (FTP, FTPS; SFTP only checks the site); false with `message`.
@@ -97,16 +98,18 @@ public:
     const std::string& RepertoireConnexionFtp() const { return repertoireConnexionFtp_; }
 
 private:
-    // What an FTP or FTPS copy did so far, for the report of a cancelled one.
+    // What an FTP or FTPS copy did so far, for the report of a cancelled or failed one.
     struct Bilan {
         bool suivi = false;
         bool reception = false;
+        bool connecte = false;             // the copy got past its connection
         std::string effacement;            // the remote folder emptied first; empty: none
         std::vector<std::string> enPlace;  // the files put in place, in order
         std::string interrompu;            // the file whose upload was under way
         std::vector<std::string> nonEnvoyes;
     };
-    static std::string TexteAnnulation(const Bilan& bilan);
+    // `annulee`: the owner's stop ended the copy; otherwise a failure did.
+    static std::string TexteBilan(const Bilan& bilan, bool annulee);
     bool Copie(const DemandeCopie& d);
     // After the upload of fichiers[i] failed: that one cut or not sent, and the rest not sent
     // (each name once, none of those already named).

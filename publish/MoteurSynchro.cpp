@@ -1,10 +1,13 @@
 #include "publish/MoteurSynchro.h"
 
+#include <algorithm>
+
 #include "base/Identifiants.h"
 #include "base/Rognage.h"
 #include "dossier/ParamSiteWeb.h"
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
+#include "platform/Horloge.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "publish/SynchroBddDirecte.h"
@@ -524,14 +527,32 @@ void TMoteurSynchro::CopieArchives()
 
 void TMoteurSynchro::AnnuleCopie()
 {
-    if (!copieEnCours_ || copieAnnulee_)
+    if (!copieEnCours_)
         return;
-    copieAnnulee_ = true;
-    // Queued after the lines the copy has sent so far.
+    // Queued after the lines the copy has sent so far; said only while the copy has not ended
+    // (once ended, its own lines say that the stop came after it).
     std::weak_ptr<bool> vivant = vivant_;
-    file_->Poste([this, vivant] {
-        if (vivant.lock())
-            Journal(std::string(t::AnnulationCopieDemandee));
+    const bool serveur = !SiteCible || SiteCible->RepertoireDistant.empty();
+    if (copieAnnulee_) {
+        const std::int64_t secondes = std::max<std::int64_t>(0, plat::SecondesEpoch() - debutAnnulation_);
+        file_->Poste([this, vivant, serveur, secondes] {
+            if (!vivant.lock() || !copieEnCours_)
+                return;
+            if (secondes == 0)
+                Journal(std::string(serveur ? t::AttenteArretServeur : t::AttenteArretDossier));
+            else
+                Journal(plat::Complete(serveur ? t::AttenteArretServeurDepuis : t::AttenteArretDossierDepuis,
+                                       {std::to_string(secondes)}));
+        });
+        return;
+    }
+    copieAnnulee_ = true;
+    debutAnnulation_ = plat::SecondesEpoch();
+    file_->Poste([this, vivant, serveur] {
+        if (!vivant.lock() || !copieEnCours_)
+            return;
+        Journal(std::string(t::AnnulationCopieDemandee));
+        Journal(std::string(serveur ? t::AttenteArretServeur : t::AttenteArretDossier));
     });
     copie_.Annule();
 }

@@ -3,6 +3,7 @@
 // publish/TypesTransfert.h), chains the server-script requests by their replies and by posted
 // messages, keeps the busy state and the journal. No GUI: the window gives a view, a transport sends the requests, a copy stage moves
 // the archives, and a queue of events runs the posted messages and the replies in order.
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -190,7 +191,9 @@ public:
     bool CopieEnCours() const { return copieEnCours_; }
     // Stops the copy under way (journaled once): it ends as a failed copy, or as a whole one
     // when it was done before the stop took hold; either way the chain ends with it, and the
-    // journal says that the step after the copy was not asked for.
+    // journal says that the step after the copy was not asked for. Until the copy has ended the
+    // journal says that the stop waits for the server (for the folder copy, for its end), and
+    // says it again at each further call, with the seconds since the stop was asked.
     void AnnuleCopie();
     // A request under way.
     bool AttenteReponse() const { return enAttente_ != 0; }
@@ -266,6 +269,7 @@ private:
     bool occupe_ = false;
     bool copieEnCours_ = false;
     bool copieAnnulee_ = false;
+    std::int64_t debutAnnulation_ = 0;  // when the stop was asked (plat::SecondesEpoch)
     Attente attente_ = Attente::Aucune;
     int enAttente_ = 0;                 // requests sent and not answered
     bool publicationDemandee_ = false;

@@ -122,14 +122,26 @@ inline constexpr std::string_view EchecCopie = "Echec de la copie des archives"_
 // A copy cancelled by the user ("Fermer" during the copy), then the end of its transfer.
 inline constexpr std::string_view AnnulationCopieDemandee = "Annulation de la copie des archives demandée"_ansi;
 inline constexpr std::string_view CopieTermineeAvantAnnulation = "Copie des archives terminée avant l'annulation"_ansi;
+// The stop waits for the copy under way: its server's answer, or the end of a folder copy.
+inline constexpr std::string_view AttenteArretServeur = "Arrêt demandé : attente de la réponse du serveur…"_ansi;
+inline constexpr std::string_view AttenteArretDossier = "Arrêt demandé : attente de la fin de la copie en cours…"_ansi;
+// The same at a later close; %s: the seconds since the stop was asked.
+inline constexpr std::string_view AttenteArretServeurDepuis =
+    "Arrêt demandé il y a %s s : attente de la réponse du serveur…"_ansi;
+inline constexpr std::string_view AttenteArretDossierDepuis =
+    "Arrêt demandé il y a %s s : attente de la fin de la copie en cours…"_ansi;
 inline constexpr std::string_view DecompressionNonDemandee =
     "Transfert annulé : la décompression des archives n'a pas été demandée au serveur"_ansi;
 inline constexpr std::string_view InstallationNonDemandee =
     "Transfert annulé : l'installation de l'archive n'a pas été demandée au serveur"_ansi;
-// What a cancelled copy over FTP leaves on the server, in one line: the start, then the parts.
+// What a copy over FTP cancelled, or ended by a failure once connected, leaves on the server, in
+// one line: the start, then the parts.
 inline constexpr std::string_view CopieAnnulee = "Copie annulée"_ansi;
 // %s: the file whose upload was cut (its own line above says what the server holds of it).
 inline constexpr std::string_view CopieAnnuleePendantEnvoi = "Copie annulée pendant l'envoi de <%s>"_ansi;
+inline constexpr std::string_view CopieInterrompue = "Copie interrompue"_ansi;
+// %s: the file whose upload failed (its own line above says what the server holds of it).
+inline constexpr std::string_view CopieInterrompueEnvoi = "Copie interrompue par l'échec de l'envoi de <%s>"_ansi;
 // %s: the remote folder that the sources' copy empties first.
 inline constexpr std::string_view EffacementDemande =
     " ; l'effacement des fichiers de <%s> a été demandé au serveur avant l'envoi"_ansi;
@@ -141,6 +153,8 @@ inline constexpr std::string_view AucunAutreFichierMisEnPlace =
 inline constexpr std::string_view FichiersNonEnvoyes = " ; fichiers non envoyés : %s"_ansi;
 inline constexpr std::string_view ArchiveSqlNonRecueAnnulation =
     "Copie annulée : l'archive <fichiers_sql.zip> n'a pas été reçue et rien n'a été modifié sur le serveur"_ansi;
+inline constexpr std::string_view ArchiveSqlNonRecueInterruption =
+    "Copie interrompue : l'archive <fichiers_sql.zip> n'a pas été reçue et rien n'a été modifié sur le serveur"_ansi;
 // Copy stage of the archives.
 inline constexpr std::string_view ConnexionFtpImpossible = "Connexion FTP Impossible";
 inline constexpr std::string_view ErreurConnexionFtpImpossible = "*** ERREUR *** - Connexion FTP Impossible";

@@ -79,8 +79,9 @@ public:
     void btnFichierArchiveVantortoolSyncClick();
 
     // Closing ("Fermer", Escape, the close box) is refused while the engine is busy. During the
-    // copy stage it cancels the copy: the window stays open, its journal saying what the copy
-    // left on the server, and closes at the next attempt once the copy has ended.
+    // copy stage it cancels the copy: the window stays open, its journal saying at once that the
+    // stop waits for the server (again at each attempt until the copy has ended), then what the
+    // copy left on the server, and closes at the next attempt once the copy has ended.
     void done(int resultat) override;
 
 private:

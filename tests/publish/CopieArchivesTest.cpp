@@ -12,6 +12,7 @@
 #include "platform/TexteAnsi.h"
 #include "platform/Textes.h"
 #include "publish/CopieArchives.h"
+#include "publish/EtapeCopieArchives.h"
 #include "publish/Textes.h"
 #include "support/ServeurFtpTest.h"
 #include "support/ServeurHttpTest.h"
@@ -35,7 +36,13 @@ struct FauxHote : HoteCopie {
 
     void AjouteJournal(const std::string& l) override { journal.push_back(l); }
     void Message(const std::string& t) override { messages.push_back(t); }
-    void EffaceFichiersWebFTP(plat::ClientFtp&, const std::string& r) override { effacementsFtp.push_back(r); }
+    void EffaceFichiersWebFTP(plat::ClientFtp& client, const std::string& r) override
+    {
+        effacementsFtp.push_back(r);
+        if (effacementReel)
+            synchro::EffaceFichiersWebFTP(client, r);
+    }
+    bool effacementReel = false;   // the stage's own emptying
     void EffaceFichiersWebRepertoire(const std::string& r) override { effacementsDossier.push_back(r); }
     void Attends(int ms) override { pauses.push_back(ms); }
     bool ExecuteSftp(const TParamSiteWeb&, const std::string& mdp, const OrdreSftp& o) override
@@ -51,6 +58,9 @@ struct FauxHote : HoteCopie {
             surProgression(p);
     }
     std::function<void(const ProgressionCopie&)> surProgression;
+
+    // The line before the last (a failed copy's report of what it left on the server).
+    std::string AvantDernier() const { return journal.size() < 2 ? std::string() : journal[journal.size() - 2]; }
 
     std::string Journal() const
     {
@@ -210,14 +220,16 @@ TEST(CopieArchives, FetchesOnlyTheDumpArchive)
         EXPECT_FALSE(copie.Execute(d));
     }
     EXPECT_EQ(ReadBytes(local.tmp / "fichiers_sql.zip"), "dump");
-    EXPECT_NE(hote.journal.back().find("*** ERREUR *** - R\xE9" "ception du fichier <fichiers_sql.zip> impossible"),
+    EXPECT_EQ(hote.journal.back(), textes::publish::ArchiveSqlNonRecueInterruption) << hote.Journal();
+    EXPECT_NE(hote.AvantDernier().find("*** ERREUR *** - R\xE9" "ception du fichier <fichiers_sql.zip> impossible"),
               std::string::npos)
         << hote.Journal();
 
     // A remote folder that does not exist stops the stage with an error.
     fs::remove_all(racine.path() / "www");
     EXPECT_FALSE(copie.Execute(d));
-    EXPECT_NE(hote.journal.back().find("*** ERREUR *** - Dossier distant <"), std::string::npos) << hote.Journal();
+    EXPECT_EQ(hote.journal.back(), textes::publish::ArchiveSqlNonRecueInterruption) << hote.Journal();
+    EXPECT_NE(hote.AvantDernier().find("*** ERREUR *** - Dossier distant <"), std::string::npos) << hote.Journal();
 
     // A listed name that would leave the local folder is refused by the same check as the SFTP
     // connector's; not being the dump, it is journaled and passed over, and the dump arrives.
@@ -245,7 +257,8 @@ TEST(CopieArchives, FetchesOnlyTheDumpArchive)
     // No dump on the server: the restore would take the earlier one, the stage fails saying so.
     fs::remove(distant / "fichiers_sql.zip");
     EXPECT_FALSE(copie.Execute(d));
-    EXPECT_EQ(hote.journal.back(),
+    EXPECT_EQ(hote.journal.back(), textes::publish::ArchiveSqlNonRecueInterruption) << hote.Journal();
+    EXPECT_EQ(hote.AvantDernier(),
               "*** ERREUR *** - L'archive <fichiers_sql.zip> n'a pas \xE9t\xE9 re\xE7ue du dossier distant "
               "<www/site/demo/work/tmp>")
         << hote.Journal();
@@ -266,7 +279,10 @@ TEST(CopieArchives, FailuresEndTheStageAndKeepLocalArchives)
         CopieArchives copie(hote);
         EXPECT_FALSE(copie.Execute(local.Demande(site, synchro::TransfertSources)));
         EXPECT_TRUE(fs::exists(local.base / "fichiers_sources.zip"));
-        EXPECT_NE(hote.journal.back().find("*** ERREUR *** - Envoi du fichier <fichiers_sources.zip> impossible"),
+        EXPECT_TRUE(hote.journal.back().starts_with(
+            plat::Complete(textes::publish::CopieInterrompueEnvoi, {"fichiers_sources.zip"})))
+            << hote.Journal();
+        EXPECT_NE(hote.AvantDernier().find("*** ERREUR *** - Envoi du fichier <fichiers_sources.zip> impossible"),
                   std::string::npos)
             << hote.Journal();
         fs::remove_all(racine.path() / "www");
@@ -279,7 +295,12 @@ TEST(CopieArchives, FailuresEndTheStageAndKeepLocalArchives)
         d.racineDistante = "bloque/site";
         EXPECT_FALSE(copie.Execute(d));
         EXPECT_TRUE(fs::exists(local.base / "fichiers_systeme.zip"));
-        EXPECT_NE(hote.journal.back().find("*** ERREUR *** - Dossier distant </bloque> inaccessible"),
+        EXPECT_EQ(hote.journal.back(), std::string(textes::publish::CopieInterrompue) +
+                                           std::string(textes::publish::AucunFichierMisEnPlace) +
+                                           plat::Complete(textes::publish::FichiersNonEnvoyes,
+                                                          {"<fichiers_sources.zip>, <fichiers_systeme.zip>"}))
+            << hote.Journal();
+        EXPECT_NE(hote.AvantDernier().find("*** ERREUR *** - Dossier distant </bloque> inaccessible"),
                   std::string::npos)
             << hote.Journal();
     }
@@ -372,6 +393,89 @@ TEST(CopieArchives, AStoppedCopySaysWhatItLeftOnTheServer)
     }
 }
 
+// A copy over FTP or FTPS that a failure ends once connected says last what it left on the
+// server, as a cancelled one does: the files put in place, the one whose upload failed (its own
+// line, the client's message, says what the server holds of it), the files not sent (each named
+// once), the emptying asked first. Against a real server: an upload answered with a refusal
+// (FTPS's "522" that a server requiring TLS session reuse gives) or with a dropped connection,
+// an account that may not write, a reconnection that fails after the emptying lost the
+// connection, and the chosen archive's upload.
+TEST(CopieArchives, AFailedCopySaysWhatItLeftOnTheServer)
+{
+    namespace T = textes::publish;
+    struct Cas {
+        const char* quoi;
+        bool tls;
+        std::string permissions;
+        std::string consigne, contenu;   // the server's control (serveur_ftp.py)
+        int type;
+        std::string echoue;              // the file whose upload failed; empty: none began
+        std::string attendue;            // the last line
+    };
+    const std::string tous = "<fichiers_sources.zip>, <fichiers_systeme.zip>, <index.php>, <.htaccess.txt>";
+    const std::string apresSources = plat::Complete(T::CopieInterrompueEnvoi, {"fichiers_systeme.zip"}) +
+                                     plat::Complete(T::EffacementDemande, {"/www/site"}) +
+                                     plat::Complete(T::FichiersMisEnPlace, {"<fichiers_sources.zip>"}) +
+                                     plat::Complete(T::FichiersNonEnvoyes, {"<index.php>, <.htaccess.txt>"});
+    const Cas cas[] = {
+        {"FTPS, the second upload refused", true, "", "ftp-refuse-envoi",
+         "fichiers_systeme.zip|522 SSL connection failed: session reuse required", synchro::TransfertSources,
+         "fichiers_systeme.zip", apresSources},
+        {"FTP, the connection dropped at the second upload", false, "", "ftp-coupe-envoi", "fichiers_systeme.zip",
+         synchro::TransfertSources, "fichiers_systeme.zip", apresSources},
+        {"FTP, an account that may not write", false, "elradfmMT", "", "", synchro::TransfertSources,
+         "fichiers_sources.zip",
+         plat::Complete(T::CopieInterrompueEnvoi, {"fichiers_sources.zip"}) +
+             plat::Complete(T::EffacementDemande, {"/www/site"}) + std::string(T::AucunAutreFichierMisEnPlace) +
+             plat::Complete(T::FichiersNonEnvoyes, {"<fichiers_systeme.zip>, <index.php>, <.htaccess.txt>"})},
+        {"FTP, the server gone during the emptying: the reconnection fails", false, "", "ftp-arret-apres-suppression",
+         "sans-reponse", synchro::TransfertSources, "",
+         std::string(T::CopieInterrompue) + plat::Complete(T::EffacementDemande, {"/www/site"}) +
+             std::string(T::AucunFichierMisEnPlace) + plat::Complete(T::FichiersNonEnvoyes, {tous})},
+        {"FTP, the chosen archive's upload refused", false, "", "ftp-refuse-envoi", "Maj.zip",
+         synchro::TransfertArchive, "Maj.zip",
+         plat::Complete(T::CopieInterrompueEnvoi, {"Maj.zip"}) + std::string(T::AucunAutreFichierMisEnPlace)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        vttest::TempDir racine;
+        ServeurFtpTest serveur(racine.str(), c.tls, "publieur", "m0t-de-passe", -1, false, true, c.permissions);
+        ASSERT_TRUE(serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+        const fs::path www = racine.path() / "www" / "site";
+        fs::create_directories(www);
+        WriteBytes(www / "ancien.php", "ancien");
+        if (!c.consigne.empty())
+            serveur.Prevoit(c.consigne, c.contenu);
+        SiteLocal local;
+        WriteBytes(local.dossier / "Maj.zip", "maj");
+        TParamSiteWeb site = SiteFtp(serveur, c.tls ? "FTPS" : "FTP");
+        FauxHote hote;
+        hote.autorites = serveur.Certificat();
+        hote.effacementReel = true;
+        CopieArchives copie(hote);
+        DemandeCopie d = local.Demande(site, c.type);
+        d.fichierArchive = (local.dossier / "Maj.zip").string();
+        EXPECT_FALSE(copie.Execute(d));
+        if (!c.consigne.empty())
+            EXPECT_TRUE(serveur.ConsigneAtteinte(c.consigne)) << hote.Journal();
+        ASSERT_GE(hote.journal.size(), 2u) << hote.Journal();
+        EXPECT_EQ(hote.journal.back(), c.attendue) << hote.Journal();
+        // Just above: the failure's own line, the client's message saying what the server holds.
+        const std::string& avant = hote.journal[hote.journal.size() - 2];
+        if (c.echoue.empty()) {
+            EXPECT_EQ(avant, std::string(T::ConnexionFtpImpossible));
+        } else {
+            const std::string envoi = plat::Complete(T::ErreurEnvoiFichier, {c.echoue, ""});
+            EXPECT_TRUE(avant.starts_with(envoi) && avant.size() > envoi.size()) << avant;
+        }
+        EXPECT_EQ(fs::exists(www / "fichiers_sources.zip"), c.attendue == apresSources);
+        EXPECT_FALSE(fs::exists(www / "fichiers_systeme.zip"));
+        EXPECT_FALSE(fs::exists(www / "index.php"));
+        EXPECT_FALSE(fs::exists(www / "Maj.zip"));
+        EXPECT_TRUE(fs::exists(local.base / "fichiers_sources.zip"));
+    }
+}
+
 // The chosen archive: checks of the path, then the upload into the remote root.
 TEST(CopieArchives, ChosenArchive)
 {
@@ -407,7 +511,11 @@ TEST(CopieArchives, ChosenArchive)
         DemandeCopie d = local.Demande(site, synchro::TransfertArchive);
         d.fichierArchive = (local.base / "Maj.ZIP").string();
         EXPECT_FALSE(copie.Execute(d));
-        EXPECT_NE(hote.journal.back().find("*** ERREUR *** - Dossier distant </www> inaccessible"), std::string::npos)
+        EXPECT_EQ(hote.journal.back(), std::string(textes::publish::CopieInterrompue) +
+                                           std::string(textes::publish::AucunFichierMisEnPlace) +
+                                           plat::Complete(textes::publish::FichiersNonEnvoyes, {"<Maj.ZIP>"}))
+            << hote.Journal();
+        EXPECT_NE(hote.AvantDernier().find("*** ERREUR *** - Dossier distant </www> inaccessible"), std::string::npos)
             << hote.Journal();
     }
     fs::create_directories(racine.path() / "www" / "site");

@@ -18,6 +18,7 @@
 #include "publish/MoteurSynchro.h"
 #include "publish/ProtocoleSynchro.h"
 #include "publish/Textes.h"
+#include "support/FauxHorloge.h"
 #include "support/FauxServiceMessages.h"
 #include "support/FileMoteur.h"
 #include "support/ServeurHttpTest.h"
@@ -381,41 +382,65 @@ TEST(MoteurSynchro, FailureRepliesAndFailedCopiesEndTheStage)
 // A copy cancelled by the user ends its transfer, whether the copy then fails or had already
 // arrived whole: the journal says the cancel once, how the copy ended, and that the step after
 // it (the unpacking, or the chosen archive's installation) was not asked for; none is sent.
+// Until the copy has ended, the journal says that the stop waits for the server (for a site
+// reached as a folder, for the copy's end), and says it again at each further close, with the
+// seconds waited; a copy whose end came before the stop says neither.
 TEST(MoteurSynchro, ACancelledCopyEndsTheTransfer)
 {
     struct Cas {
         const char* nom;
         int type;
+        bool dossier;   // the target site is reached as a folder
         bool reussie;   // the copy arrived whole before the cancel took hold
         std::vector<std::string> fin;
     };
     const std::string annulation(t::AnnulationCopieDemandee), decompression(t::DecompressionNonDemandee);
+    const std::string attente(t::AttenteArretServeur), attenteDossier(t::AttenteArretDossier);
+    const std::string depuis = plat::Complete(t::AttenteArretServeurDepuis, {"7"});
+    const std::string depuisDossier = plat::Complete(t::AttenteArretDossierDepuis, {"7"});
     const Cas cas[] = {
-        {"sources, copy cut", 0, false, {annulation, "Copie impossible", std::string(t::EchecCopie), decompression}},
-        {"sources, copy whole", 0, true, {annulation, std::string(t::CopieTermineeAvantAnnulation), decompression}},
-        {"tables, copy whole", 3, true, {annulation, std::string(t::CopieTermineeAvantAnnulation), decompression}},
-        {"chosen archive, copy cut", 4, false,
-         {annulation, "Copie impossible", std::string(t::EchecCopie), std::string(t::InstallationNonDemandee)}},
+        {"sources, copy cut", 0, false, false,
+         {annulation, attente, attente, depuis, "Copie impossible", std::string(t::EchecCopie), decompression}},
+        {"sources, copy whole", 0, false, true,
+         {annulation, attente, attente, depuis, std::string(t::CopieTermineeAvantAnnulation), decompression}},
+        {"tables, copy whole, folder site", 3, true, true,
+         {annulation, attenteDossier, attenteDossier, depuisDossier, std::string(t::CopieTermineeAvantAnnulation),
+          decompression}},
+        {"chosen archive, copy cut", 4, false, false,
+         {annulation, attente, attente, depuis, "Copie impossible", std::string(t::EchecCopie),
+          std::string(t::InstallationNonDemandee)}},
     };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        Fixture f;
-        f.moteur.Parametres.type = c.type;
+    const auto jusquALaCopie = [](Fixture& f, int type) {
+        f.moteur.Parametres.type = type;
         f.messages.reponses = {true};
         f.moteur.Executer();
         f.Joue(R("SUCCES|"));
-        if (c.type == 3)
+        if (type == 3)
             for (const char* r : {"SUCCES|clients|FIN", "SUCCES|Articles|FIN"})
                 f.Joue(R(r));
-        if (c.type != 4)
+        if (type != 4)
             f.Joue(R("ok"));
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        vttest::HorlogeFixe horloge({}, 1000);
+        plat::ServiceInstalle<plat::ServiceHorloge> installe{&horloge};
+        Fixture f;
+        if (c.dossier)
+            f.cible.RepertoireDistant = "/srv/distant";
+        jusquALaCopie(f, c.type);
         ASSERT_TRUE(f.moteur.CopieEnCours());
         const size_t requetes = f.transport.requetes.size();
         f.moteur.AnnuleCopie();
-        f.moteur.AnnuleCopie();   // a second close while the copy ends
+        f.moteur.AnnuleCopie();   // a second close at once: the wait said again
+        f.Traite();
+        horloge.secondes = 1007;
+        f.moteur.AnnuleCopie();   // a later one: with the seconds waited
         f.Traite();
         EXPECT_TRUE(f.moteur.Occupe());
         f.copie.Termine(c.reussie);
+        f.Traite();
+        f.moteur.AnnuleCopie();   // the copy has ended: nothing more
         f.Traite();
         EXPECT_FALSE(f.moteur.Occupe());
         EXPECT_FALSE(f.moteur.CopieEnCours());
@@ -423,6 +448,21 @@ TEST(MoteurSynchro, ACancelledCopyEndsTheTransfer)
         ASSERT_GE(f.vue.journal.size(), c.fin.size());
         EXPECT_EQ(std::vector<std::string>(f.vue.journal.end() - static_cast<long>(c.fin.size()), f.vue.journal.end()),
                   c.fin);
+    }
+    {
+        SCOPED_TRACE("the copy's end queued before the stop");
+        Fixture f;
+        jusquALaCopie(f, 0);
+        f.copie.Termine(true);
+        f.moteur.AnnuleCopie();
+        f.moteur.AnnuleCopie();
+        f.Traite();
+        EXPECT_FALSE(f.moteur.Occupe());
+        ASSERT_GE(f.vue.journal.size(), 2u);
+        EXPECT_EQ(std::vector<std::string>(f.vue.journal.end() - 2, f.vue.journal.end()),
+                  (std::vector<std::string>{std::string(t::CopieTermineeAvantAnnulation), decompression}));
+        EXPECT_FALSE(f.vue.Contient(annulation));
+        EXPECT_FALSE(f.vue.Contient(attente));
     }
 }
 

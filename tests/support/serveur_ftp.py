@@ -25,7 +25,12 @@ once used, and "<name>-atteint" written:
   "ftp-suppression-tardive": the next DELE gets no reply; its file is deleted as many seconds
       later as the control file says, then "ftp-suppression-tardive-faite" written (a server
       that carries a command out after the client stopped waiting);
-  "ftp-renommage-fait-refuse": the next RNTO renames, then answers 553.
+  "ftp-renommage-fait-refuse": the next RNTO renames, then answers 553;
+  "ftp-refuse-envoi" ("NAME" or "NAME|REPLY"): the next STOR of NAME, or of its upload's
+      temporary name (".NAME.<digits>.part"), is answered with REPLY ("550 Upload refused." when
+      not given), nothing written; a control file naming another file stays;
+  "ftp-coupe-envoi" ("NAME"): the next STOR of NAME, or of its temporary name, closes the
+      session without a reply, nothing written (the connection dropped at that upload).
 With a control folder, the verb of every command received is appended to its file "commandes",
 one a line, and the verbs that its file "inconnues" names (separated by commas) are answered as
 unknown commands (500), as by a server without them.
@@ -142,6 +147,21 @@ def consigne(dossier, nom):
     return contenu
 
 
+def consigne_envoi(dossier, nom, chemin):
+    """The content of the upload control file `nom` when it names the file of `chemin` (then
+    used as by consigne), or None."""
+    try:
+        with open(os.path.join(dossier, nom)) as f:
+            contenu = f.read().strip()
+    except OSError:
+        return None
+    cible = contenu.split("|", 1)[0]
+    fichier = os.path.basename(chemin)
+    if fichier != cible and not (fichier.startswith("." + cible + ".") and fichier.endswith(".part")):
+        return None
+    return consigne(dossier, nom)
+
+
 def renommages_controles(base, dossier):
     class RenommagesControles(base):
         def pre_process_command(self, line, cmd, arg):
@@ -183,6 +203,17 @@ def renommages_controles(base, dossier):
                 os._exit(0)
             self.close()
             return None
+
+        def ftp_STOR(self, file, mode="w"):
+            refus = consigne_envoi(dossier, "ftp-refuse-envoi", file)
+            if refus is not None:
+                reponse = refus.split("|", 1)
+                self.respond(reponse[1] if len(reponse) > 1 else "550 Upload refused.")
+                return None
+            if consigne_envoi(dossier, "ftp-coupe-envoi", file) is not None:
+                self.close()
+                return None
+            return super().ftp_STOR(file, mode)
 
         def ftp_RNFR(self, path):
             if consigne(dossier, "ftp-efface-avant-renommage") is not None and os.path.isfile(path):

@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
@@ -31,6 +33,7 @@
 #include "publish/qt/FenSynchroBdd.h"
 #include "publish/qt/FenUsersConnectes.h"
 #include "support/EnfantNomme.h"
+#include "support/EtapeCopieEspionnee.h"
 #include "support/FauxHorloge.h"
 #include "support/AttenteGui.h"
 #include "support/FauxDialoguesFichiers.h"
@@ -117,6 +120,43 @@ TEST(FenSynchroBdd, ExecuterPublishesTheSourcesOverFtp)
         EXPECT_EQ(vttest::DerniereLigneJournal(fen), QStringLiteral("Transfert terminé"));
         EXPECT_EQ(vttest::ReadBytes(p.dir / "ftp" / "fichiers_sources.zip"), archive);
     }
+}
+
+// A publication whose upload the server refuses ends with the copy's failure, the journal saying
+// just before it what the server holds: the upload's own line (what the server holds of that file),
+// then that the remote folder's emptying was asked first and that no file was put in place.
+// Nothing is unpacked; the archive stays for another try.
+TEST(FenSynchroBdd, AFailedUploadSaysWhatTheServerHolds)
+{
+    namespace t = textes::publish;
+    vttest::SitesPublication p;
+    const std::string archive = "PK\x03\x04" + std::string(1000, 'Z');
+    vttest::ServeurFtpTest ftp((p.dir / "ftp").string(), false, "publieur", "m0t-de-passe", -1, false, true);
+    ASSERT_TRUE(ftp.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+    p.SourcesParFtp(ftp, p.base, archive);
+    vttest::WriteBytes(p.dir / "ftp" / "fichiers_sources.zip", "ancienne");
+    ftp.Prevoit("ftp-refuse-envoi", "fichiers_sources.zip");
+    p.messages.reponses = {true};   // the database block over plain HTTP
+    TFenSynchroBdd fen(nullptr);
+    fen.CleAcces = std::string(100, 'A');
+    vttest::Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert"), textes::fensynchro::Types[0]);
+    vttest::Enfant<QPushButton>(fen, "btnExecuterTransfert")->click();
+    ASSERT_TRUE(vttest::Attends([&] { return !fen.Moteur().Occupe(); }, 60000)) << "the end of the transfer";
+    EXPECT_TRUE(ftp.ConsigneAtteinte("ftp-refuse-envoi"));
+    const std::vector<std::string> journal = vttest::Lignes(vttest::Enfant<QListWidget>(fen, "lstListeEvts"));
+    const std::string texte = ::testing::PrintToString(journal);
+    ASSERT_GE(journal.size(), 3u) << texte;
+    const std::string envoi = plat::Complete(t::ErreurEnvoiFichier, {"fichiers_sources.zip", ""});
+    EXPECT_TRUE(journal.end()[-3].starts_with(envoi) && journal.end()[-3].size() > envoi.size()) << texte;
+    EXPECT_EQ(journal.end()[-2], plat::Complete(t::CopieInterrompueEnvoi, {"fichiers_sources.zip"}) +
+                                     plat::Complete(t::EffacementDemande, {"/"}) +
+                                     std::string(t::AucunAutreFichierMisEnPlace))
+        << texte;
+    EXPECT_EQ(journal.back(), std::string(t::EchecCopie)) << texte;
+    EXPECT_EQ(p.Requetes("sync_unzip_files.php"), 0u);
+    EXPECT_EQ(vttest::ReadBytes(p.base / "fichiers_sources.zip"), archive);
+    // The emptying asked first took the server's old archive.
+    EXPECT_FALSE(std::filesystem::exists(p.dir / "ftp" / "fichiers_sources.zip"));
 }
 
 // A users control does not make the engine busy, so the window may be closed while it waits for
@@ -622,6 +662,9 @@ TEST(FenSynchroBdd, ClosingIsRefusedWhileBusy)
 // and that nothing was unpacked there; the busy state ends and the next close closes the window.
 // The copy is held by the server: an FTP server that accepts and never greets, or a real one
 // that leaves the upload's rename without reply. The archive stays for another try.
+// While the copy has not ended, the journal says that the stop waits for the server, and says it
+// again at the next close: the copy's worker is held from its first line after the stop until
+// both were seen, so that they come while it runs, before any line of its end.
 TEST(FenSynchroBdd, ClosingDuringTheCopyCancelsItAndKeepsTheWindowOpen)
 {
     enum class Geste { Fermer, Echap, CaseFermeture };
@@ -637,6 +680,14 @@ TEST(FenSynchroBdd, ClosingDuringTheCopyCancelsItAndKeepsTheWindowOpen)
         {"upload's rename held, close box", false, Geste::CaseFermeture},
     };
     namespace t = textes::publish;
+    const std::string attente(t::AttenteArretServeur);
+    // The wait said again: at once, or with the seconds since the stop.
+    const auto attenteRedite = [&](const std::string& ligne) {
+        const std::string_view modele = t::AttenteArretServeurDepuis;
+        const std::string debut(modele.substr(0, modele.find("%s"))), suite(modele.substr(modele.find("%s") + 2));
+        return ligne == attente || (ligne.starts_with(debut) && ligne.ends_with(suite) &&
+                                    ligne.size() > debut.size() + suite.size());
+    };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         vttest::SitesPublication p;
@@ -665,7 +716,30 @@ TEST(FenSynchroBdd, ClosingDuringTheCopyCancelsItAndKeepsTheWindowOpen)
             ftp->BloqueRenommage();
         }
         p.messages.reponses = {true};   // the database block over plain HTTP
+        std::atomic<bool> arretDemande {false};
         TFenSynchroBdd fen(nullptr);
+        // Released before the window waits for the copy, whatever the test's outcome.
+        struct Retenue {
+            std::promise<void> promesse;
+            std::shared_future<void> futur = promesse.get_future().share();
+            bool relachee = false;
+            void Relache()
+            {
+                if (!std::exchange(relachee, true))
+                    promesse.set_value();
+            }
+            ~Retenue() { Relache(); }
+        } retenue;
+        // The real stage, its lines seen on its worker thread, its stop passed on.
+        struct EtapeRetenue : vttest::EtapeCopieEspionnee {
+            void Annule() override { etape.Annule(); }
+        };
+        auto espion = std::make_unique<EtapeRetenue>();
+        espion->surLigne = [&arretDemande, futur = retenue.futur](const std::string&) {
+            if (arretDemande)
+                futur.wait_for(std::chrono::seconds(60));
+        };
+        fen.FixeEtapeCopie(std::move(espion));
         fen.CleAcces = std::string(100, 'A');
         fen.show();
         int resultat = -1;
@@ -686,18 +760,34 @@ TEST(FenSynchroBdd, ClosingDuringTheCopyCancelsItAndKeepsTheWindowOpen)
             case Geste::CaseFermeture: fen.close(); break;
             }
         };
+        const auto lignes = [&] { return vttest::Lignes(vttest::Enfant<QListWidget>(fen, "lstListeEvts")); };
+        const auto attentes = [&] {
+            const std::vector<std::string> l = lignes();
+            return std::count_if(l.begin(), l.end(), attenteRedite);
+        };
+        arretDemande = true;
         ferme(c.geste);
         EXPECT_TRUE(fen.isVisible()) << "the window closed at once";
+        ASSERT_TRUE(vttest::Attends([&] { return attentes() == 1; }, 60000))
+            << "the wait for the server after the stop, in " << ::testing::PrintToString(lignes());
+        EXPECT_TRUE(fen.Moteur().CopieEnCours());
+        ferme(c.geste);
+        EXPECT_TRUE(fen.isVisible()) << "the window closed at the second close during the copy";
+        ASSERT_TRUE(vttest::Attends([&] { return attentes() == 2; }, 60000))
+            << "the wait said again at the second close, in " << ::testing::PrintToString(lignes());
+        EXPECT_TRUE(fen.Moteur().CopieEnCours());
+        retenue.Relache();
         ASSERT_TRUE(vttest::Attends([&] { return !fen.Moteur().Occupe(); }, 60000)) << "the end of the cancelled copy";
         EXPECT_TRUE(fen.isVisible()) << "the window closed once the copy ended";
         EXPECT_EQ(resultat, -1);
-        const std::vector<std::string> journal = vttest::Lignes(vttest::Enfant<QListWidget>(fen, "lstListeEvts"));
+        const std::vector<std::string> journal = lignes();
         const std::string texte = ::testing::PrintToString(journal);
-        ASSERT_GE(journal.size(), 6u) << texte;
-        const std::vector<std::string> fin(journal.end() - 6, journal.end());
+        ASSERT_GE(journal.size(), 8u) << texte;
+        const std::vector<std::string> fin(journal.end() - 8, journal.end());
         const std::string echec(t::EchecCopie), nonDemandee(t::DecompressionNonDemandee);
+        EXPECT_TRUE(attenteRedite(fin[c.muet ? 2 : 3])) << texte;
         if (c.muet) {
-            const std::vector<std::string> attendues {std::string(t::AnnulationCopieDemandee),
+            const std::vector<std::string> attendues {std::string(t::AnnulationCopieDemandee), attente, fin[2],
                                                       std::string(plat::textes::TransfertAnnule),
                                                       std::string(t::ConnexionFtpImpossible),
                                                       std::string(t::CopieAnnulee) + std::string(t::AucunFichierMisEnPlace),
@@ -706,7 +796,7 @@ TEST(FenSynchroBdd, ClosingDuringTheCopyCancelsItAndKeepsTheWindowOpen)
         } else {
             const std::vector<std::string> attendues {
                 std::string(t::AnnonceSources) + std::string(t::Protocole) + "FTP",
-                std::string(t::AnnulationCopieDemandee), fin[2],
+                std::string(t::AnnulationCopieDemandee), attente, fin[3], fin[4],
                 plat::Complete(t::CopieAnnuleePendantEnvoi, {"fichiers_sources.zip"}) +
                     plat::Complete(t::EffacementDemande, {"/"}) + std::string(t::AucunAutreFichierMisEnPlace),
                 echec, nonDemandee};
@@ -714,7 +804,7 @@ TEST(FenSynchroBdd, ClosingDuringTheCopyCancelsItAndKeepsTheWindowOpen)
             // The upload's own line: cut by the cancel, then what the server holds of that file.
             const std::string envoi = plat::Complete(t::ErreurEnvoiFichier, {"fichiers_sources.zip", ""}) +
                                       std::string(plat::textes::TransfertAnnule) + " ; ";
-            EXPECT_TRUE(fin[2].starts_with(envoi) && fin[2].size() > envoi.size()) << fin[2];
+            EXPECT_TRUE(fin[4].starts_with(envoi) && fin[4].size() > envoi.size()) << fin[4];
         }
         EXPECT_EQ(vttest::ReadBytes(p.base / "fichiers_sources.zip"), archive);
 
