@@ -1,7 +1,8 @@
 #pragma once
 // The program's FTP client (over libcurl), plain or with explicit TLS (AUTH TLS, protected data
 // channel). With TLS the server's certificate and host name are always checked, TLS 1.2 at least.
-// Nothing here throws; every failure comes back as an error text, which never holds the password.
+// Nothing here throws; every failure comes back as a French error text (RaisonsReseau: what failed,
+// the host and port, the server's reply), which never holds the password.
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 #include "platform/TravailFond.h"
 
 namespace plat {
+
+struct ContexteEchec;
 
 struct OptionsFtp {
     std::string hote;
@@ -91,11 +94,16 @@ public:
 
 private:
     struct Etat;
+    std::string UrlServeur() const;
     std::string Url(const std::string& dossier, const std::string& fichier) const;
-    bool Execute(const std::string& url, std::string& erreur);
+    // The last request's failure as RaisonEchecReseau reads it (`donnees`: it waited for data).
+    ContexteEchec Contexte(bool donnees) const;
+    bool Execute(const std::string& url, std::string& erreur, bool donnees = false);
     // One command (verb then the path of `nom` in the current folder), sent before the transfer.
     bool Commande(std::string_view verbe, const std::string& nom, std::string& erreur);
-    // Commands sent in order (a leading "*": its failure is ignored).
+    // Commands sent in order, each answered before the next; true once every one was answered
+    // without a refusal (a leading "*": its refusal does not count). A refusal keeps the
+    // connection; Etat::refusee then tells it from a command without reply.
     bool Commandes(const std::vector<std::string>& commandes, std::string& erreur);
     // Uploads `cheminLocal` (empty: nothing, an empty file) under `nom` in the current folder;
     // true once the server took it all (`envoyes`: the bytes sent).

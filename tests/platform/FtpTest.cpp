@@ -172,6 +172,102 @@ TEST(Ftp, TlsVerifiesPeerAndHostName)
     EXPECT_TRUE(client.Connecte(erreur)) << erreur;
 }
 
+// Every failure reads in French, says what failed, names the host and the port, and quotes the
+// server's reply where there is one; libcurl's text never shows. A refused command keeps the
+// connection.
+TEST(Ftp, FailuresReadInFrenchWithHostAndPort)
+{
+    vttest::TempDir racine, clair;
+    ServeurFtpTest tls(racine.str(), true);
+    ServeurFtpTest plain(clair.str(), false);
+    vttest::ServeurTcpTest muet(vttest::LitJusquALaFin);
+    ASSERT_TRUE(tls.Pret() && plain.Pret()) << "python3-pyftpdlib / python3-openssl (scripts/deps.sh)";
+    auto lieu = [](int port) { return "127.0.0.1 (port " + std::to_string(port) + ")"; };
+    const std::string conseil =
+        ". Faites reconnaître par le système l'autorité de certification de l'hébergeur, ou demandez à l'hébergeur "
+        "un certificat signé par une autorité reconnue ; un certificat non reconnu n'est jamais accepté";
+    struct Cas {
+        const char* nom;
+        OptionsFtp options;
+        std::string attendu;
+    };
+    std::vector<Cas> cas;
+    {
+        OptionsFtp o = Options(plain, false);
+        o.port = vttest::PortFerme();
+        cas.push_back({"closed port", o,
+                       "Connexion refusée par 127.0.0.1 (port " + std::to_string(o.port) +
+                           ") : aucun serveur n'y attend de connexion, ou un pare-feu la rejette"});
+    }
+    {
+        OptionsFtp o = Options(plain, false);
+        o.motDePasse = "faux";
+        cas.push_back({"refused login", o,
+                       "Le serveur " + lieu(plain.Port()) +
+                           " a refusé l'identifiant ou le mot de passe (réponse : 530 Authentication failed.)"});
+    }
+    {
+        OptionsFtp o = Options(plain, false);
+        o.port = muet.Port();
+        o.delaiConnexionMs = 300;
+        cas.push_back({"no greeting", o, "Aucune réponse de " + lieu(muet.Port()) + " : délai de connexion dépassé (300 ms)"});
+    }
+    {
+        OptionsFtp o = Options(tls, true);
+        o.fichierAutorites.clear();
+        cas.push_back({"self-signed certificate", o,
+                       "Certificat du serveur " + lieu(tls.Port()) +
+                           " non reconnu : il est auto-signé, aucune autorité de certification reconnue par le système "
+                           "ne le garantit" + conseil});
+    }
+    {
+        OptionsFtp o = Options(tls, true);
+        o.hote = "localhost";
+        cas.push_back({"certificate of another name", o,
+                       "Certificat du serveur localhost (port " + std::to_string(tls.Port()) +
+                           ") non reconnu : il ne porte pas le nom localhost. Indiquez le nom d'hôte que porte le "
+                           "certificat, ou demandez à l'hébergeur un certificat à ce nom ; un certificat non reconnu "
+                           "n'est jamais accepté"});
+    }
+    {
+        OptionsFtp o = Options(plain, true);
+        o.fichierAutorites = tls.Certificat();
+        cas.push_back({"server without TLS", o,
+                       "Le serveur " + lieu(plain.Port()) +
+                           " refuse le chiffrement TLS (AUTH TLS non pris en charge, réponse : 500 Command \"AUTH\" "
+                           "not understood.)"});
+    }
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ClientFtp client(c.options);
+        std::string erreur;
+        EXPECT_FALSE(client.Connecte(erreur));
+        EXPECT_EQ(erreur, Utf8VersAnsi(c.attendu));
+    }
+
+    // Refused commands: the server's reply quoted, the connection kept.
+    for (ServeurFtpTest* s : {&plain, &tls}) {
+        SCOPED_TRACE(s == &tls ? "FTPS" : "FTP");
+        ClientFtp client(Options(*s, s == &tls));
+        std::string erreur;
+        ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+        EXPECT_FALSE(client.Supprime("absent.zip", erreur));
+        EXPECT_EQ(erreur, Utf8VersAnsi("Le serveur " + lieu(s->Port()) +
+                                       " a refusé la commande DELE (réponse : 550 No such file or directory.)"));
+        EXPECT_TRUE(client.EstConnecte());
+        EXPECT_FALSE(client.ChangeRepertoire("absent", erreur));
+        EXPECT_EQ(erreur, Utf8VersAnsi("Le serveur " + lieu(s->Port()) +
+                                       " a refusé l'accès au dossier (réponse : 550 No such file or directory.)"));
+        EXPECT_TRUE(client.EstConnecte());
+        EXPECT_TRUE(client.CreeRepertoire("d", erreur)) << erreur;
+        EXPECT_FALSE(client.CreeRepertoire("d", erreur));
+        EXPECT_EQ(erreur.rfind(Utf8VersAnsi("Le serveur " + lieu(s->Port()) + " a refusé la commande MKD (réponse : 5"), 0),
+                  0u)
+            << erreur;
+        EXPECT_TRUE(client.EstConnecte());
+    }
+}
+
 // The options' stop ends the request under way within libcurl's second: a server that accepts
 // and never greets holds the login (its delays would outlast the test), an upload is cut in its
 // middle. The connection is dropped, the next requests fail at once, the server sees it closed.
@@ -633,6 +729,45 @@ TEST(Ftp, AccountThatMayNotRenameGetsEachFileInPlace)
             EXPECT_EQ(nombre("STOR"), suppression ? 3 : 4) << ::testing::PrintToString(commandes);
             EXPECT_EQ(nombre("DELE"), 1) << ::testing::PrintToString(commandes);
         }
+    }
+}
+
+// A command that the server refuses (a rename, a deletion, a look at a missing name) leaves the
+// connection open: a publication of several files logs in once, on an account that may not
+// rename and on one that may not delete (on a server that does not rename over a file).
+TEST(Ftp, RefusedCommandsKeepTheConnection)
+{
+    struct Cas {
+        const char* nom;
+        const char* permissions;
+        bool sansEcrasement;
+    } cas[] = {
+        {"may not rename", "elradmwMT", false},
+        {"may not delete", "elrafmwMT", true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        vttest::TempDir dir;
+        const auto racine = dir / "racine";
+        std::filesystem::create_directories(racine / "site");
+        vttest::WriteBytes(racine / "site" / "a.zip", "PK ancien a");
+        vttest::WriteBytes(racine / "site" / "b.php", "<?php // ancien b");
+        ServeurFtpTest serveur(racine.string(), false, "publieur", "m0t-de-passe", -1, c.sansEcrasement, true,
+                               c.permissions);
+        ASSERT_TRUE(serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+        const std::vector<std::string> noms = {"a.zip", "b.php", "c.zip", "d.php", "e.txt", "f.zip"};
+        ClientFtp client(Options(serveur, false));
+        std::string erreur;
+        ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+        ASSERT_TRUE(client.ChangeRepertoire("site", erreur)) << erreur;
+        for (const std::string& nom : noms) {
+            vttest::WriteBytes(dir / nom, "nouveau " + nom + std::string(1000, 'x'));
+            client.Envoie((dir / nom).string(), nom, erreur);
+            EXPECT_TRUE(client.EstConnecte()) << nom;
+        }
+        client.Deconnecte();
+        const std::vector<std::string> commandes = serveur.Commandes();
+        EXPECT_EQ(std::count(commandes.begin(), commandes.end(), "USER"), 1) << ::testing::PrintToString(commandes);
     }
 }
 
