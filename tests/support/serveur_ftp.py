@@ -26,6 +26,16 @@ once used, and "<name>-atteint" written:
       later as the control file says, then "ftp-suppression-tardive-faite" written (a server
       that carries a command out after the client stopped waiting);
   "ftp-renommage-fait-refuse": the next RNTO renames, then answers 553.
+"ftp-renommage-tardif" ("RANG MODE [SECONDES]") holds the RANG-th RNTO from then on (counted
+over every session; 1: the next one): it gets no reply, and its rename is carried out late, as
+MODE says: "delai", that many seconds later; "stor-debut", once the next STOR (of any session)
+has opened its file; "stor-fin", once the next STOR has received its file whole. The file
+renamed is measured then: its size (-1: it was gone), a space and the target's name are written
+to "ftp-renommage-tardif-fait".
+With a control folder, the bytes received by each upload (STOR, whole or not) are appended to
+its file "octets", one upload a line.
+"dossier=SOUS:LETTRES" (in OPTIONS, repeatable) gives the user the permission letters LETTRES
+in the folder SOUS of RACINE and below (it must exist at start).
 With a control folder, the verb of every command received is appended to its file "commandes",
 one a line, and the verbs that its file "inconnues" names (separated by commas) are answered as
 unknown commands (500), as by a server without them.
@@ -142,8 +152,71 @@ def consigne(dossier, nom):
     return contenu
 
 
+# Renames held by "ftp-renommage-tardif" until a STOR: (mode, source, target).
+renommages_en_attente = []
+
+
+def renommage_tardif(dossier):
+    """For this RNTO: how its held rename lands (["delai", "3"]...), or None when not held."""
+    chemin = os.path.join(dossier, "ftp-renommage-tardif")
+    try:
+        with open(chemin) as f:
+            champs = f.read().split()
+        rang = int(champs[0])
+    except (OSError, ValueError, IndexError):
+        return None
+    if rang > 1:
+        with open(chemin + ".tmp", "w") as f:
+            f.write(" ".join([str(rang - 1)] + champs[1:]))
+        os.rename(chemin + ".tmp", chemin)
+        return None
+    consigne(dossier, "ftp-renommage-tardif")
+    return champs[1:]
+
+
+def atterrit(dossier, source, cible):
+    try:
+        taille = os.path.getsize(source)
+        os.replace(source, cible)
+    except OSError:
+        taille = -1
+    temporaire = os.path.join(dossier, "ftp-renommage-tardif-fait.tmp")
+    with open(temporaire, "w") as f:
+        f.write("%d %s" % (taille, os.path.basename(cible)))
+    os.rename(temporaire, os.path.join(dossier, "ftp-renommage-tardif-fait"))
+
+
+def atterrissages(dossier, mode):
+    for attente in [r for r in renommages_en_attente if r[0] == mode]:
+        renommages_en_attente.remove(attente)
+        atterrit(dossier, attente[1], attente[2])
+
+
+def octets_comptes(base, dossier):
+    class OctetsComptes(base):
+        compte = False
+
+        def close(self):
+            if self.receive and not self.compte:
+                self.compte = True
+                with open(os.path.join(dossier, "octets"), "a") as f:
+                    f.write("%d\n" % self.tot_bytes_received)
+            super().close()
+
+    return OctetsComptes
+
+
 def renommages_controles(base, dossier):
     class RenommagesControles(base):
+        def ftp_STOR(self, file, mode="w"):
+            retour = super().ftp_STOR(file, mode)
+            atterrissages(dossier, "stor-debut")
+            return retour
+
+        def on_file_received(self, file):
+            atterrissages(dossier, "stor-fin")
+            return super().on_file_received(file)
+
         def pre_process_command(self, line, cmd, arg):
             with open(os.path.join(dossier, "commandes"), "a") as f:
                 f.write(cmd + "\n")
@@ -192,6 +265,14 @@ def renommages_controles(base, dossier):
             return super().ftp_RNFR(path)
 
         def ftp_RNTO(self, path):
+            tardif = renommage_tardif(dossier) if self._rnfr else None
+            if tardif:
+                source, self._rnfr = self._rnfr, None
+                if tardif[0] == "delai":
+                    self.ioloop.call_later(float(tardif[1]), atterrit, dossier, source, path)
+                else:
+                    renommages_en_attente.append((tardif[0], source, path))
+                return None
             if self._rnfr and consigne(dossier, "ftp-renommage-fait-refuse") is not None:
                 os.replace(self._rnfr, path)
                 self._rnfr = None
@@ -223,6 +304,10 @@ def main():
     permissions = next((o[len("permissions="):] for o in options if o.startswith("permissions=")), "elradfmwMT")
     autorisations = DummyAuthorizer()
     autorisations.add_user(utilisateur, mot_de_passe, racine, perm=permissions)
+    for option in options:
+        if option.startswith("dossier="):
+            sous, lettres = option[len("dossier="):].split(":")
+            autorisations.override_perm(utilisateur, os.path.join(racine, sous), lettres, recursive=True)
     if tls:
         from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
 
@@ -258,6 +343,7 @@ def main():
 
         gestionnaire = SansEcrasement
     if controle:
+        gestionnaire.dtp_handler = octets_comptes(gestionnaire.dtp_handler, controle)
         gestionnaire = renommages_controles(gestionnaire, controle)
     gestionnaire.passive_ports = None
     logging.basicConfig(level=logging.WARNING)
