@@ -49,6 +49,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -462,24 +463,6 @@ int Connecte(void* u, char*, char*, int, int)
     return CURL_PREREQFUNC_OK;
 }
 
-// Whether an upload that failed with `code` may have made its file on the server (it got past
-// the connection, the login and the opening of the file).
-bool PeutAvoirCree(CURLcode code)
-{
-    switch (code) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_LOGIN_DENIED:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_FAILED_INIT:
-    case CURLE_REMOTE_ACCESS_DENIED:
-    case CURLE_REMOTE_FILE_NOT_FOUND:
-        return false;
-    default:
-        return true;
-    }
-}
-
 // The temporary name of an upload of `nom`: its length is counted in the server's bytes.
 std::string TemporaireEnvoi(std::string_view nom)
 {
@@ -648,36 +631,40 @@ public:
             rapport_.Erreur("Fichier local illisible : " + std::string(local));
             return false;
         }
-        // The server refuses renames in this session: straight under the final name.
-        if (renommages_ == plat::RenommagesServeur::Refuses) {
-            std::fclose(f);
-            const plat::IssueRemplacement issue =
-                plat::FinEnvoiDirect(EnvoieDirect(local, dossier, std::string(nom)), std::string(nom));
-            return FinEnvoi(action, issue);
-        }
-        const std::string temporaire = TemporaireEnvoi(nom);
+        std::fclose(f);
+        Transport transport(*this, local, dossier);
+        // After a stop, its looks and the removal of its temporary file go on over this connection.
+        nettoyage_ = true;
+        const plat::IssueRemplacement issue = plat::EnvoieRemplacant(transport, std::string(nom));
+        nettoyage_ = false;
+        return FinEnvoi(action, issue);
+    }
+
+    // The local file's data under `temporaire`, as a command of the platform's rule: done once the
+    // server took it whole.
+    plat::IssueCommande EnvoieTemporaire(std::string_view local, std::string_view dossier,
+                                         const std::string& temporaire, long long& envoyes)
+    {
+        using R = plat::ReponseDistante;
+        std::FILE* f = std::fopen(plat::CheminSysteme(local).c_str(), "rb");
+        if (!f)
+            return {R::Refusee, "Fichier local illisible : " + std::string(local)};
         long long taille = -1;
         curl_off_t envoye = -1;
         bool lu = false;
-        const bool ok = Televerse(f, dossier, temporaire, action, EchecsSeuls, taille, envoye, lu);
-        const CURLcode code = dernierCode_;
+        const bool sauve = nettoyage_;
+        nettoyage_ = false;
+        const bool ok = Televerse(f, dossier, temporaire, std::string(), Rien, taille, envoye, lu);
+        nettoyage_ = sauve;
         std::fclose(f);
-        if (ok && (gInterrompu || !lu || envoye != taille)) {
-            // Its data ended by a stop (or the local file changed on the way): never renamed.
-            const std::string raison =
-                gInterrompu ? std::string("interrompu") : std::string(textes::FichierLocalModifie);
-            rapport_.Erreur(action + " : " + raison);
-            RetireAvantSuppression(dossier, action, raison, temporaire, nom);
-            return false;
-        }
-        if (!ok) {
-            // Its connection may be gone: a new one at once.
-            if (PeutAvoirCree(code))
-                RetireAvantSuppression(dossier, action, gInterrompu ? std::string("interrompu") : Raison(),
-                                       temporaire, nom, false);
-            return false;
-        }
-        return Remplace(local, dossier, action, temporaire, nom, taille);
+        envoyes = envoye;
+        if (!ok)
+            return Issue();
+        if (gInterrompu)
+            return {R::SansReponse, "interrompu"};
+        if (!lu || envoye != taille)
+            return {R::SansReponse, std::string(textes::FichierLocalModifie)};
+        return {R::Faite, {}};
     }
 
     bool Recoit(std::string_view dossier, std::string_view nom, std::string_view local)
@@ -832,19 +819,6 @@ private:
         if (!lu || envoye != taille)
             return {R::SansReponse, std::string(textes::FichierLocalModifie)};
         return {R::Faite, {}};
-    }
-
-    // The whole upload `temporaire` (`taille` bytes) put in place of `nom` by the platform's rule,
-    // over this session's commands.
-    bool Remplace(std::string_view local, std::string_view dossier, const std::string& action,
-                  const std::string& temporaire, std::string_view nom, long long taille)
-    {
-        Transport transport(*this, local, dossier);
-        // After a stop, its looks and the removal of its temporary file go on over this connection.
-        nettoyage_ = true;
-        const plat::IssueRemplacement issue = plat::RemplaceDistant(transport, temporaire, std::string(nom), taille);
-        nettoyage_ = false;
-        return FinEnvoi(action, issue);
     }
 
     std::string Renommage(std::string_view dossier, std::string_view temporaire, std::string_view nom) const
@@ -1032,9 +1006,21 @@ private:
         bool ArretDemande() const override { return gInterrompu; }
         void Pause(int ms) override { ::Pause(ms); }
         std::string RaisonArret() const override { return "interrompu"; }
-        plat::RenommagesServeur RenommagesConnus() const override { return s_.renommages_; }
-        void ApprendRenommages(plat::RenommagesServeur renommages) override { s_.renommages_ = renommages; }
-        std::string AutreTemporaire(const std::string& nom) override { return TemporaireEnvoi(nom); }
+        plat::SavoirDossier Savoir() const override
+        {
+            const auto i = s_.savoirs_.find(std::string(dossier_));
+            return i == s_.savoirs_.end() ? plat::SavoirDossier{} : i->second;
+        }
+        void Apprend(const plat::SavoirDossier& savoir) override { s_.savoirs_[std::string(dossier_)] = savoir; }
+        std::string NomTemporaire(const std::string& nom) override { return TemporaireEnvoi(nom); }
+        std::string AutreTemporaire(const std::string& nom) override
+        {
+            return plat::Utf8VersAnsi(plat::NomSondeEnvoi(plat::AnsiVersUtf8(nom)));
+        }
+        plat::IssueCommande EnvoieTemporaire(const std::string& temporaire, long long& envoyes) override
+        {
+            return s_.EnvoieTemporaire(local_, dossier_, temporaire, envoyes);
+        }
         plat::IssueCommande EnvoieDirect(const std::string& nom) override { return s_.EnvoieDirect(local_, dossier_, nom); }
 
     private:
@@ -1049,24 +1035,6 @@ private:
         if (dernierDepasse_)
             return plat::Complete(textes::AucuneReponse, {std::to_string(veille_.delaiS)});
         return erreur_[0] ? erreur_ : curl_easy_strerror(dernierCode_);
-    }
-
-    // Before the old file was touched (the upload failed for `raison`): deletes the temporary file,
-    // or where the server refuses empties it (plat::RetireTemporaireEnvoi); when it stays, a
-    // report line names it.
-    void RetireAvantSuppression(std::string_view dossier, const std::string& action, const std::string& raison,
-                                const std::string& temporaire, std::string_view nom, bool connexionVive = true)
-    {
-        Transport transport(*this, {}, dossier, connexionVive);
-        // After a stop, its looks and its empty upload go on within the clean-up's delay.
-        nettoyage_ = true;
-        const plat::FinTemporaire fin = plat::RetireTemporaireEnvoi(transport, temporaire);
-        nettoyage_ = false;
-        if (fin != plat::FinTemporaire::Effacee)
-            rapport_.Erreur(action + " : " +
-                            plat::Complete(fin == plat::FinTemporaire::Videe ? plat::textes::EnvoiTemporaireVide
-                                                                             : plat::textes::EnvoiTemporaireNonEfface,
-                                           {raison, plat::NomDistantLisible(temporaire), plat::NomDistantLisible(nom)}));
     }
 
     // Deletes a temporary upload, whatever stopped it: done, refused (the server's reply) or
@@ -1179,8 +1147,8 @@ private:
     bool nettoyage_ = false;
     std::string base_;
     char erreur_[CURL_ERROR_SIZE] = {};
-    // What this session learnt of the server's renames.
-    plat::RenommagesServeur renommages_ = plat::RenommagesServeur::Inconnus;
+    // What this session learnt in each folder.
+    std::map<std::string, plat::SavoirDossier> savoirs_;
 };
 
 // The known-hosts text of an OpenSSH public key file for the host and port of the order.
