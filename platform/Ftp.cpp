@@ -377,7 +377,7 @@ bool ClientFtp::Execute(const std::string& url, std::string& erreur, bool donnee
     // libcurl logged in again on its own (the server had closed the connection): what the
     // connection learnt is forgotten, as at Connecte.
     if (etat_->ecoute.accueil)
-        renommages_ = RenommagesServeur::Inconnus;
+        savoirs_.clear();
     if (rc == CURLE_OK)
         return true;
     if (issue.annule || options_.arret.Demandee()) {
@@ -513,8 +513,8 @@ bool ClientFtp::Commande(std::string_view verbe, const std::string& nom, std::st
 
 // Each command goes with libcurl's "*" (its refusal does not end the request): libcurl drops the
 // control connection after a refused QUOTE command, and every refusal would cost a new login.
-// Its own reply says whether it was done. The request has no path: no CWD, the commands' replies
-// are the only ones after the login.
+// Its own reply says whether it was done: libcurl sends the QUOTE commands first once logged in
+// (before any CWD), so their replies are the first ones after the login.
 bool ClientFtp::Commandes(const std::vector<std::string>& commandes, std::string& erreur)
 {
     etat_->refusee = false;
@@ -530,7 +530,7 @@ bool ClientFtp::Commandes(const std::vector<std::string>& commandes, std::string
     for (const auto& c : commandes)
         liste = curl_slist_append(liste, ("*" + (c.starts_with('*') ? c.substr(1) : c)).c_str());
     curl_easy_setopt(etat_->curl, CURLOPT_QUOTE, liste);
-    const bool ok = Execute(UrlServeur(), erreur);
+    const bool ok = Execute(Url(courant_, ""), erreur);
     if (etat_->curl)
         curl_easy_setopt(etat_->curl, CURLOPT_QUOTE, nullptr);
     curl_slist_free_all(liste);
@@ -584,6 +584,22 @@ public:
         VueNom vue;
         c_.SurConnexionVive([&] { vue = RegardeNom(nom); });
         return vue;
+    }
+    // On a server that knows neither MLST nor SIZE, one listing for both names.
+    void RegardeNoms(const std::string& a, const std::string& b, VueNom& vueA, VueNom& vueB) override
+    {
+        if (c_.regardeNom_ < 2) {
+            TransportRemplacement::RegardeNoms(a, b, vueA, vueB);
+            return;
+        }
+        vueA = vueB = {};
+        c_.SurConnexionVive([&] {
+            std::vector<EntreeVue> vues;
+            if (!ListeVues(vues))
+                return;
+            vueA = VueDansListe(vues, a);
+            vueB = VueDansListe(vues, b);
+        });
     }
     bool Liste(const std::string& temporaire, const std::string& nom, VueNom& vueTemporaire, VueNom& vueNom) override
     {
@@ -641,7 +657,7 @@ public:
         std::string erreur;
         if (!c_.Reprend(erreur))
             return {ReponseDistante::SansReponse, erreur};
-        return c_.EnvoieSous(local_, nom, {});
+        return c_.EnvoieSous(local_, nom, avancement_);
     }
 
 private:

@@ -67,21 +67,16 @@ public:
     // Deletes a file of the current folder; a name that EstNomDistantSur refuses is not sent.
     bool Supprime(const std::string& nom, std::string& erreur);
     // Uploads a local file into the current folder (binary, replacing a file of that name); a
-    // name that EstNomDistantSur refuses is not sent. The bytes go to a temporary name beside it
-    // (NomTemporaireEnvoi), renamed over the final name once the server took them all: a failed
-    // or stopped upload leaves the old file whole, and its temporary file is deleted (over a
-    // short connection of its own when the first one is gone) or, where the server refuses,
-    // emptied (RetireTemporaireEnvoi); the message names it when it stays. A full disk or quota
-    // reported by the server gives a message saying so. The rename over the final name, and on
-    // a server that refuses to rename over a file the deletion of the old one, follow
-    // RemplaceDistant: only a reply is a fact, one name is looked at with MLST or SIZE (the
-    // listing when the server knows neither, or when SIZE is refused), the listing after a
-    // command without reply; every failure's message says what the server holds (the remote file
-    // as it was, the temporary file kept whole and named, the remote file missing or maybe
-    // missing, or that the server could not be seen). After a stop that came once the deletion
-    // of the old file was answered, one rename still goes, over a short connection of its own.
-    // Once the connection found renames refused whatever the target, files go straight under
-    // their name (overwriting, not in one step).
+    // name that EstNomDistantSur refuses is not sent. The upload follows EnvoieRemplacant: what
+    // the connection learnt in the current folder (renames, deletions, renames over a file;
+    // forgotten at each login) decides whether the bytes go to the temporary name
+    // (NomTemporaireEnvoi), then renamed over the final name, or straight under it; while the
+    // folder's renames are unknown, an empty file tries them first. Only a reply is a fact: a
+    // refused command keeps the connection; one name is looked at with MLST or SIZE (the listing
+    // when the server knows neither, or when SIZE is refused), the listing after a command without
+    // reply; every failure's message says what the server holds. A full disk or quota reported by
+    // the server gives a message saying so. After a stop, the clean-up and the one rename that
+    // may still go use a short connection of their own.
     // `erreur` is emptied on success, or holds a note when the file went straight under its name.
     // `avancement` (when given) gets the bytes sent so far, from time to time during the upload.
     bool Envoie(const std::string& cheminLocal, const std::string& nomDistant, std::string& erreur,

@@ -13,7 +13,8 @@ some servers do; "permissions=LETTRES", the user's permission letters of pyftpdl
 when not given: without "f" no rename, without "d" no deletion); "controle=DOSSIER", the renames that follow a DELE are refused (at RNTO) or
 held (at RNFR) as the files of DOSSIER say (controle_renommages.py), and the files "ftp-..."
 of DOSSIER below make the next command they name act then fail as a server might; each is removed
-once used, and "<name>-atteint" written:
+once used, and "<name>-atteint" written. A DELE there is one of a file other than an upload's
+".part", an RNFR or RNTO one of a file with data (not the empty file of a trial):
   "ftp-efface-avant-renommage": the next RNFR first deletes its file (another program removing
       the upload), then answers as usual (550, no such file);
   "ftp-coupe-apres-suppression": the next DELE deletes its file, then the session is closed
@@ -206,6 +207,14 @@ def octets_comptes(base, dossier):
     return OctetsComptes
 
 
+def non_vide(chemin):
+    """Whether `chemin` is a file with data (an upload, not the empty file of a trial)."""
+    try:
+        return bool(chemin) and os.path.isfile(chemin) and os.path.getsize(chemin) > 0
+    except OSError:
+        return False
+
+
 def renommages_controles(base, dossier):
     class RenommagesControles(base):
         def ftp_STOR(self, file, mode="w"):
@@ -231,6 +240,8 @@ def renommages_controles(base, dossier):
             return super().pre_process_command(line, cmd, arg)
 
         def ftp_DELE(self, path):
+            if path.endswith(".part"):  # an upload's own file, not the old one
+                return super().ftp_DELE(path)
             tardive = consigne(dossier, "ftp-suppression-tardive")
             if tardive is not None:
                 def supprime():
@@ -258,7 +269,7 @@ def renommages_controles(base, dossier):
             return None
 
         def ftp_RNFR(self, path):
-            if consigne(dossier, "ftp-efface-avant-renommage") is not None and os.path.isfile(path):
+            if non_vide(path) and consigne(dossier, "ftp-efface-avant-renommage") is not None:
                 os.remove(path)
             if controle_renommages.apres_suppression(dossier) and controle_renommages.bloque(dossier):
                 return None
@@ -273,7 +284,7 @@ def renommages_controles(base, dossier):
                 else:
                     renommages_en_attente.append((tardif[0], source, path))
                 return None
-            if self._rnfr and consigne(dossier, "ftp-renommage-fait-refuse") is not None:
+            if non_vide(self._rnfr) and consigne(dossier, "ftp-renommage-fait-refuse") is not None:
                 os.replace(self._rnfr, path)
                 self._rnfr = None
                 self.respond("553 Rename failed.")
