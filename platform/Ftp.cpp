@@ -374,6 +374,18 @@ bool ClientFtp::Execute(const std::string& url, std::string& erreur, bool donnee
     const IssueTransfert issue = TransfereAvecArret(etat_->multi, h, options_.arret);
     const CURLcode rc = issue.code;
     etat_->code = rc;
+    // The replies quoted in messages never show the password, even where a server echoes it.
+    if (!options_.motDePasse.empty()) {
+        auto masque = [this](std::string& ligne) {
+            for (size_t i = ligne.find(options_.motDePasse); i != std::string::npos;
+                 i = ligne.find(options_.motDePasse, i + 4))
+                ligne.replace(i, options_.motDePasse.size(), "****");
+        };
+        masque(etat_->ecoute.refus);
+        masque(etat_->ecoute.derniere);
+        for (ReponseFtp& r : etat_->ecoute.reponses)
+            masque(r.ligne);
+    }
     // libcurl logged in again on its own (the server had closed the connection): what the
     // connection learnt is forgotten, as at Connecte.
     if (etat_->ecoute.accueil)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -182,6 +184,25 @@ TEST(Ftp, FailuresReadInFrenchWithHostAndPort)
     ServeurFtpTest tls(racine.str(), true);
     ServeurFtpTest plain(clair.str(), false);
     vttest::ServeurTcpTest muet(vttest::LitJusquALaFin);
+    // A server that quotes the password in its refusal.
+    vttest::ServeurTcpTest bavard([](int socket) {
+        auto envoie = [socket](const std::string& ligne) { send(socket, ligne.data(), ligne.size(), MSG_NOSIGNAL); };
+        envoie("220 Bonjour\r\n");
+        std::string recu;
+        char c = 0;
+        while (recv(socket, &c, 1, 0) == 1) {
+            recu += c;
+            if (c != '\n')
+                continue;
+            if (recu.starts_with("USER"))
+                envoie("331 Mot de passe ?\r\n");
+            else if (recu.starts_with("PASS"))
+                envoie("530 Le mot de passe " + recu.substr(5, recu.size() - 7) + " est faux.\r\n");
+            else
+                envoie("500 ?\r\n");
+            recu.clear();
+        }
+    });
     ASSERT_TRUE(tls.Pret() && plain.Pret()) << "python3-pyftpdlib / python3-openssl (scripts/deps.sh)";
     auto lieu = [](int port) { return "127.0.0.1 (port " + std::to_string(port) + ")"; };
     const std::string conseil =
@@ -206,6 +227,14 @@ TEST(Ftp, FailuresReadInFrenchWithHostAndPort)
         cas.push_back({"refused login", o,
                        "Le serveur " + lieu(plain.Port()) +
                            " a refusé l'identifiant ou le mot de passe (réponse : 530 Authentication failed.)"});
+    }
+    {
+        OptionsFtp o = Options(plain, false);
+        o.port = bavard.Port();
+        o.motDePasse = "secret-123";
+        cas.push_back({"refused login quoting the password", o,
+                       "Le serveur " + lieu(bavard.Port()) +
+                           " a refusé l'identifiant ou le mot de passe (réponse : 530 Le mot de passe **** est faux.)"});
     }
     {
         OptionsFtp o = Options(plain, false);
