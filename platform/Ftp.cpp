@@ -10,6 +10,7 @@
 
 #include "platform/Fichiers.h"
 #include "platform/Http.h"
+#include "platform/RaisonsReseau.h"
 #include "platform/Textes.h"
 #include "platform/TransfertCurl.h"
 
@@ -25,6 +26,17 @@ void InitialiseCurl()
 
 // The longest listing read: a longer one fails.
 constexpr size_t ListeMax = 32 * 1024 * 1024;
+
+int DelaiConnexionMs(const OptionsFtp& o)
+{
+    return o.delaiConnexionMs > 0 ? o.delaiConnexionMs : 15000;
+}
+
+// The wait for a reply, or for data (`donnees`: during an upload or a download).
+int DelaiReponseMs(const OptionsFtp& o, bool donnees)
+{
+    return donnees ? (o.delaiLectureMs > 0 ? o.delaiLectureMs : 600000) : DelaiConnexionMs(o);
+}
 
 size_t AjouteTexte(char* d, size_t t, size_t n, void* u)
 {
@@ -63,28 +75,6 @@ int SuitEnvoi(void* u, curl_off_t, curl_off_t, curl_off_t, curl_off_t envoyes)
     return 0;
 }
 
-// The server's reply lines during a request.
-struct Ecoute {
-    std::string refus;                           // the last refusal
-    std::vector<std::string>* lignes = nullptr;  // every line, when asked (bounded)
-};
-
-// Keeps the server's last refusal (a reply line of code 4xx or 5xx) without its line end, and
-// every line when asked.
-size_t NoteReponse(char* d, size_t t, size_t n, void* u)
-{
-    auto* ecoute = static_cast<Ecoute*>(u);
-    std::string ligne(d, t * n);
-    while (!ligne.empty() && (ligne.back() == '\n' || ligne.back() == '\r'))
-        ligne.pop_back();
-    if (ligne.size() >= 3 && (ligne[0] == '4' || ligne[0] == '5') && std::isdigit(static_cast<unsigned char>(ligne[1])) &&
-        std::isdigit(static_cast<unsigned char>(ligne[2])))
-        ecoute->refus = ligne.substr(0, 512);
-    if (ecoute->lignes && ecoute->lignes->size() < 64)
-        ecoute->lignes->push_back(ligne.substr(0, 4096));
-    return t * n;
-}
-
 // The code of a reply line ("550 ..."); 0 when it has none.
 int CodeReponse(std::string_view ligne)
 {
@@ -92,6 +82,67 @@ int CodeReponse(std::string_view ligne)
     if (ligne.size() < 3 || std::from_chars(ligne.data(), ligne.data() + 3, code).ptr != ligne.data() + 3)
         return 0;
     return code;
+}
+
+// One reply of the server: its code, its last line, and every line of a multi-line reply.
+struct ReponseFtp {
+    int code = 0;
+    std::string ligne;
+    std::vector<std::string> lignes;
+};
+
+// The server's replies during a request.
+struct Ecoute {
+    std::string refus;     // the last refusal (a reply of code 4xx or 5xx)
+    std::string derniere;  // the last reply
+    // Logged in (or the connection reused): the replies that follow answer the request's own
+    // commands, in order (the first ones, its QUOTE commands).
+    bool session = false;
+    bool accueil = false;              // the server's greeting: a new connection
+    std::vector<ReponseFtp> reponses;  // since the session, bounded
+    ReponseFtp enCours;                // a multi-line reply under way (its code, 0 when none)
+};
+
+constexpr size_t ReponsesMax = 64;
+constexpr size_t LignesMax = 64;
+
+// Sorts the server's reply lines into replies (a multi-line reply, "213-" ... "213 ", is one).
+size_t NoteReponse(char* d, size_t t, size_t n, void* u)
+{
+    auto* ecoute = static_cast<Ecoute*>(u);
+    std::string ligne(d, t * n);
+    while (!ligne.empty() && (ligne.back() == '\n' || ligne.back() == '\r'))
+        ligne.pop_back();
+    ligne.resize(std::min<size_t>(ligne.size(), 4096));
+    const int code = CodeReponse(ligne);
+    const bool derniereLigne = code >= 100 && (ligne.size() == 3 || ligne[3] == ' ');
+    ReponseFtp& r = ecoute->enCours;
+    if (r.code == 0) {
+        if (code < 100 || (!derniereLigne && ligne[3] != '-'))
+            return t * n;  // not a reply line
+        r.code = code;
+    }
+    if (r.lignes.size() < LignesMax)
+        r.lignes.push_back(ligne);
+    if (code != r.code || !derniereLigne)
+        return t * n;
+    r.ligne = ReponseLisible(ligne);
+    ecoute->derniere = r.ligne;
+    if (r.code >= 400)
+        ecoute->refus = r.ligne;
+    if (!ecoute->session)
+        ecoute->accueil = true;
+    if (ecoute->session && ecoute->reponses.size() < ReponsesMax)
+        ecoute->reponses.push_back(std::move(r));
+    r = ReponseFtp();
+    return t * n;
+}
+
+// Called once the connection is logged in, before the request's commands.
+int NoteSession(void* u, char*, char*, int, int)
+{
+    static_cast<Ecoute*>(u)->session = true;
+    return CURL_PREREQFUNC_OK;
 }
 
 bool Contient(std::string texte, std::string_view mot)
@@ -210,6 +261,7 @@ struct ClientFtp::Etat {
     char erreur[CURL_ERROR_SIZE] = {};
     CURLcode code = CURLE_OK;  // of the last request
     Ecoute ecoute;             // the server's replies during the last request
+    bool refusee = false;      // Commandes: a command refused by its reply (ecoute.refus)
     ~Etat()
     {
         if (curl)
@@ -266,13 +318,19 @@ ClientFtp::ClientFtp(OptionsFtp options) : options_(std::move(options)), etat_(s
 
 ClientFtp::~ClientFtp() = default;
 
-// "ftp://host:port/%2Fa/b/name": one CWD to the absolute folder, then the file.
-std::string ClientFtp::Url(const std::string& dossier, const std::string& fichier) const
+// "ftp://host:port/": a request with no path does no CWD.
+std::string ClientFtp::UrlServeur() const
 {
     std::string h = options_.hote;
     if (h.find(':') != std::string::npos && h.front() != '[')
         h = "[" + h + "]";
-    std::string url = "ftp://" + h + ":" + std::to_string(options_.port) + "/%2F";
+    return "ftp://" + h + ":" + std::to_string(options_.port) + "/";
+}
+
+// "ftp://host:port/%2Fa/b/name": one CWD to the absolute folder, then the file.
+std::string ClientFtp::Url(const std::string& dossier, const std::string& fichier) const
+{
+    std::string url = UrlServeur() + "%2F";
     std::string absolu = JoinCheminFtp("/", dossier);
     size_t debut = 1;
     while (debut < absolu.size()) {
@@ -285,19 +343,53 @@ std::string ClientFtp::Url(const std::string& dossier, const std::string& fichie
     return url + EncodeComposantUrl(fichier);
 }
 
+ContexteEchec ClientFtp::Contexte(bool donnees) const
+{
+    ContexteEchec c;
+    c.protocole = options_.tls ? "FTPS" : "FTP";
+    c.hote = options_.hote;
+    c.port = options_.port;
+    c.reponse = etat_->ecoute.derniere;
+    c.session = etat_->ecoute.session;
+    c.delaiConnexionMs = DelaiConnexionMs(options_);
+    c.delaiReponseMs = DelaiReponseMs(options_, donnees);
+    if (etat_->curl)
+        LitContexteCurl(etat_->curl, etat_->erreur, c);
+    return c;
+}
+
 // Runs one request on the client's handle (prepared by the caller after the common options);
-// the handle keeps the control connection open between requests.
-bool ClientFtp::Execute(const std::string& url, std::string& erreur)
+// the handle keeps the control connection open between requests. `donnees`: an upload or a
+// download (OptionsCommunes).
+bool ClientFtp::Execute(const std::string& url, std::string& erreur, bool donnees)
 {
     CURL* h = etat_->curl;
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
     etat_->erreur[0] = 0;
-    etat_->ecoute.refus.clear();
+    etat_->ecoute = Ecoute();
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, NoteReponse);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &etat_->ecoute);
+    curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, NoteSession);
+    curl_easy_setopt(h, CURLOPT_PREREQDATA, &etat_->ecoute);
     const IssueTransfert issue = TransfereAvecArret(etat_->multi, h, options_.arret);
     const CURLcode rc = issue.code;
     etat_->code = rc;
+    // The replies quoted in messages never show the password, even where a server echoes it.
+    if (!options_.motDePasse.empty()) {
+        auto masque = [this](std::string& ligne) {
+            for (size_t i = ligne.find(options_.motDePasse); i != std::string::npos;
+                 i = ligne.find(options_.motDePasse, i + 4))
+                ligne.replace(i, options_.motDePasse.size(), "****");
+        };
+        masque(etat_->ecoute.refus);
+        masque(etat_->ecoute.derniere);
+        for (ReponseFtp& r : etat_->ecoute.reponses)
+            masque(r.ligne);
+    }
+    // libcurl logged in again on its own (the server had closed the connection): what the
+    // connection learnt is forgotten, as at Connecte.
+    if (etat_->ecoute.accueil)
+        savoirs_.clear();
     if (rc == CURLE_OK)
         return true;
     if (issue.annule || options_.arret.Demandee()) {
@@ -305,9 +397,7 @@ bool ClientFtp::Execute(const std::string& url, std::string& erreur)
         Deconnecte();
         return false;
     }
-    erreur = !issue.erreurMulti.empty() ? issue.erreurMulti
-             : etat_->erreur[0]         ? std::string(etat_->erreur)
-                                        : std::string(curl_easy_strerror(rc));
+    erreur = !issue.erreurMulti.empty() ? issue.erreurMulti : RaisonEchecReseau(rc, Contexte(donnees));
     if (ConnexionPerdue(rc))
         connecte_ = false;
     return false;
@@ -315,8 +405,8 @@ bool ClientFtp::Execute(const std::string& url, std::string& erreur)
 
 namespace {
 
-// `donnees`: an upload or a download, whose waits take the read delay; other requests, the
-// connection's.
+// `donnees`: an upload or a download, whose waits take the read delay (DelaiReponseMs); other
+// requests, the connection's.
 void OptionsCommunes(CURL* h, const OptionsFtp& o, char* tampon, bool donnees = false)
 {
     curl_easy_reset(h);  // keeps the open connection
@@ -324,9 +414,8 @@ void OptionsCommunes(CURL* h, const OptionsFtp& o, char* tampon, bool donnees = 
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
     curl_easy_setopt(h, CURLOPT_PROXY, "");
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, tampon);
-    const int connexion = o.delaiConnexionMs > 0 ? o.delaiConnexionMs : 15000;
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connexion));
-    const long lecture = ((donnees ? (o.delaiLectureMs > 0 ? o.delaiLectureMs : 600000) : connexion) + 999) / 1000;
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(DelaiConnexionMs(o)));
+    const long lecture = (DelaiReponseMs(o, donnees) + 999) / 1000;
     curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, lecture);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, lecture);
@@ -370,11 +459,8 @@ bool ClientFtp::Connecte(std::string& erreur)
     OptionsCommunes(etat_->curl, options_, etat_->erreur);
     curl_easy_setopt(etat_->curl, CURLOPT_NOBODY, 1L);
     // The login folder: a request with no path does no CWD.
-    std::string h = options_.hote;
-    if (h.find(':') != std::string::npos && h.front() != '[')
-        h = "[" + h + "]";
     connecte_ = true;
-    if (!Execute("ftp://" + h + ":" + std::to_string(options_.port) + "/", erreur)) {
+    if (!Execute(UrlServeur(), erreur)) {
         connecte_ = false;
         return false;
     }
@@ -440,10 +526,15 @@ bool ClientFtp::Commande(std::string_view verbe, const std::string& nom, std::st
     return Commandes({std::string(verbe) + JoinCheminFtp(courant_, nom)}, erreur);
 }
 
+// Each command goes with libcurl's "*" (its refusal does not end the request): libcurl drops the
+// control connection after a refused QUOTE command, and every refusal would cost a new login.
+// Its own reply says whether it was done: libcurl sends the QUOTE commands first once logged in
+// (before any CWD), so their replies are the first ones after the login.
 bool ClientFtp::Commandes(const std::vector<std::string>& commandes, std::string& erreur)
 {
+    etat_->refusee = false;
     if (!etat_->curl) {
-        etat_->ecoute.refus.clear();
+        etat_->ecoute = Ecoute();
         etat_->code = CURLE_FAILED_INIT;
         erreur = options_.arret.Demandee() ? textes::TransfertAnnule : textes::NonConnecte;
         return false;
@@ -452,13 +543,32 @@ bool ClientFtp::Commandes(const std::vector<std::string>& commandes, std::string
     curl_easy_setopt(etat_->curl, CURLOPT_NOBODY, 1L);
     curl_slist* liste = nullptr;
     for (const auto& c : commandes)
-        liste = curl_slist_append(liste, c.c_str());
+        liste = curl_slist_append(liste, ("*" + (c.starts_with('*') ? c.substr(1) : c)).c_str());
     curl_easy_setopt(etat_->curl, CURLOPT_QUOTE, liste);
-    bool ok = Execute(Url(courant_, ""), erreur);
+    const bool ok = Execute(Url(courant_, ""), erreur);
     if (etat_->curl)
         curl_easy_setopt(etat_->curl, CURLOPT_QUOTE, nullptr);
     curl_slist_free_all(liste);
-    return ok;
+    const std::vector<ReponseFtp>& reponses = etat_->ecoute.reponses;
+    for (size_t i = 0; i < commandes.size(); ++i) {
+        if (i >= reponses.size()) {
+            // libcurl ended without the reply (a server that answered nothing it could read)
+            if (ok)
+                erreur = RaisonEchecReseau(CURLE_WEIRD_SERVER_REPLY, Contexte(false));
+            return false;
+        }
+        const bool facultative = commandes[i].starts_with('*');
+        if (reponses[i].code >= 400 && !facultative) {
+            etat_->refusee = true;
+            etat_->ecoute.refus = reponses[i].ligne;
+            const std::string_view c = std::string_view(commandes[i]);
+            erreur = RaisonCommandeRefusee(Contexte(false), c.substr(0, c.find(' ')), reponses[i].ligne);
+            return false;
+        }
+    }
+    // Every command answered: done, even when the connection went afterwards.
+    erreur.clear();
+    return true;
 }
 
 // The client's commands for RemplaceDistant, in the current folder. A command whose reply is a
@@ -489,6 +599,22 @@ public:
         VueNom vue;
         c_.SurConnexionVive([&] { vue = RegardeNom(nom); });
         return vue;
+    }
+    // On a server that knows neither MLST nor SIZE, one listing for both names.
+    void RegardeNoms(const std::string& a, const std::string& b, VueNom& vueA, VueNom& vueB) override
+    {
+        if (c_.regardeNom_ < 2) {
+            TransportRemplacement::RegardeNoms(a, b, vueA, vueB);
+            return;
+        }
+        vueA = vueB = {};
+        c_.SurConnexionVive([&] {
+            std::vector<EntreeVue> vues;
+            if (!ListeVues(vues))
+                return;
+            vueA = VueDansListe(vues, a);
+            vueB = VueDansListe(vues, b);
+        });
     }
     bool Liste(const std::string& temporaire, const std::string& nom, VueNom& vueTemporaire, VueNom& vueNom) override
     {
@@ -546,7 +672,7 @@ public:
         std::string erreur;
         if (!c_.Reprend(erreur))
             return {ReponseDistante::SansReponse, erreur};
-        return c_.EnvoieSous(local_, nom, {});
+        return c_.EnvoieSous(local_, nom, avancement_);
     }
 
 private:
@@ -563,7 +689,7 @@ private:
             return {ReponseDistante::SansReponse, erreur};
         if (c_.Commandes(commandes, erreur))
             return {ReponseDistante::Faite, ""};
-        if (c_.connecte_ && c_.etat_->code == CURLE_QUOTE_ERROR && !c_.etat_->ecoute.refus.empty())
+        if (c_.etat_->refusee)
             return {ReponseDistante::Refusee, c_.etat_->ecoute.refus};
         return {ReponseDistante::SansReponse, erreur};
     }
@@ -594,15 +720,12 @@ private:
         const std::string chemin = Chemin(nom);
         while (c_.regardeNom_ < 2) {
             const bool mlst = c_.regardeNom_ == 0;
-            std::vector<std::string> lignes;
             std::string erreur;
-            c_.etat_->ecoute.lignes = &lignes;
             const bool ok = c_.Commandes(mlst ? std::vector<std::string>{"MLST " + chemin}
                                               : std::vector<std::string>{"*TYPE I", "SIZE " + chemin},
                                          erreur);
-            c_.etat_->ecoute.lignes = nullptr;
             if (ok) {
-                for (const std::string& l : lignes) {
+                for (const std::string& l : c_.etat_->ecoute.reponses[mlst ? 0 : 1].lignes) {
                     EntreeFtp e;
                     if (mlst && l.size() > 1 && l[0] == ' ' && LitLigneMlsd(l.substr(1), e))
                         return VueDe(e);
@@ -611,7 +734,7 @@ private:
                 }
                 return {};
             }
-            if (!c_.connecte_ || c_.etat_->code != CURLE_QUOTE_ERROR)
+            if (!c_.etat_->refusee)
                 return {};
             const int code = CodeReponse(c_.etat_->ecoute.refus);
             // SIZE's refusal is the same for a folder, an unreadable file and a missing name:
@@ -675,7 +798,7 @@ bool ClientFtp::Televerse(const std::string& cheminLocal, const std::string& nom
         curl_easy_setopt(etat_->curl, CURLOPT_XFERINFOFUNCTION, SuitEnvoi);
         curl_easy_setopt(etat_->curl, CURLOPT_XFERINFODATA, &avancement);
     }
-    const bool ok = Execute(Url(courant_, nom), erreur);
+    const bool ok = Execute(Url(courant_, nom), erreur, true);
     curl_off_t octets = -1;
     if (ok)
         curl_easy_getinfo(etat_->curl, CURLINFO_SIZE_UPLOAD_T, &octets);
@@ -725,7 +848,7 @@ IssueCommande ClientFtp::RetireTemporaire(const std::string& chemin)
     auto retire = [&] {
         if (Commandes({"DELE " + chemin}, issue.raison))
             issue = {ReponseDistante::Faite, ""};
-        else if (connecte_ && etat_->code == CURLE_QUOTE_ERROR)
+        else if (etat_->refusee)
             issue = {ReponseDistante::Refusee, etat_->ecoute.refus};
     };
     if (etat_->curl && connecte_) {
@@ -769,7 +892,7 @@ bool ClientFtp::Recoit(const std::string& nomDistant, const std::string& cheminL
     OptionsCommunes(etat_->curl, options_, etat_->erreur, true);
     curl_easy_setopt(etat_->curl, CURLOPT_WRITEFUNCTION, EcritFichier);
     curl_easy_setopt(etat_->curl, CURLOPT_WRITEDATA, f);
-    bool ok = Execute(Url(courant_, nomDistant), erreur);
+    bool ok = Execute(Url(courant_, nomDistant), erreur, true);
     if (std::fclose(f) != 0 && ok) {
         ok = false;
         erreur = Complete(textes::FichierImpossibleACreer, {CheminAffichage(cheminLocal)});

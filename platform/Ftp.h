@@ -1,7 +1,8 @@
 #pragma once
 // The program's FTP client (over libcurl), plain or with explicit TLS (AUTH TLS, protected data
 // channel). With TLS the server's certificate and host name are always checked, TLS 1.2 at least.
-// Nothing here throws; every failure comes back as an error text, which never holds the password.
+// Nothing here throws; every failure comes back as a French error text (RaisonsReseau: what failed,
+// the host and port, the server's reply), which never holds the password.
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,6 +14,8 @@
 #include "platform/TravailFond.h"
 
 namespace plat {
+
+struct ContexteEchec;
 
 struct OptionsFtp {
     std::string hote;
@@ -64,21 +67,16 @@ public:
     // Deletes a file of the current folder; a name that EstNomDistantSur refuses is not sent.
     bool Supprime(const std::string& nom, std::string& erreur);
     // Uploads a local file into the current folder (binary, replacing a file of that name); a
-    // name that EstNomDistantSur refuses is not sent. The bytes go to a temporary name beside it
-    // (NomTemporaireEnvoi), renamed over the final name once the server took them all: a failed
-    // or stopped upload leaves the old file whole, and its temporary file is deleted (over a
-    // short connection of its own when the first one is gone) or, where the server refuses,
-    // emptied (RetireTemporaireEnvoi); the message names it when it stays. A full disk or quota
-    // reported by the server gives a message saying so. The rename over the final name, and on
-    // a server that refuses to rename over a file the deletion of the old one, follow
-    // RemplaceDistant: only a reply is a fact, one name is looked at with MLST or SIZE (the
-    // listing when the server knows neither, or when SIZE is refused), the listing after a
-    // command without reply; every failure's message says what the server holds (the remote file
-    // as it was, the temporary file kept whole and named, the remote file missing or maybe
-    // missing, or that the server could not be seen). After a stop that came once the deletion
-    // of the old file was answered, one rename still goes, over a short connection of its own.
-    // Once the connection found renames refused whatever the target, files go straight under
-    // their name (overwriting, not in one step).
+    // name that EstNomDistantSur refuses is not sent. The upload follows EnvoieRemplacant: what
+    // the connection learnt in the current folder (renames, deletions, renames over a file;
+    // forgotten at each login) decides whether the bytes go to the temporary name
+    // (NomTemporaireEnvoi), then renamed over the final name, or straight under it; while the
+    // folder's renames are unknown, an empty file tries them first. Only a reply is a fact: a
+    // refused command keeps the connection; one name is looked at with MLST or SIZE (the listing
+    // when the server knows neither, or when SIZE is refused), the listing after a command without
+    // reply; every failure's message says what the server holds. A full disk or quota reported by
+    // the server gives a message saying so. After a stop, the clean-up and the one rename that
+    // may still go use a short connection of their own.
     // `erreur` is emptied on success, or holds a note when the file went straight under its name.
     // `avancement` (when given) gets the bytes sent so far, from time to time during the upload.
     bool Envoie(const std::string& cheminLocal, const std::string& nomDistant, std::string& erreur,
@@ -92,11 +90,16 @@ public:
 
 private:
     struct Etat;
+    std::string UrlServeur() const;
     std::string Url(const std::string& dossier, const std::string& fichier) const;
-    bool Execute(const std::string& url, std::string& erreur);
+    // The last request's failure as RaisonEchecReseau reads it (`donnees`: it waited for data).
+    ContexteEchec Contexte(bool donnees) const;
+    bool Execute(const std::string& url, std::string& erreur, bool donnees = false);
     // One command (verb then the path of `nom` in the current folder), sent before the transfer.
     bool Commande(std::string_view verbe, const std::string& nom, std::string& erreur);
-    // Commands sent in order (a leading "*": its failure is ignored).
+    // Commands sent in order, each answered before the next; true once every one was answered
+    // without a refusal (a leading "*": its refusal does not count). A refusal keeps the
+    // connection; Etat::refusee then tells it from a command without reply.
     bool Commandes(const std::vector<std::string>& commandes, std::string& erreur);
     // Uploads `cheminLocal` (empty: nothing, an empty file) under `nom` in the current folder;
     // true once the server took it all (`envoyes`: the bytes sent).

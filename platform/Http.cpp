@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "platform/Fichiers.h"
+#include "platform/RaisonsReseau.h"
 #include "platform/Textes.h"
 #include "platform/TransfertCurl.h"
 
@@ -186,18 +187,24 @@ ReponseHttp Execute(const OptionsHttp& o, const std::string& url, Prepare prepar
     if (t.annule) {
         r.annulee = true;
         r.erreur = RequeteAnnulee;
-    } else if (t.tropLong)
+        return r;
+    }
+    if (t.tropLong) {
         r.erreur = Complete(textes::ReponseTropLongue, {std::to_string(t.tailleMax)});
-    else if (!t.erreurMulti.empty())
+        return r;
+    }
+    if (!t.erreurMulti.empty()) {
         r.erreur = t.erreurMulti;
-    else if (t.delaiDepasse)
-        r.erreur = Complete(textes::DelaiLectureDepasse, {std::to_string(t.delaiLectureMs)});
-    else if (rc == CURLE_OPERATION_TIMEDOUT)  // no overall time-out is set: the connection's
-        r.erreur = Complete(textes::DelaiConnexionDepasse, {std::to_string(delaiConnexion)});
-    else if (tampon[0])
-        r.erreur = tampon;
-    else
-        r.erreur = curl_easy_strerror(rc);
+        return r;
+    }
+    // No other delay than the connection's is given to libcurl: its time-out is the connection's.
+    ContexteEchec contexte;
+    contexte.delaiConnexionMs = delaiConnexion;
+    contexte.delaiReponseMs = t.delaiLectureMs;
+    LitContexteCurl(h, tampon, contexte);
+    // The read delay is the progress callback's: libcurl only sees a callback's abort.
+    r.erreur = t.delaiDepasse ? Complete(textes::ReseauDelaiReponse, {LieuReseau(contexte), std::to_string(t.delaiLectureMs)})
+                              : RaisonEchecReseau(rc, contexte);
     return r;
 }
 
@@ -259,7 +266,7 @@ IssueTransfert TransfereAvecArret(CURLM* m, CURL* h, const Arret& arret)
         }
     }
     if (mc != CURLM_OK) {
-        issue.erreurMulti = curl_multi_strerror(mc);
+        issue.erreurMulti = Complete(textes::ReseauEchecInterne, {std::to_string(static_cast<int>(mc))});
         issue.code = CURLE_FAILED_INIT;
     }
     curl_multi_remove_handle(m, h);

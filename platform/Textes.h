@@ -170,4 +170,88 @@ inline constexpr std::string_view DisquePlein = "disque plein";
 inline constexpr std::string_view FichierLectureSeule = "fichier en lecture seule";
 inline constexpr std::string_view DossierLectureSeule = "dossier en lecture seule";
 
+// Failures of a network request (RaisonsReseau). %s: the place, "<host> (port <port>)".
+inline constexpr std::string_view ReseauConnexionRefusee =
+    "Connexion refusée par %s : aucun serveur n'y attend de connexion, ou un pare-feu la rejette"_ansi;
+inline constexpr std::string_view ReseauInjoignable =
+    "Hôte injoignable : aucune route du réseau ne mène à %s depuis ce poste"_ansi;
+inline constexpr std::string_view ReseauConnexionImpossible = "Connexion impossible avec %s"_ansi;
+// %s: the place, the delay in milliseconds.
+inline constexpr std::string_view ReseauDelaiConnexion =
+    "Aucune réponse de %s : délai de connexion dépassé (%s ms)"_ansi;
+inline constexpr std::string_view ReseauDelaiResolution =
+    "Nom d'hôte non résolu à temps : %s ; délai de connexion dépassé (%s ms)"_ansi;
+inline constexpr std::string_view ReseauDelaiReponse =
+    "Le serveur %s n'a pas répondu à temps : délai de lecture dépassé (%s ms)"_ansi;
+inline constexpr std::string_view ReseauNomInconnu =
+    "Nom d'hôte inconnu : %s ne correspond à aucune adresse ; vérifiez le nom du serveur"_ansi;
+// %s: the place, then the server's reply.
+inline constexpr std::string_view ReseauIdentificationRefusee =
+    "Le serveur %s a refusé l'identifiant ou le mot de passe (réponse : %s)"_ansi;
+inline constexpr std::string_view ReseauIdentificationRefuseeSansReponse =
+    "Le serveur %s a refusé l'identifiant ou le mot de passe"_ansi;
+// %s: the place, the command's verb, the server's reply.
+inline constexpr std::string_view ReseauCommandeRefusee = "Le serveur %s a refusé la commande %s (réponse : %s)"_ansi;
+// %s: the place, the server's reply.
+inline constexpr std::string_view ReseauRequeteRefusee = "Le serveur %s a refusé la demande (réponse : %s)"_ansi;
+inline constexpr std::string_view ReseauRequeteRefuseeSansReponse = "Le serveur %s a refusé la demande"_ansi;
+inline constexpr std::string_view ReseauDossierRefuse = "Le serveur %s a refusé l'accès au dossier (réponse : %s)"_ansi;
+inline constexpr std::string_view ReseauFichierRefuse = "Le serveur %s a refusé l'accès au fichier (réponse : %s)"_ansi;
+inline constexpr std::string_view ReseauEnvoiRefuse = "Le serveur %s a refusé l'envoi du fichier (réponse : %s)"_ansi;
+inline constexpr std::string_view ReseauDisquePlein =
+    "Le serveur %s n'a plus de place pour le fichier (réponse : %s)"_ansi;
+inline constexpr std::string_view ReseauConnexionPerdue =
+    "Connexion perdue avec le serveur %s : elle a été coupée avant la fin de l'échange"_ansi;
+inline constexpr std::string_view ReseauFermeSansReponse = "Le serveur %s a fermé la connexion sans répondre"_ansi;
+inline constexpr std::string_view ReseauTransfertIncomplet =
+    "Transfert incomplet : le serveur %s a fermé la connexion de données avant la fin"_ansi;
+inline constexpr std::string_view ReseauReponseIncomprehensible =
+    "Réponse incompréhensible du serveur %s : ce n'est peut-être pas un serveur %s"_ansi;
+inline constexpr std::string_view ReseauTlsRefuse =
+    "Le serveur %s refuse le chiffrement TLS (AUTH TLS non pris en charge, réponse : %s)"_ansi;
+inline constexpr std::string_view ReseauTlsRefuseSansReponse =
+    "Le serveur %s refuse le chiffrement TLS (AUTH TLS non pris en charge)"_ansi;
+inline constexpr std::string_view ReseauTlsEchec =
+    "Échec de la négociation TLS avec le serveur %s : aucune connexion chiffrée n'a pu être établie (versions ou "
+    "chiffrements de TLS sans accord, ou pas de TLS sur ce port)"_ansi;
+// %s: the place, why the certificate is not trusted (below).
+inline constexpr std::string_view ReseauCertificatNonReconnu =
+    "Certificat du serveur %s non reconnu : %s. Faites reconnaître par le système l'autorité de certification de "
+    "l'hébergeur, ou demandez à l'hébergeur un certificat signé par une autorité reconnue ; un certificat non "
+    "reconnu n'est jamais accepté"_ansi;
+inline constexpr std::string_view CertificatAutoSigne =
+    "il est auto-signé, aucune autorité de certification reconnue par le système ne le garantit"_ansi;
+inline constexpr std::string_view CertificatAutoriteInconnue =
+    "l'autorité de certification qui l'a signé est inconnue du système"_ansi;
+inline constexpr std::string_view CertificatExpire = "il a expiré"_ansi;
+inline constexpr std::string_view CertificatPasEncoreValide =
+    "il n'est pas encore valide (ou l'horloge de ce poste est en retard)"_ansi;
+inline constexpr std::string_view CertificatRevoque = "il a été révoqué"_ansi;
+inline constexpr std::string_view CertificatInvalide = "il n'a pas pu être vérifié"_ansi;
+// %s: the place, the host name.
+inline constexpr std::string_view ReseauCertificatAutreNom =
+    "Certificat du serveur %s non reconnu : il ne porte pas le nom %s. Indiquez le nom d'hôte que porte le "
+    "certificat, ou demandez à l'hébergeur un certificat à ce nom ; un certificat non reconnu n'est jamais "
+    "accepté"_ansi;
+inline constexpr std::string_view ReseauAutoritesIllisibles =
+    "Le fichier des autorités de certification est illisible : le certificat du serveur %s n'a pas pu être "
+    "vérifié"_ansi;
+inline constexpr std::string_view ReseauDonneesPassif =
+    "La connexion de données avec le serveur %s n'a pas pu s'ouvrir (mode passif) : un pare-feu la bloque "
+    "peut-être"_ansi;
+inline constexpr std::string_view ReseauDonneesActif =
+    "Le serveur %s n'a pas ouvert la connexion de données vers ce poste (mode actif) : essayez le mode passif"_ansi;
+inline constexpr std::string_view ReseauTropDeRedirections = "Trop de redirections depuis le serveur %s"_ansi;
+inline constexpr std::string_view ReseauAdresseInvalide = "Adresse invalide ou protocole non pris en charge"_ansi;
+inline constexpr std::string_view ReseauLectureLocale = "Lecture du fichier local impossible pendant l'envoi vers %s"_ansi;
+inline constexpr std::string_view ReseauEcritureLocale =
+    "Écriture impossible sur ce poste des données reçues de %s"_ansi;
+inline constexpr std::string_view ReseauMemoire = "Mémoire insuffisante pour l'échange avec %s"_ansi;
+// %s: the place, libcurl's error number.
+inline constexpr std::string_view ReseauEchec = "Échec de l'échange avec le serveur %s (erreur réseau %s)"_ansi;
+// %s: libcurl's code of a failure of its multi interface.
+inline constexpr std::string_view ReseauEchecInterne = "Échec interne de l'échange réseau (code %s)"_ansi;
+// %s: the host, the port.
+inline constexpr std::string_view ReseauLieu = "%s (port %s)"_ansi;
+
 } // namespace plat::textes

@@ -199,7 +199,8 @@ TEST(Http, ConnectDelayIsBounded)
     EXPECT_GE(MillisecondesDepuis(debut), 250);
     // The given delay ended it, not the default one: the message names the delay applied.
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.erreur, plat::Ansi("Délai de connexion dépassé (300 ms)"));
+    EXPECT_EQ(r.erreur, plat::Ansi("Aucune réponse de 127.0.0.1 (port " + std::to_string(saturee.Port()) +
+                                   ") : délai de connexion dépassé (300 ms)"));
 }
 
 TEST(Http, ConnectionRefusedAndBadUrlAreErrors)
@@ -211,6 +212,38 @@ TEST(Http, ConnectionRefusedAndBadUrlAreErrors)
         EXPECT_EQ(r.code, 0) << url;
         EXPECT_NE(r.erreur, "") << url;
         EXPECT_FALSE(r.Reussie()) << url;
+    }
+}
+
+// A failure reads in French, with the host and the port it concerns; libcurl's text never shows.
+TEST(Http, FailuresReadInFrenchWithHostAndPort)
+{
+    const std::string ferme = std::to_string(PortFerme());
+    struct Cas {
+        std::string url;
+        std::string attendu;
+    } cas[] = {
+        {"http://127.0.0.1:" + ferme + "/x.php",
+         "Connexion refusée par 127.0.0.1 (port " + ferme +
+             ") : aucun serveur n'y attend de connexion, ou un pare-feu la rejette"},
+        {"https://jean:secret@127.0.0.1:" + ferme + "/x.php",
+         "Connexion refusée par 127.0.0.1 (port " + ferme +
+             ") : aucun serveur n'y attend de connexion, ou un pare-feu la rejette"},
+        {"http://serveur-absent.invalid/scripts/info.php",
+         "Nom d'hôte inconnu : serveur-absent.invalid (port 80) ne correspond à aucune adresse ; vérifiez le nom du "
+         "serveur"},
+        {"https://serveur-absent.invalid:8443/", "Nom d'hôte inconnu : serveur-absent.invalid (port 8443) ne "
+                                                 "correspond à aucune adresse ; vérifiez le nom du serveur"},
+        {"pas une url", "Adresse invalide ou protocole non pris en charge"},
+    };
+    OptionsHttp o;
+    o.delaiConnexionMs = 5000;
+    ClientHttp client(o);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.url);
+        ReponseHttp r = client.Get(c.url);
+        EXPECT_EQ(r.code, 0);
+        EXPECT_EQ(r.erreur, plat::Ansi(c.attendu));
     }
 }
 

@@ -177,7 +177,8 @@ TEST(CopieArchives, AnAccountThatMayNotRenameGetsEveryFileAndTheJournalSaysHow)
         EXPECT_EQ(ReadBytes(www / "fichiers_sources.zip"), std::string("PK\x03\x04sources\r\n", 13));
         for (const std::string nom : {"fichiers_sources.zip", "index.php"})
             EXPECT_NE(hote.Journal().find(plat::Complete(textes::publish::NoteEnvoiFichier,
-                                                         {nom, plat::Complete(plat::textes::EnvoiDirect, {nom})})),
+                                                         {nom, plat::Complete(plat::textes::EnvoiDirect,
+                                                                              {plat::textes::PourquoiDirectRenommages, nom})})),
                       std::string::npos)
                 << nom << "\n" << hote.Journal();
         EXPECT_EQ(hote.Journal().find("*** ERREUR"), std::string::npos) << hote.Journal();

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 
 ServeurFtpTest::ServeurFtpTest(std::string racine, bool tls, std::string utilisateur, std::string motDePasse,
                                long long place, bool renommeSansEcraser, bool renommagesControles,
-                               const std::string& permissions)
+                               const std::string& permissions,
+                               const std::vector<std::pair<std::string, std::string>>& permissionsDossiers)
     : racine_(std::move(racine)), utilisateur_(std::move(utilisateur)), motDePasse_(std::move(motDePasse))
 {
     std::error_code ec;
@@ -43,6 +44,8 @@ ServeurFtpTest::ServeurFtpTest(std::string racine, bool tls, std::string utilisa
     }
     if (!permissions.empty())
         options += (options.empty() ? "permissions=" : ",permissions=") + permissions;
+    for (const auto& [dossier, lettres] : permissionsDossiers)
+        options += (options.empty() ? "dossier=" : ",dossier=") + dossier + ":" + lettres;
     if (tls || place >= 0 || !options.empty())
         args.push_back(tls ? travail_ : std::string());
     if (place >= 0 || !options.empty())
@@ -116,6 +119,23 @@ bool ServeurFtpTest::ConsigneAtteinte(const std::string& consigne) const
 bool ServeurFtpTest::Fait(const std::string& nom) const
 {
     return fs::exists(travail_ + "/controle/" + nom);
+}
+
+std::string ServeurFtpTest::Lit(const std::string& nom) const
+{
+    std::ifstream f(travail_ + "/controle/" + nom);
+    std::string texte;
+    std::getline(f, texte);
+    return texte;
+}
+
+long long ServeurFtpTest::OctetsRecus() const
+{
+    std::ifstream f(travail_ + "/controle/octets");
+    long long total = 0;
+    for (long long n = 0; f >> n;)
+        total += n;
+    return total;
 }
 
 void ServeurFtpTest::Inconnues(const std::string& verbes)

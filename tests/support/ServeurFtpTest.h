@@ -2,6 +2,7 @@
 // A real FTP server (pyftpdlib, scripts/deps.sh) on 127.0.0.1, started by the test and stopped
 // by it: plain, or explicit TLS with a self-signed certificate made at start.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vttest {
@@ -14,9 +15,11 @@ public:
     // `renommagesControles`, the renames that follow a DELE answer as RefuseRenommages and
     // BloqueRenommage say (tests/support/controle_renommages.py). `permissions`, when given: the
     // user's permission letters of pyftpdlib (all of them "elradfmwMT"; "f" renames, "d" deletes).
+    // `permissionsDossiers`: letters for a folder of `racine` ("b") and below, which must exist.
     ServeurFtpTest(std::string racine, bool tls, std::string utilisateur = "publieur",
                    std::string motDePasse = "m0t-de-passe", long long place = -1, bool renommeSansEcraser = false,
-                   bool renommagesControles = false, const std::string& permissions = {});
+                   bool renommagesControles = false, const std::string& permissions = {},
+                   const std::vector<std::pair<std::string, std::string>>& permissionsDossiers = {});
     ~ServeurFtpTest();
     ServeurFtpTest(const ServeurFtpTest&) = delete;
     ServeurFtpTest& operator=(const ServeurFtpTest&) = delete;
@@ -42,6 +45,10 @@ public:
     bool ConsigneAtteinte(const std::string& consigne) const;
     // Whether the server wrote the control file `nom` ("ftp-suppression-tardive-faite").
     bool Fait(const std::string& nom) const;
+    // The content of the control file `nom` the server wrote; empty when absent.
+    std::string Lit(const std::string& nom) const;
+    // The bytes that the server received by every upload so far (with renommagesControles).
+    long long OctetsRecus() const;
     // The server answers the commands `verbes` (separated by commas: "MLST,SIZE") as unknown.
     void Inconnues(const std::string& verbes);
     // The verbs of the commands received so far, in order (with renommagesControles).

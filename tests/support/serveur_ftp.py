@@ -13,7 +13,8 @@ some servers do; "permissions=LETTRES", the user's permission letters of pyftpdl
 when not given: without "f" no rename, without "d" no deletion); "controle=DOSSIER", the renames that follow a DELE are refused (at RNTO) or
 held (at RNFR) as the files of DOSSIER say (controle_renommages.py), and the files "ftp-..."
 of DOSSIER below make the next command they name act then fail as a server might; each is removed
-once used, and "<name>-atteint" written:
+once used, and "<name>-atteint" written. A DELE there is one of a file other than an upload's
+".part", an RNFR or RNTO one of a file with data (not the empty file of a trial):
   "ftp-efface-avant-renommage": the next RNFR first deletes its file (another program removing
       the upload), then answers as usual (550, no such file);
   "ftp-coupe-apres-suppression": the next DELE deletes its file, then the session is closed
@@ -31,6 +32,16 @@ once used, and "<name>-atteint" written:
       not given), nothing written; a control file naming another file stays;
   "ftp-coupe-envoi" ("NAME"): the next STOR of NAME, or of its temporary name, closes the
       session without a reply, nothing written (the connection dropped at that upload).
+"ftp-renommage-tardif" ("RANG MODE [SECONDES]") holds the RANG-th RNTO from then on (counted
+over every session; 1: the next one): it gets no reply, and its rename is carried out late, as
+MODE says: "delai", that many seconds later; "stor-debut", once the next STOR (of any session)
+has opened its file; "stor-fin", once the next STOR has received its file whole. The file
+renamed is measured then: its size (-1: it was gone), a space and the target's name are written
+to "ftp-renommage-tardif-fait".
+With a control folder, the bytes received by each upload (STOR, whole or not) are appended to
+its file "octets", one upload a line.
+"dossier=SOUS:LETTRES" (in OPTIONS, repeatable) gives the user the permission letters LETTRES
+in the folder SOUS of RACINE and below (it must exist at start).
 With a control folder, the verb of every command received is appended to its file "commandes",
 one a line, and the verbs that its file "inconnues" names (separated by commas) are answered as
 unknown commands (500), as by a server without them.
@@ -162,8 +173,74 @@ def consigne_envoi(dossier, nom, chemin):
     return consigne(dossier, nom)
 
 
+# Renames held by "ftp-renommage-tardif" until a STOR: (mode, source, target).
+renommages_en_attente = []
+
+
+def renommage_tardif(dossier):
+    """For this RNTO: how its held rename lands (["delai", "3"]...), or None when not held."""
+    chemin = os.path.join(dossier, "ftp-renommage-tardif")
+    try:
+        with open(chemin) as f:
+            champs = f.read().split()
+        rang = int(champs[0])
+    except (OSError, ValueError, IndexError):
+        return None
+    if rang > 1:
+        with open(chemin + ".tmp", "w") as f:
+            f.write(" ".join([str(rang - 1)] + champs[1:]))
+        os.rename(chemin + ".tmp", chemin)
+        return None
+    consigne(dossier, "ftp-renommage-tardif")
+    return champs[1:]
+
+
+def atterrit(dossier, source, cible):
+    try:
+        taille = os.path.getsize(source)
+        os.replace(source, cible)
+    except OSError:
+        taille = -1
+    temporaire = os.path.join(dossier, "ftp-renommage-tardif-fait.tmp")
+    with open(temporaire, "w") as f:
+        f.write("%d %s" % (taille, os.path.basename(cible)))
+    os.rename(temporaire, os.path.join(dossier, "ftp-renommage-tardif-fait"))
+
+
+def atterrissages(dossier, mode):
+    for attente in [r for r in renommages_en_attente if r[0] == mode]:
+        renommages_en_attente.remove(attente)
+        atterrit(dossier, attente[1], attente[2])
+
+
+def octets_comptes(base, dossier):
+    class OctetsComptes(base):
+        compte = False
+
+        def close(self):
+            if self.receive and not self.compte:
+                self.compte = True
+                with open(os.path.join(dossier, "octets"), "a") as f:
+                    f.write("%d\n" % self.tot_bytes_received)
+            super().close()
+
+    return OctetsComptes
+
+
+def non_vide(chemin):
+    """Whether `chemin` is a file with data (an upload, not the empty file of a trial)."""
+    try:
+        return bool(chemin) and os.path.isfile(chemin) and os.path.getsize(chemin) > 0
+    except OSError:
+        return False
+
+
 def renommages_controles(base, dossier):
     class RenommagesControles(base):
+        def on_file_received(self, file):
+            atterrissages(dossier, "stor-fin")
+            return super().on_file_received(file)
+
         def pre_process_command(self, line, cmd, arg):
             with open(os.path.join(dossier, "commandes"), "a") as f:
                 f.write(cmd + "\n")
@@ -178,6 +255,8 @@ def renommages_controles(base, dossier):
             return super().pre_process_command(line, cmd, arg)
 
         def ftp_DELE(self, path):
+            if path.endswith(".part"):  # an upload's own file, not the old one
+                return super().ftp_DELE(path)
             tardive = consigne(dossier, "ftp-suppression-tardive")
             if tardive is not None:
                 def supprime():
@@ -213,17 +292,27 @@ def renommages_controles(base, dossier):
             if consigne_envoi(dossier, "ftp-coupe-envoi", file) is not None:
                 self.close()
                 return None
-            return super().ftp_STOR(file, mode)
+            retour = super().ftp_STOR(file, mode)
+            atterrissages(dossier, "stor-debut")
+            return retour
 
         def ftp_RNFR(self, path):
-            if consigne(dossier, "ftp-efface-avant-renommage") is not None and os.path.isfile(path):
+            if non_vide(path) and consigne(dossier, "ftp-efface-avant-renommage") is not None:
                 os.remove(path)
             if controle_renommages.apres_suppression(dossier) and controle_renommages.bloque(dossier):
                 return None
             return super().ftp_RNFR(path)
 
         def ftp_RNTO(self, path):
-            if self._rnfr and consigne(dossier, "ftp-renommage-fait-refuse") is not None:
+            tardif = renommage_tardif(dossier) if self._rnfr else None
+            if tardif:
+                source, self._rnfr = self._rnfr, None
+                if tardif[0] == "delai":
+                    self.ioloop.call_later(float(tardif[1]), atterrit, dossier, source, path)
+                else:
+                    renommages_en_attente.append((tardif[0], source, path))
+                return None
+            if non_vide(self._rnfr) and consigne(dossier, "ftp-renommage-fait-refuse") is not None:
                 os.replace(self._rnfr, path)
                 self._rnfr = None
                 self.respond("553 Rename failed.")
@@ -254,6 +343,10 @@ def main():
     permissions = next((o[len("permissions="):] for o in options if o.startswith("permissions=")), "elradfmwMT")
     autorisations = DummyAuthorizer()
     autorisations.add_user(utilisateur, mot_de_passe, racine, perm=permissions)
+    for option in options:
+        if option.startswith("dossier="):
+            sous, lettres = option[len("dossier="):].split(":")
+            autorisations.override_perm(utilisateur, os.path.join(racine, sous), lettres, recursive=True)
     if tls:
         from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
 
@@ -289,6 +382,7 @@ def main():
 
         gestionnaire = SansEcrasement
     if controle:
+        gestionnaire.dtp_handler = octets_comptes(gestionnaire.dtp_handler, controle)
         gestionnaire = renommages_controles(gestionnaire, controle)
     gestionnaire.passive_ports = None
     logging.basicConfig(level=logging.WARNING)
