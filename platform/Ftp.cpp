@@ -446,6 +446,7 @@ bool ClientFtp::Connecte(std::string& erreur)
     InitialiseCurl();
     Deconnecte();
     savoirs_.clear();
+    cliches_.clear();
     etat_->curl = curl_easy_init();
     etat_->multi = curl_multi_init();
     if (!etat_->curl || !etat_->multi) {
@@ -599,6 +600,21 @@ public:
         VueNom vue;
         c_.SurConnexionVive([&] { vue = RegardeNom(nom); });
         return vue;
+    }
+    // From one listing of the folder, taken at the first upload there (its hidden files only).
+    VueNom RegardeTemporaire(const std::string& temporaire) override
+    {
+        auto i = c_.cliches_.find(c_.courant_);
+        if (i == c_.cliches_.end()) {
+            std::vector<EntreeVue> vues;
+            bool lue = false;
+            c_.SurConnexionVive([&] { lue = ListeVues(vues); });
+            if (!lue)
+                return Regarde(temporaire);
+            std::erase_if(vues, [](const EntreeVue& e) { return !e.nom.starts_with('.') || !e.nom.ends_with(".part"); });
+            i = c_.cliches_.emplace(c_.courant_, std::move(vues)).first;
+        }
+        return VueDansListe(i->second, temporaire);
     }
     // On a server that knows neither MLST nor SIZE, one listing for both names.
     void RegardeNoms(const std::string& a, const std::string& b, VueNom& vueA, VueNom& vueB) override

@@ -499,7 +499,12 @@ IssueRemplacement EnvoieRemplacant(TransportRemplacement& transport, const std::
     const std::string f = NomDistantLisible(nom);
     if (EnvoiDirectSeul(transport.Savoir()))
         return FinEnvoiDirect(transport.EnvoieDirect(nom), nom, transport.Savoir());
-    const std::string temporaire = transport.NomTemporaire(nom);
+    // The temporary name, unless it holds what an earlier upload left there whole after a rename
+    // without reply (which may still move it): another name then, used once.
+    std::string temporaire = transport.NomTemporaire(nom);
+    if (const VueNom avant = transport.RegardeTemporaire(temporaire);
+        avant.genre != VueNom::Genre::Absent && !(avant.genre == VueNom::Genre::Fichier && avant.taille == 0))
+        temporaire = transport.AutreTemporaire(nom);
     const std::string t = NomDistantLisible(temporaire);
     if (transport.Savoir().renommages == RenommagesServeur::Inconnus) {
         const Essai essai = EssaieRenommages(transport, temporaire, nom);
@@ -513,7 +518,7 @@ IssueRemplacement EnvoieRemplacant(TransportRemplacement& transport, const std::
     if (donnees.reponse != R::Faite) {
         // Nothing renamed: the temporary file goes, or where the server refuses, is emptied.
         const FinTemporaire fin = RetireTemporaireEnvoi(transport, temporaire);
-        std::string message = Complete(textes::EnvoiNonRenommeAncienGarde, {donnees.raison, f});
+        std::string message = Complete(textes::EnvoiEchoueNonTouche, {donnees.raison, f});
         if (fin != FinTemporaire::Effacee)
             message += " ; " + Complete(fin == FinTemporaire::Videe ? textes::TemporaireVide : textes::TemporaireReste, {t});
         return {false, std::move(message)};

@@ -4,7 +4,8 @@
 // temporary file, whether the folder renames at all (the data then goes straight under its name
 // where it does not, sent once); otherwise the data goes to a temporary name beside the final
 // one (NomTemporaireEnvoi: one name per remote name, so that what an account that may not
-// delete leaves never piles up), and RemplaceDistant puts it in place: the rename over the final
+// delete leaves never piles up; one found holding data, which a rename without reply may still
+// move, is never written: another name serves), and RemplaceDistant puts it in place: the rename over the final
 // name and, on a server that refuses to rename over an existing file, the deletion of the old
 // file first, or where that deletion is refused and the old file stands, the upload straight
 // under its name. What a connection learns holds for the folder it learnt it in (SavoirDossier).
@@ -133,6 +134,9 @@ public:
         vueA = Regarde(a);
         vueB = Lisible(vueA) ? Regarde(b) : VueNom{};
     }
+    // What the folder held under the temporary name `temporaire` before this connection wrote
+    // it (a client may answer from one listing of the folder taken at its first upload there).
+    virtual VueNom RegardeTemporaire(const std::string& temporaire) { return Regarde(temporaire); }
     // The folder's listing, for the two names; false when it could not be read whole.
     virtual bool Liste(const std::string& temporaire, const std::string& nom, VueNom& vueTemporaire,
                        VueNom& vueNom) = 0;

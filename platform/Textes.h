@@ -152,15 +152,17 @@ inline constexpr std::string_view EssaiEnvoiRefuse =
 inline constexpr std::string_view RenommageEssaiRefuse = "renommage d'essai refusé par le serveur (réponse : %s)"_ansi;
 // The trial failed, nothing sent: %s why, the remote name.
 inline constexpr std::string_view EssaiEchoue =
-    "%s ; rien n'a été envoyé : le fichier distant <%s> est resté tel qu'il était"_ansi;
+    "%s ; rien n'a été envoyé : le fichier distant <%s> n'a pas été touché"_ansi;
 // The same, an empty file may stay: %s why, the remote name, the temporary name (then the other one).
 inline constexpr std::string_view EssaiEchoueVideReste =
-    "%s ; rien n'a été envoyé : le fichier distant <%s> est resté tel qu'il était ; un fichier vide peut rester "
-    "sur le serveur sous le nom <%s>"_ansi;
+    "%s ; rien n'a été envoyé : le fichier distant <%s> n'a pas été touché ; un fichier vide peut rester sur le "
+    "serveur sous le nom <%s>"_ansi;
 inline constexpr std::string_view EssaiEchoueVideResteDeux =
-    "%s ; rien n'a été envoyé : le fichier distant <%s> est resté tel qu'il était ; un fichier vide peut rester "
-    "sur le serveur sous le nom <%s> ou <%s>"_ansi;
+    "%s ; rien n'a été envoyé : le fichier distant <%s> n'a pas été touché ; un fichier vide peut rester sur le "
+    "serveur sous le nom <%s> ou <%s>"_ansi;
 // The data upload failed before any rename: %s why, the remote name.
+// The data upload failed before any rename: %s why, the remote name (whether it was there or not).
+inline constexpr std::string_view EnvoiEchoueNonTouche = "%s ; le fichier distant <%s> n'a pas été touché"_ansi;
 // What the server shows after the trial's rename was refused could not be read.
 inline constexpr std::string_view EtatNonVerifie = "l'état du serveur n'a pas pu être vérifié"_ansi;
 // %s: the limit in bytes.

@@ -655,7 +655,7 @@ TEST(Ftp, DeletionCarriedOutLateKeepsTheUpload)
 }
 
 // After an explicit refusal the two names alone are looked at (MLST; SIZE on a server without
-// it), never the folder's listing unless the server knows neither or SIZE refuses a name (as it
+// it), never the folder's listing (but the one before the folder's first upload) unless the server knows neither or SIZE refuses a name (as it
 // does a missing name, a folder and an unreadable file alike): a rename refused over the old
 // file deletes it and renames again; a rename that the server carried out but answered 553 is
 // seen done.
@@ -684,8 +684,9 @@ TEST(Ftp, ExplicitRefusalLooksAtTheTwoNamesOnly)
             if (sans == "MLST,SIZE") {
                 EXPECT_GT(listes, 0);
             } else {
-                // SIZE refuses the upload's name once it was renamed.
-                EXPECT_EQ(listes, sans == "MLST" && faitMaisRefuse ? 1 : 0);
+                // One listing of the folder's hidden files before its first upload; then SIZE
+                // refuses the upload's name once it was renamed.
+                EXPECT_EQ(listes, 1 + (sans == "MLST" && faitMaisRefuse ? 1 : 0));
             }
             // The trial's empty file, then the old file.
             EXPECT_EQ(nombre("DELE"), faitMaisRefuse ? 1 : 2);
@@ -908,9 +909,9 @@ TEST(Ftp, LateRenameAfterTheStopLeavesTheOldOrTheNewContent)
 }
 
 // The same rename landing while the next publication writes its upload (once its file was
-// opened, or once it took it whole). Disabled: the next publication's trial writes its empty file
-// under the one temporary name of the remote name, which the held rename then moves onto it.
-TEST(Ftp, DISABLED_LateRenameDuringTheNextPublicationLeavesTheOldOrTheNewContent)
+// opened, or once it took it whole): the next publication finds the whole upload still under the
+// temporary name and writes under another one.
+TEST(Ftp, LateRenameDuringTheNextPublicationLeavesTheOldOrTheNewContent)
 {
     VerifieRenommageTardif({"stor-debut", "stor-fin"});
 }

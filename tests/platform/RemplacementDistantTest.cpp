@@ -143,7 +143,12 @@ public:
     SavoirDossier Savoir() const override { return savoir; }
     void Apprend(const SavoirDossier& s) override { savoir = s; }
     std::string NomTemporaire(const std::string& nom) override { return TemporaireDe(nom); }
-    std::string AutreTemporaire(const std::string& nom) override { return SondeDe(nom); }
+    // SondeDe(nom) first, then other names.
+    std::string AutreTemporaire(const std::string& nom) override
+    {
+        static const char* const chiffres[] = {"4e5f6a7b", "9a8b7c6d", "1f2e3d4c", "5b6c7d8e"};
+        return "." + nom + "." + chiffres[autres_++ % 4] + ".part";
+    }
     // The hidden files of uploads.
     int Caches() const
     {
@@ -156,6 +161,7 @@ public:
 
 private:
     int commandes_ = 0;
+    int autres_ = 0;
 
     std::map<std::string, std::string>::const_iterator Trouve(const std::string& nom) const
     {
@@ -676,6 +682,7 @@ TEST(RemplacementDistant, AnUploadLearnsTheFolderBeforeSendingItsData)
         bool ecraseRefuse = true, renommageInterdit = false, suppressionInterdite = false, videRefuse = false;
         std::vector<Plan> sondes = {}, donnees = {};
         bool arretAvant = false, regardeEchoue = false;
+        std::optional<std::string> tempAvant = {};  // what the temporary name holds before
         // Afterwards.
         bool enPlace;
         const char* final;  // the remote file's content; null: absent
@@ -713,7 +720,7 @@ TEST(RemplacementDistant, AnUploadLearnsTheFolderBeforeSendingItsData)
         {.nom = "a new file", .ancien = false, .enPlace = true, .final = "nouveau", .donneesEnvoyees = 1,
          .directsEnvoyes = 0, .appris = {RS::Possibles, P::Accordee, P::Inconnue}},
         {.nom = "the empty trial file refused", .videRefuse = true, .enPlace = false, .final = "ancien",
-         .dit = {"fichier vide d'essai refusé", "<f.zip> est resté tel qu'il était"}, .donneesEnvoyees = 0,
+         .dit = {"fichier vide d'essai refusé", "<f.zip> n'a pas été touché"}, .donneesEnvoyees = 0,
          .directsEnvoyes = 0},
         {.nom = "the trial rename unanswered", .sondes = {perdue}, .enPlace = false, .final = "ancien",
          .caches = {T}, .dit = {"rien n'a été envoyé", "<.f.zip.0a1b2c3d.part> ou <.f.zip.4e5f6a7b.part>"},
@@ -723,12 +730,20 @@ TEST(RemplacementDistant, AnUploadLearnsTheFolderBeforeSendingItsData)
          .final = "ancien", .dit = {"n'a pas pu être vérifié", "rien n'a été envoyé"}, .donneesEnvoyees = 0,
          .directsEnvoyes = 0, .appris = {RS::Inconnus, P::Inconnue, P::Inconnue}},
         {.nom = "the data cut short", .donnees = {coupee}, .enPlace = false, .final = "ancien",
-         .dit = {"aucune réponse", "<f.zip> est resté tel qu'il était"}, .donneesEnvoyees = 1,
+         .dit = {"aucune réponse", "<f.zip> n'a pas été touché"}, .donneesEnvoyees = 1,
          .directsEnvoyes = 0, .appris = {RS::Possibles, P::Accordee, P::Inconnue}},
         {.nom = "the data cut short, no deletion: the upload emptied", .suppressionInterdite = true,
          .donnees = {coupee}, .enPlace = false, .final = "ancien", .caches = {T},
-         .dit = {"<f.zip> est resté tel qu'il était", "reste vide"}, .donneesEnvoyees = 1, .directsEnvoyes = 0,
+         .dit = {"<f.zip> n'a pas été touché", "reste vide"}, .donneesEnvoyees = 1, .directsEnvoyes = 0,
          .appris = {RS::Possibles, P::Refusee, P::Inconnue}},
+        // A whole upload an earlier rename without reply left under the temporary name may still
+        // be moved by that rename: it is never written, another name serves.
+        {.nom = "a whole upload left under the temporary name", .ecraseRefuse = false,
+         .tempAvant = "ancienne copie", .enPlace = true, .final = "nouveau", .caches = {T}, .donneesEnvoyees = 1,
+         .directsEnvoyes = 0, .appris = {RS::Possibles, P::Accordee, P::Inconnue}},
+        {.nom = "an empty file left under the temporary name is taken up", .ecraseRefuse = false,
+         .tempAvant = "", .enPlace = true, .final = "nouveau", .donneesEnvoyees = 1, .directsEnvoyes = 0,
+         .appris = {RS::Possibles, P::Accordee, P::Inconnue}},
         {.nom = "stopped before anything", .arretAvant = true, .enPlace = false, .final = "ancien",
          .dit = {"Transfert annulé", "rien n'a été envoyé"}, .donneesEnvoyees = 0, .directsEnvoyes = 0},
     };
@@ -747,6 +762,8 @@ TEST(RemplacementDistant, AnUploadLearnsTheFolderBeforeSendingItsData)
         s.donnees = c.donnees;
         s.arret = c.arretAvant;
         s.regardeEchoue = c.regardeEchoue;
+        if (c.tempAvant)
+            s.fichiers[T] = *c.tempAvant;
 
         const IssueRemplacement issue = EnvoieRemplacant(s, F);
         s.AppliqueTardifs();
@@ -757,7 +774,7 @@ TEST(RemplacementDistant, AnUploadLearnsTheFolderBeforeSendingItsData)
         for (const auto& [nom, contenu] : s.fichiers)
             if (Serveur::Cache(nom)) {
                 caches.push_back(nom);
-                EXPECT_EQ(contenu, vide) << nom << " is not empty";
+                EXPECT_EQ(contenu, nom == T && c.tempAvant ? *c.tempAvant : vide) << nom << " was written";
             }
         EXPECT_EQ(caches, c.caches) << issue.message;
         for (const char* fragment : c.dit)
