@@ -205,6 +205,24 @@ inline constexpr std::string_view FmtSauvegardeEcriture =
 inline constexpr std::string_view FmtSauvegardeFichierChange =
     "Enregistrement du thème <%s> impossible : %s a été modifié, remplacé ou retiré pendant l'enregistrement. "
     "Une archive de ce nom déjà présente reste telle quelle ; enregistrez de nouveau le modèle."_ansi;
+// %s: the name, the bytes that its archive's file name would have, the most a file name may have.
+inline constexpr std::string_view FmtSauvegardeNomTropLong =
+    "Enregistrement du thème <%s> impossible : son nom est trop long. Le nom du fichier de son archive (le nom "
+    "du thème suivi de \".zip\") aurait %s octets, plus que les %s qu'un nom de fichier peut avoir (une lettre "
+    "accentuée y compte pour deux octets, certains signes pour trois). Choisissez un nom plus court ; rien n'a "
+    "été écrit."_ansi;
+// Why the archive could not be written, when the system did not say it (libzip's own errors).
+inline constexpr std::string_view ZipFichierChange = "un fichier a changé pendant l'écriture de l'archive"_ansi;
+inline constexpr std::string_view ZipEntreeAbsente = "fichier absent de l'archive";
+inline constexpr std::string_view ZipEntreeEnDouble = "deux fichiers de l'archive portent le même nom"_ansi;
+inline constexpr std::string_view ZipCompression = "erreur de compression";
+inline constexpr std::string_view ZipMethodeInconnue =
+    "méthode de compression ou de chiffrement non prise en charge"_ansi;
+inline constexpr std::string_view ZipEndommagee = "archive ZIP endommagée ou incomplète"_ansi;
+inline constexpr std::string_view ZipEcriture = "écriture de l'archive impossible"_ansi;
+inline constexpr std::string_view ZipLecture = "lecture impossible";
+// %s: libzip's error code.
+inline constexpr std::string_view FmtZipErreur = "erreur n° %s de l'écriture de l'archive"_ansi;
 // Added to a failure when files would have been left out; %s: their lines.
 inline constexpr std::string_view FmtSauvegardeLaisses = "\nCes éléments du dossier n'y auraient pas été mis :\n%s"_ansi;
 
