@@ -111,12 +111,34 @@ inline constexpr std::string_view FmtGardeAnciens =
 inline constexpr std::string_view FmtReglementInacheve =
     "Une installation de thème interrompue n'a pu être ni annulée ni terminée (%s) : ses fichiers restent sous "
     "system et elle sera reprise à la prochaine ouverture du dossier."_ansi;
-// At the opening of a dossier; %s: the file that failed and why, then the Ko to free.
+// At the opening of a dossier, by what the next settling goes on with; %s: the file that failed
+// and why, then the Ko to free. A roll-back:
 inline constexpr std::string_view FmtReglementDisquePlein =
     "Une installation de thème interrompue n'a pu être ni annulée ni terminée : le disque est plein (%s). "
     "Libérez au moins %s Ko sur le disque du dossier, par exemple en supprimant les dossiers "
     "\"sauvegarde_theme_<date>\" de system dont vous n'avez plus besoin, puis rouvrez le dossier : "
-    "l'installation sera alors annulée et ses fichiers de travail supprimés."_ansi;
+    "l'installation sera alors annulée et le thème précédent remis en place. De ses dossiers de travail, seuls "
+    "les fichiers du nouveau thème restés tels qu'elle les avait extraits seront supprimés ; ce qu'elle avait "
+    "déjà mis en place du nouveau thème et tout autre fichier de ses dossiers de travail seront gardés dans un "
+    "dossier \"sauvegarde_theme_<date>\" de system, qui ne sera jamais supprimé automatiquement."_ansi;
+// Every move done: the end.
+inline constexpr std::string_view FmtReglementDisquePleinTermine =
+    "Une installation de thème interrompue n'a pu être ni annulée ni terminée : le disque est plein (%s). "
+    "Libérez au moins %s Ko sur le disque du dossier, par exemple en supprimant les dossiers "
+    "\"sauvegarde_theme_<date>\" de system dont vous n'avez plus besoin, puis rouvrez le dossier : "
+    "l'installation sera alors terminée, son nouveau thème étant déjà en place. Les fichiers de l'ancien thème "
+    "qu'elle a remplacés seront gardés dans un dossier \"sauvegarde_theme_<date>\" de system, comme à la fin de "
+    "toute installation ; de son dossier de travail, seuls les fichiers du nouveau thème restés tels qu'elle les "
+    "avait extraits seront supprimés, tout autre fichier qu'il contient sera gardé dans ce même dossier "
+    "\"sauvegarde_theme_<date>\", qui ne sera alors jamais supprimé automatiquement."_ansi;
+// An installation whose journal proved nothing, being retired.
+inline constexpr std::string_view FmtReglementDisquePleinRetrait =
+    "Une installation de thème interrompue n'a pas pu être retirée : le disque est plein (%s). Libérez au moins "
+    "%s Ko sur le disque du dossier, par exemple en supprimant les dossiers \"sauvegarde_theme_<date>\" de "
+    "system dont vous n'avez plus besoin, puis rouvrez le dossier : son retrait sera alors achevé sans toucher au "
+    "reste du dossier. Les éléments de l'ancien thème qu'elle avait mis de côté et ceux du nouveau qu'elle "
+    "n'avait pas mis en place, avec tout ce qui avait été ajouté à ses dossiers de travail, seront gardés dans un "
+    "dossier \"sauvegarde_theme_<date>\" de system, qui ne sera jamais supprimé automatiquement."_ansi;
 // ---- An installation cut short whose journal proves nothing, at the opening of a dossier.
 // %s: " <name>" or nothing, then the journal's path.
 inline constexpr std::string_view FmtNonProuveEntete =
