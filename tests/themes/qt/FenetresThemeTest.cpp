@@ -1434,6 +1434,33 @@ TEST_F(FenetresTheme, EditeurElementFichierImageEtCouleursBordureOmbre)
     EXPECT_FALSE(fs::exists(sys_ / "images" / "logo.png"));
 }
 
+// The element editor opened on a picture it cannot show says why in French: a missing file, a
+// file that is no picture.
+TEST_F(FenetresTheme, ApercuImpossibleDitPourquoiEnFrancais)
+{
+    Ecrit(sys_ / "theme" / "theme.conf",
+          LigneElement({"Img", "img", "url(../images/absente.png)", "Page", "A"}) +
+              LigneElement({"Img", "img2", "url(../images/texte.png)", "Page", "B"}));
+    Ecrit(sys_ / "images" / "texte.png", "pas une image");
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
+    std::vector<std::string> dits;
+    vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
+        for (const char* libelle : {"A", "B"}) {
+            const size_t avant = messages_.messages.size();
+            Modifie(ed, libelle, [](TFenPtesEltTheme* elt) { vttest::Enfant<QPushButton>(elt, "btnAnnuler")->click(); });
+            ASSERT_EQ(messages_.messages.size(), avant + 1) << libelle;
+            dits.push_back(messages_.messages.back().texte);
+        }
+        vttest::Enfant<QPushButton>(*ed, "btnOk")->click();
+    });
+    vttest::Enfant<QPushButton>(choix, "btnOK")->click();
+    const std::string images = (base_ / "d" / "system" / "images").string();
+    EXPECT_EQ(dits, (std::vector<std::string>{
+                        "Le fichier <" + images + "/absente.png> est introuvable",
+                        "Le fichier <" + images + plat::Ansi("/texte.png> n'est pas une image d'un format reconnu"),
+                    }));
+}
+
 // The family chooser reacts to every change of its text, typed or chosen: the entry that the
 // text names is appended to the family value, a text that names none appends only a ",".
 TEST_F(FenetresTheme, ChoixFamillePoliceSaisieEtChoix)
