@@ -981,6 +981,14 @@ RepertoireTemporairePrive::~RepertoireTemporairePrive()
     std::filesystem::remove_all(systeme_, ec);
 }
 
+std::string RaisonSysteme(int erreur)
+{
+    for (const textes::RaisonErreurSysteme& r : textes::RaisonsSysteme)
+        if (r.erreur == erreur)
+            return std::string(r.texte);
+    return Complete(textes::FmtErreurSysteme, {std::to_string(erreur)});
+}
+
 std::string RaisonEchecEcriture(std::string_view chemin, int erreur)
 {
     // Refused for writing: without its owner's write permission (the read-only attribute) or
@@ -1013,7 +1021,7 @@ std::string RaisonEchecEcriture(std::string_view chemin, int erreur)
     default:
         break;
     }
-    return NomDepuisSysteme(std::strerror(erreur));
+    return RaisonSysteme(erreur);
 }
 
 std::string CheminEtRaisonEchec(std::string_view chemin)

@@ -279,10 +279,14 @@ bool EcritFichierAtomique(std::string_view chemin, F&& ecrit)
 }
 // The same with the whole text.
 bool EcritFichierAtomique(std::string_view chemin, std::string_view contenu);
+// The system error `erreur` (an errno value) as a short French text for the messages, 8-bit
+// ("fichier ou dossier introuvable"…); an error of no French text as "erreur système n° <n>".
+// Never the system's own (English) text.
+std::string RaisonSysteme(int erreur);
 // Why writing `chemin` failed with the system error `erreur`, as a short French text for the
 // messages: "disque plein" (no space or quota left), "fichier en lecture seule" (the file is
-// refused), "dossier en lecture seule" (its folder or file system is refused), else the
-// system's own text; empty for 0.
+// refused), "dossier en lecture seule" (its folder or file system is refused), else
+// RaisonSysteme; empty for 0.
 std::string RaisonEchecEcriture(std::string_view chemin, int erreur);
 // `chemin` (as CheminAffichage shows it) followed by " (reason)" of the calling thread's last
 // file error, for the messages "... impossible dans %s"; the path alone where no error is known.

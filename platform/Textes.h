@@ -1,5 +1,7 @@
 #pragma once
 // Texts of the platform layer, in the 8-bit code page (platform/TexteAnsi.h).
+#include <cerrno>
+
 #include "platform/TexteAnsi.h"
 
 namespace plat::textes {
@@ -171,6 +173,57 @@ inline constexpr std::string_view ReponseTropLongue = "Réponse du serveur trop 
 inline constexpr std::string_view DisquePlein = "disque plein";
 inline constexpr std::string_view FichierLectureSeule = "fichier en lecture seule";
 inline constexpr std::string_view DossierLectureSeule = "dossier en lecture seule";
+// Why a file operation failed, by its system error (RaisonSysteme).
+struct RaisonErreurSysteme {
+    int erreur;
+    std::string_view texte;
+};
+inline constexpr RaisonErreurSysteme RaisonsSysteme[] = {
+    {EPERM, "opération refusée par le système"_ansi},
+    {ENOENT, "fichier ou dossier introuvable"},
+    {EINTR, "opération interrompue"_ansi},
+    {EIO, "erreur de lecture ou d'écriture du disque"_ansi},
+    {ENXIO, "périphérique absent"_ansi},
+    {EBADF, "fichier non ouvert"},
+    {EAGAIN, "fichier verrouillé ou ressource momentanément indisponible"_ansi},
+    {ENOMEM, "mémoire insuffisante"_ansi},
+    {EACCES, "accès refusé"_ansi},
+    {EBUSY, "fichier ou dossier en cours d'utilisation"},
+    {EEXIST, "un fichier ou un dossier de ce nom existe déjà"_ansi},
+    {EXDEV, "déplacement impossible d'un disque à un autre"_ansi},
+    {ENODEV, "périphérique absent"_ansi},
+    {ENOTDIR, "un élément du chemin n'est pas un dossier"_ansi},
+    {EISDIR, "un dossier porte ce nom"},
+    {EINVAL, "opération impossible sur ce fichier"_ansi},
+    {ENFILE, "trop de fichiers ouverts sur le système"_ansi},
+    {EMFILE, "trop de fichiers ouverts par le programme"},
+    {ETXTBSY, "fichier en cours d'exécution"_ansi},
+    {EFBIG, "fichier trop grand"},
+    {ENOSPC, "disque plein"},
+    {ESPIPE, "positionnement impossible dans ce fichier"},
+    {EROFS, "disque en lecture seule"},
+    {EMLINK, "trop de liens ou de sous-dossiers"},
+    {EPIPE, "tube fermé"_ansi},
+    {ERANGE, "valeur hors limites"},
+    {EDEADLK, "verrou en interblocage"},
+    {ENAMETOOLONG, "nom trop long"},
+    {ENOLCK, "aucun verrou disponible"},
+    {ENOSYS, "opération non prise en charge par le système"_ansi},
+    {ENOTEMPTY, "dossier non vide"},
+    {ELOOP, "lien symbolique non suivi, ou trop de liens en chaîne"_ansi},
+    {EOVERFLOW, "fichier trop grand pour être traité"_ansi},
+    {EILSEQ, "nom de fichier invalide pour ce disque"},
+    {EOPNOTSUPP, "opération non prise en charge par ce disque"_ansi},
+    {ETIMEDOUT, "délai dépassé"_ansi},
+    {ESTALE, "fichier d'un partage réseau devenu invalide"_ansi},
+    {EDQUOT, "quota de disque atteint"},
+    {ECANCELED, "opération annulée"_ansi},
+#ifdef EUCLEAN
+    {EUCLEAN, "système de fichiers endommagé"_ansi},
+#endif
+};
+// Any other error; %s: its number.
+inline constexpr std::string_view FmtErreurSysteme = "erreur système n° %s"_ansi;
 
 // Failures of a network request (RaisonsReseau). %s: the place, "<host> (port <port>)".
 inline constexpr std::string_view ReseauConnexionRefusee =

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -25,6 +26,7 @@
 #include "themes/Empreinte.h"
 #include "themes/GenerationCSS.h"
 #include "themes/JournalInstallation.h"
+#include "themes/Textes.h"
 #include "themes/Theme.h"
 
 namespace {
@@ -513,11 +515,6 @@ std::string NomLisible(std::string_view systeme)
     return texte;
 }
 
-std::string RaisonSysteme(int erreur)
-{
-    return plat::NomDepuisSysteme(std::strerror(erreur));
-}
-
 // A file of the dossier put into a model: listed by CollecteModele, read whole when libzip writes
 // its entry (one at a time, on closing the archive), never through a link nor from anything but
 // a regular file, and only as it was listed (its size): else its entry fails and `change` gets
@@ -622,7 +619,7 @@ void CollecteModele::Dossier(const std::string& systeme, const std::string& entr
         return true;
     });
     if (!entier)
-        Laisse(systeme + "/", RaisonFichierLaisse::Illisible, RaisonSysteme(plat::DerniereErreurFichier()));
+        Laisse(systeme + "/", RaisonFichierLaisse::Illisible, plat::RaisonSysteme(plat::DerniereErreurFichier()));
     for (const Nom& n : noms) {
         const std::string chemin = systeme + "/" + n.nom;
         const std::optional<std::string> nom8 = NomModele(n.nom);
@@ -675,7 +672,7 @@ void CollecteModele::Fichier(const std::string& systeme, const std::string& entr
         else if (erreur == EINVAL || erreur == EISDIR || erreur == ELOOP)
             Laisse(systeme, RaisonFichierLaisse::LienOuSpecial);
         else
-            Laisse(systeme, RaisonFichierLaisse::Illisible, RaisonSysteme(erreur));
+            Laisse(systeme, RaisonFichierLaisse::Illisible, plat::RaisonSysteme(erreur));
         return;
     }
     const size_t taille = octets->size();
@@ -697,6 +694,14 @@ void CollecteModele::Fichier(const std::string& systeme, const std::string& entr
 
 constexpr std::string_view MarqueTemporaireModele = ".enregistrement-";
 constexpr size_t LettresTemporaireModele = 6;
+// libzip writes its own temporary file beside ours, under our name and "." and six more.
+constexpr size_t SuffixeLibzip = 1 + 6;
+// The archive's name that a temporary name holds whole: "." + name + the mark + the letters +
+// libzip's suffix within a file name's bytes.
+constexpr size_t NomTemporaireEntier =
+    MaxOctetsNomFichierTheme - 1 - MarqueTemporaireModele.size() - LettresTemporaireModele - SuffixeLibzip;
+// A longer name is cut and followed by "~" and 8 hexadecimal digits of its whole bytes.
+constexpr size_t EmpreinteNomCoupe = 1 + 8;
 
 bool SixLettres(std::string_view s)
 {
@@ -705,56 +710,122 @@ bool SixLettres(std::string_view s)
            });
 }
 
-// A name of the temporary files that only a model's save makes: "." + an archive's name (".zip"
-// ended) + MarqueTemporaireModele + six letters or digits, or that followed by "." and six more
-// (libzip's own, written beside it and renamed to it).
-bool EstTemporaireModele(std::string_view nom)
+// The fixed start of the temporary names of the archive `nom` (its system name): "." + the name
+// + MarqueTemporaireModele, the name cut when it is too long for the whole temporary name to stay
+// within a file name's bytes (never inside a UTF-8 sequence) and then told from the other names
+// cut alike by the FNV-1a print of its whole bytes.
+std::string DebutTemporaireModele(std::string_view nom)
 {
-    const size_t n = LettresTemporaireModele;
-    if (nom.size() > n + 1 && nom[nom.size() - n - 1] == '.' && SixLettres(nom.substr(nom.size() - n)))
-        nom.remove_suffix(n + 1);
-    if (nom.size() < n || !SixLettres(nom.substr(nom.size() - n)))
-        return false;
-    nom.remove_suffix(n);
-    return nom.starts_with('.') && nom.ends_with(MarqueTemporaireModele) &&
-           nom.substr(0, nom.size() - MarqueTemporaireModele.size()).ends_with(".zip");
+    if (nom.size() <= NomTemporaireEntier)
+        return "." + std::string(nom) + std::string(MarqueTemporaireModele);
+    size_t longueur = NomTemporaireEntier - EmpreinteNomCoupe;
+    while (longueur > 0 && (static_cast<unsigned char>(nom[longueur]) & 0xC0) == 0x80)
+        --longueur;
+    uint32_t empreinte = 2166136261u;
+    for (unsigned char c : nom)
+        empreinte = (empreinte ^ c) * 16777619u;
+    char hexa[9];
+    std::snprintf(hexa, sizeof hexa, "%08x", static_cast<unsigned>(empreinte));
+    return "." + std::string(nom.substr(0, longueur)) + "~" + hexa + std::string(MarqueTemporaireModele);
 }
 
-// Removes the temporary files of the saves that were killed in the archives' folder: regular
-// files of that folder named as only a save names them (EstTemporaireModele); the caller holds
-// the folder's lock, so that none is being written.
-void SupprimeTemporairesModele(const plat::RacineSansLien& archives)
+// A name of the temporary files that a save of the archive whose temporary names start with
+// `debut` makes: `debut` + six letters or digits, or that followed by "." and six more (libzip's
+// own, written beside it and renamed to it).
+bool EstTemporaireModele(std::string_view nom, std::string_view debut)
 {
+    if (!nom.starts_with(debut))
+        return false;
+    nom.remove_prefix(debut.size());
+    const size_t n = LettresTemporaireModele;
+    return SixLettres(nom.substr(0, n)) &&
+           (nom.size() == n || (nom.size() == n + SuffixeLibzip && nom[n] == '.' && SixLettres(nom.substr(n + 1))));
+}
+
+// Removes the temporary files that killed saves of the archive `nom` (system name) left in the
+// archives' folder: regular files of that folder named as only a save of that archive names them
+// (EstTemporaireModele); those of other archives, and anything else, stay. The caller holds the
+// folder's lock, so that none is being written.
+void SupprimeTemporairesModele(const plat::RacineSansLien& archives, std::string_view nom)
+{
+    const std::string debut = DebutTemporaireModele(nom);
     std::vector<std::string> noms;
     archives.Parcourt("", 0, [&](const plat::EntreeSansLien& e) {
-        if (e.genre == plat::GenreEntree::Fichier && EstTemporaireModele(e.nom))
+        if (e.genre == plat::GenreEntree::Fichier && EstTemporaireModele(e.nom, debut))
             noms.push_back(e.nom);
         return true;
     });
-    for (const std::string& nom : noms)
-        archives.SupprimeFichier(nom);
+    for (const std::string& n : noms)
+        archives.SupprimeFichier(n);
 }
 
 // A temporary name free in the archives' folder for the archive `nom` (system name).
 std::string NomTemporaireModele(const plat::RacineSansLien& archives, std::string_view nom)
 {
+    const std::string debut = DebutTemporaireModele(nom);
     std::string temporaire;
     do
-        temporaire = "." + std::string(nom) + std::string(MarqueTemporaireModele) +
-                     plat::TirageAleatoire("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
-                                           LettresTemporaireModele);
+        temporaire = debut + plat::TirageAleatoire("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+                                                   LettresTemporaireModele);
     while (archives.Genre(temporaire) != plat::GenreEntree::Absent);
     return temporaire;
 }
 
-// The archive `chemin` and why libzip could not write it.
+// Why libzip failed, by its own error code, in French.
+std::string RaisonZip(int code)
+{
+    namespace tx = textes::themes;
+    switch (code) {
+    case ZIP_ER_MEMORY:
+        return plat::RaisonSysteme(ENOMEM);
+    case ZIP_ER_CANCELLED:
+        return plat::RaisonSysteme(ECANCELED);
+    case ZIP_ER_CHANGED:
+        return std::string(tx::ZipFichierChange);
+    case ZIP_ER_NOENT:
+    case ZIP_ER_DELETED:
+        return std::string(tx::ZipEntreeAbsente);
+    case ZIP_ER_EXISTS:
+        return std::string(tx::ZipEntreeEnDouble);
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_COMPRESSED_DATA:
+        return std::string(tx::ZipCompression);
+    case ZIP_ER_COMPNOTSUPP:
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD:
+        return std::string(tx::ZipMethodeInconnue);
+    case ZIP_ER_NOZIP:
+    case ZIP_ER_INCONS:
+    case ZIP_ER_CRC:
+    case ZIP_ER_EOF:
+    case ZIP_ER_MULTIDISK:
+        return std::string(tx::ZipEndommagee);
+    case ZIP_ER_RENAME:
+    case ZIP_ER_CLOSE:
+    case ZIP_ER_WRITE:
+    case ZIP_ER_TMPOPEN:
+    case ZIP_ER_REMOVE:
+        return std::string(tx::ZipEcriture);
+    case ZIP_ER_SEEK:
+    case ZIP_ER_READ:
+    case ZIP_ER_OPEN:
+    case ZIP_ER_TELL:
+        return std::string(tx::ZipLecture);
+    default:
+        return plat::Complete(tx::FmtZipErreur, {std::to_string(code)});
+    }
+}
+
+// The archive `chemin` and why libzip could not write it: the system's error when it gave one,
+// else its own, both in French.
 std::string EchecZip(std::string_view chemin, zip_error_t* erreur)
 {
-    const bool systeme = zip_error_system_type(erreur) == ZIP_ET_SYS;
-    plat::FixeErreurFichier(systeme ? zip_error_code_system(erreur) : 0);
+    const int systeme = zip_error_system_type(erreur) == ZIP_ET_SYS ? zip_error_code_system(erreur) : 0;
+    plat::FixeErreurFichier(systeme);
     std::string texte = plat::CheminEtRaisonEchec(chemin);
-    if (!systeme)
-        texte += " (" + plat::NomDepuisSysteme(zip_error_strerror(erreur)) + ")";
+    if (systeme == 0)
+        texte += " (" + RaisonZip(zip_error_code_zip(erreur)) + ")";
     return texte;
 }
 
@@ -778,6 +849,11 @@ std::vector<ArchiveThemeTrouvee> ListeArchivesTheme(std::string_view repertoireA
     return archives;
 }
 
+bool NomModeleTropLong(std::string_view nom)
+{
+    return plat::AnsiVersUtf8(nom).size() + std::string_view(".zip").size() > MaxOctetsNomFichierTheme;
+}
+
 std::string NomModeleSaisi(std::string_view saisi)
 {
     std::string_view nom = saisi.substr(saisi.rfind('\\') == std::string_view::npos ? 0 : saisi.rfind('\\') + 1);
@@ -796,6 +872,10 @@ bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchi
         b.resultat = r;
         return r == ResultatSauvegardeTheme::Enregistre;
     };
+    const std::string cible = plat::CheminSysteme(cheminArchive);
+    const size_t separateur = cible.rfind('/');
+    if (cible.size() - (separateur + 1) > MaxOctetsNomFichierTheme)
+        return fin(ResultatSauvegardeTheme::NomTropLong);
     const std::string systeme(repSysteme);
     const plat::RacineSansLien racine(systeme);
     if (!racine.Valide())
@@ -817,8 +897,6 @@ bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchi
         return fin(ResultatSauvegardeTheme::Vide);
     // One save at a time in the archives' folder (this instance's or another's), so that what a
     // save killed there left is told from the files of a save under way, and removed.
-    const std::string cible = plat::CheminSysteme(cheminArchive);
-    const size_t separateur = cible.rfind('/');
     plat::RacineSansLien archives(separateur == std::string::npos ? std::string(".") : cible.substr(0, separateur),
                                         true);
     if (!archives.Valide()) {
@@ -828,12 +906,13 @@ bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchi
     const bool seule = archives.Verrouille();
     if (!seule && plat::DerniereErreurFichier() == EWOULDBLOCK)
         return fin(ResultatSauvegardeTheme::EnCours);
+    const std::string nom = cible.substr(separateur + 1);
     if (seule)
-        SupprimeTemporairesModele(archives);
+        SupprimeTemporairesModele(archives, nom);
     // Written under a temporary name (libzip writing its own beside it and renaming it to that
     // name on closing), then renamed to the archive's: an archive of that name stays whole until
     // the new one is.
-    const std::string nomTemporaire = NomTemporaireModele(archives, cible.substr(separateur + 1));
+    const std::string nomTemporaire = NomTemporaireModele(archives, nom);
     const std::string temporaire = cible.substr(0, separateur + 1) + nomTemporaire;
     std::string change;   // a file not read at the writing as it was listed
     zip_error_t erreur;

@@ -19,6 +19,11 @@ std::vector<ArchiveThemeTrouvee> ListeArchivesTheme(std::string_view repertoireA
 
 // The archive name of a typed name: after its last "\" and before its last ".".
 std::string NomModeleSaisi(std::string_view saisi);
+// The most bytes of a file name on the system: "<name>.zip" of an archive, and the temporary
+// names of its save.
+inline constexpr size_t MaxOctetsNomFichierTheme = 255;
+// True when the archive of the model `nom` (8-bit) would have a longer file name than that.
+bool NomModeleTropLong(std::string_view nom);
 
 // Why a file of the dossier is not in a model saved from it.
 enum class RaisonFichierLaisse {
@@ -49,6 +54,7 @@ enum class ResultatSauvegardeTheme {
     FichierChange,    // a file changed size, went or was replaced while the archive was written
                       // (`echec`: its name, as FichierLaisse::nom): nothing written
     EnCours,          // another save holds the archives' folder: nothing written
+    NomTropLong,      // the archive's file name is longer than MaxOctetsNomFichierTheme: nothing written
 };
 struct BilanSauvegardeTheme {
     ResultatSauvegardeTheme resultat = ResultatSauvegardeTheme::EchecEcriture;
@@ -67,9 +73,12 @@ struct BilanSauvegardeTheme {
 // then again as its entry is written (one file in memory at a time). True when the archive was
 // written (Enregistre).
 // One save at a time in the archive's folder (its lock; EnCours when another holds it): the
-// archive is written under a temporary name of a shape that only a save makes (".<archive>
-// .enregistrement-" and six letters or digits, libzip's own beside it), and a save first
-// removes the files of that shape that a killed one left in that folder.
+// archive is written under a temporary name of a shape that only a save of that archive makes
+// (".<archive>.enregistrement-" and six letters or digits, libzip's own beside it; an archive's
+// name too long for the temporary name to stay within MaxOctetsNomFichierTheme bytes is cut,
+// never inside a UTF-8 sequence, and followed by "~" and 8 hexadecimal digits of its whole
+// name), and a save first removes the files of that shape that a killed save of the same
+// archive left in that folder; the temporary files of other archives stay.
 bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchive,
                        BilanSauvegardeTheme* bilan = nullptr);
 

@@ -1119,6 +1119,7 @@ Bilan RegleBilan(const Chantier& c, bool retireNonProuve)
     if (!RegleJournal(c, j, retireNonProuve, b, echec)) {
         b.erreur = plat::DerniereErreurFichier();
         b.resultat = RetablissementTheme::Inacheve;
+        b.suite = b.issue;
         b.issue = Issue::Aucune;
         b.detail = echec;
         return b;
@@ -1164,7 +1165,9 @@ std::string TexteBilan(const Bilan& b, bool& avertissement)
         return plat::Complete(tx::FmtInstallationNonReglee, {plat::CheminAffichage(b.detail)});
     case RetablissementTheme::Inacheve:
         if (b.erreur == ENOSPC || b.erreur == EDQUOT)
-            return plat::Complete(tx::FmtReglementDisquePlein,
+            return plat::Complete(b.suite == Issue::Terminee  ? tx::FmtReglementDisquePleinTermine
+                                  : b.suite == Issue::Retiree ? tx::FmtReglementDisquePleinRetrait
+                                                              : tx::FmtReglementDisquePlein,
                                   {b.detail, std::to_string((b.octetsJournal + 1023) / 1024 + KoMarge)});
         return plat::Complete(tx::FmtReglementInacheve, {b.detail});
     case RetablissementTheme::NonProuve: {

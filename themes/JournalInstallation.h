@@ -190,6 +190,8 @@ struct Bilan {
     std::string theme;        // the archive's name; empty when the journal did not keep it
     std::string detail;       // JournalRefuse: the journal's path; Inacheve: the file that failed and why
     int erreur = 0;           // Inacheve: the system error of that failure
+    Issue suite = Issue::Aucune;   // Inacheve: how the settling was ending the installation, which
+                                   // the next one goes on with (its journal's phase kept)
     uint64_t octetsJournal = 0;
     std::string sauvegarde;   // Annulee: where what was taken out of the dossier went (empty when
                               // nothing was); Terminee: the backup of the old theme made now;

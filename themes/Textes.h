@@ -111,12 +111,34 @@ inline constexpr std::string_view FmtGardeAnciens =
 inline constexpr std::string_view FmtReglementInacheve =
     "Une installation de thème interrompue n'a pu être ni annulée ni terminée (%s) : ses fichiers restent sous "
     "system et elle sera reprise à la prochaine ouverture du dossier."_ansi;
-// At the opening of a dossier; %s: the file that failed and why, then the Ko to free.
+// At the opening of a dossier, by what the next settling goes on with; %s: the file that failed
+// and why, then the Ko to free. A roll-back:
 inline constexpr std::string_view FmtReglementDisquePlein =
     "Une installation de thème interrompue n'a pu être ni annulée ni terminée : le disque est plein (%s). "
     "Libérez au moins %s Ko sur le disque du dossier, par exemple en supprimant les dossiers "
     "\"sauvegarde_theme_<date>\" de system dont vous n'avez plus besoin, puis rouvrez le dossier : "
-    "l'installation sera alors annulée et ses fichiers de travail supprimés."_ansi;
+    "l'installation sera alors annulée et le thème précédent remis en place. De ses dossiers de travail, seuls "
+    "les fichiers du nouveau thème restés tels qu'elle les avait extraits seront supprimés ; ce qu'elle avait "
+    "déjà mis en place du nouveau thème et tout autre fichier de ses dossiers de travail seront gardés dans un "
+    "dossier \"sauvegarde_theme_<date>\" de system, qui ne sera jamais supprimé automatiquement."_ansi;
+// Every move done: the end.
+inline constexpr std::string_view FmtReglementDisquePleinTermine =
+    "Une installation de thème interrompue n'a pu être ni annulée ni terminée : le disque est plein (%s). "
+    "Libérez au moins %s Ko sur le disque du dossier, par exemple en supprimant les dossiers "
+    "\"sauvegarde_theme_<date>\" de system dont vous n'avez plus besoin, puis rouvrez le dossier : "
+    "l'installation sera alors terminée, son nouveau thème étant déjà en place. Les fichiers de l'ancien thème "
+    "qu'elle a remplacés seront gardés dans un dossier \"sauvegarde_theme_<date>\" de system, comme à la fin de "
+    "toute installation ; de son dossier de travail, seuls les fichiers du nouveau thème restés tels qu'elle les "
+    "avait extraits seront supprimés, tout autre fichier qu'il contient sera gardé dans ce même dossier "
+    "\"sauvegarde_theme_<date>\", qui ne sera alors jamais supprimé automatiquement."_ansi;
+// An installation whose journal proved nothing, being retired.
+inline constexpr std::string_view FmtReglementDisquePleinRetrait =
+    "Une installation de thème interrompue n'a pas pu être retirée : le disque est plein (%s). Libérez au moins "
+    "%s Ko sur le disque du dossier, par exemple en supprimant les dossiers \"sauvegarde_theme_<date>\" de "
+    "system dont vous n'avez plus besoin, puis rouvrez le dossier : son retrait sera alors achevé sans toucher au "
+    "reste du dossier. Les éléments de l'ancien thème qu'elle avait mis de côté et ceux du nouveau qu'elle "
+    "n'avait pas mis en place, avec tout ce qui avait été ajouté à ses dossiers de travail, seront gardés dans un "
+    "dossier \"sauvegarde_theme_<date>\" de system, qui ne sera jamais supprimé automatiquement."_ansi;
 // ---- An installation cut short whose journal proves nothing, at the opening of a dossier.
 // %s: " <name>" or nothing, then the journal's path.
 inline constexpr std::string_view FmtNonProuveEntete =
@@ -205,6 +227,24 @@ inline constexpr std::string_view FmtSauvegardeEcriture =
 inline constexpr std::string_view FmtSauvegardeFichierChange =
     "Enregistrement du thème <%s> impossible : %s a été modifié, remplacé ou retiré pendant l'enregistrement. "
     "Une archive de ce nom déjà présente reste telle quelle ; enregistrez de nouveau le modèle."_ansi;
+// %s: the name, the bytes that its archive's file name would have, the most a file name may have.
+inline constexpr std::string_view FmtSauvegardeNomTropLong =
+    "Enregistrement du thème <%s> impossible : son nom est trop long. Le nom du fichier de son archive (le nom "
+    "du thème suivi de \".zip\") aurait %s octets, plus que les %s qu'un nom de fichier peut avoir (une lettre "
+    "accentuée y compte pour deux octets, certains signes pour trois). Choisissez un nom plus court ; rien n'a "
+    "été écrit."_ansi;
+// Why the archive could not be written, when the system did not say it (libzip's own errors).
+inline constexpr std::string_view ZipFichierChange = "un fichier a changé pendant l'écriture de l'archive"_ansi;
+inline constexpr std::string_view ZipEntreeAbsente = "fichier absent de l'archive";
+inline constexpr std::string_view ZipEntreeEnDouble = "deux fichiers de l'archive portent le même nom"_ansi;
+inline constexpr std::string_view ZipCompression = "erreur de compression";
+inline constexpr std::string_view ZipMethodeInconnue =
+    "méthode de compression ou de chiffrement non prise en charge"_ansi;
+inline constexpr std::string_view ZipEndommagee = "archive ZIP endommagée ou incomplète"_ansi;
+inline constexpr std::string_view ZipEcriture = "écriture de l'archive impossible"_ansi;
+inline constexpr std::string_view ZipLecture = "lecture impossible";
+// %s: libzip's error code.
+inline constexpr std::string_view FmtZipErreur = "erreur n° %s de l'écriture de l'archive"_ansi;
 // Added to a failure when files would have been left out; %s: their lines.
 inline constexpr std::string_view FmtSauvegardeLaisses = "\nCes éléments du dossier n'y auraient pas été mis :\n%s"_ansi;
 
@@ -233,6 +273,9 @@ inline constexpr std::string_view ChapitrePrincipal = "Chapitre principal :";
 inline constexpr std::string_view SousRubrique = "Sous-rubrique";
 inline constexpr std::string_view NomDuTheme = "Nom du thème :"_ansi;
 inline constexpr std::string_view AccesCodeCSS = "Accès au code CSS"_ansi;
+// The picture of an element that cannot be shown; %s: its path.
+inline constexpr std::string_view FmtImageFormatInconnu = "Le fichier <%s> n'est pas une image d'un format reconnu"_ansi;
+inline constexpr std::string_view FmtImageEndommagee = "L'image <%s> est endommagée"_ansi;
 inline constexpr std::string_view TitreAssocierClasse = "Classe associée"_ansi;
 inline constexpr std::string_view MacroClasse = "Macro CSS :";
 inline constexpr std::string_view NomClasse = "Nom classe :";

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "tests/support/TestSupport.h"
 
@@ -407,7 +408,7 @@ TEST(Fichiers, WriteFailuresNameTheirReason)
     auto sousFichier = f + "\\b.conf";
     EXPECT_FALSE(EcritFichierAtomique(sousFichier, "x"));
     ASSERT_EQ(DerniereErreurFichier(), ENOTDIR);
-    EXPECT_EQ(RaisonEchecEcriture(sousFichier, ENOTDIR), NomDepuisSysteme(std::strerror(ENOTDIR)));
+    EXPECT_EQ(RaisonEchecEcriture(sousFichier, ENOTDIR), Ansi("un élément du chemin n'est pas un dossier"));
 
     // A folder without write permission, for a file in it and a new one.
     auto sous = dir / "sous";
@@ -425,12 +426,58 @@ TEST(Fichiers, WriteFailuresNameTheirReason)
         {EACCES, (sous / "g.conf").string(), "dossier en lecture seule"},
         {EACCES, (sous / "nouveau.conf").string(), "dossier en lecture seule"},
         {EACCES, f, "fichier en lecture seule"},
-        {EIO, f, NomDepuisSysteme(std::strerror(EIO))},
+        {EIO, f, Ansi("erreur de lecture ou d'écriture du disque")},
+        {ENOENT, (dir / "absent" / "b.conf").string(), "fichier ou dossier introuvable"},
+        {EPERM, (dir / "nouveau.conf").string(), Ansi("opération refusée par le système")},
+        {4095, f, Ansi("erreur système n° 4095")},
         {0, f, ""},
     };
     for (const auto& c : cas)
         EXPECT_EQ(RaisonEchecEcriture(c.chemin, c.erreur), c.raison) << c.erreur << " " << c.chemin;
     ::chmod(sous.c_str(), 0755);
+}
+
+// The system errors that file operations meet are said in French, any other by its number;
+// never in the system's own words.
+TEST(Fichiers, SystemErrorsAreSaidInFrench)
+{
+    const struct {
+        int erreur;
+        const char* raison;
+    } cas[] = {
+        {ENOENT, "fichier ou dossier introuvable"},
+        {EACCES, "accès refusé"},
+        {EPERM, "opération refusée par le système"},
+        {EEXIST, "un fichier ou un dossier de ce nom existe déjà"},
+        {ENOTDIR, "un élément du chemin n'est pas un dossier"},
+        {EISDIR, "un dossier porte ce nom"},
+        {ENAMETOOLONG, "nom trop long"},
+        {ENOSPC, "disque plein"},
+        {EDQUOT, "quota de disque atteint"},
+        {EROFS, "disque en lecture seule"},
+        {EXDEV, "déplacement impossible d'un disque à un autre"},
+        {ENOTEMPTY, "dossier non vide"},
+        {EBUSY, "fichier ou dossier en cours d'utilisation"},
+        {ETXTBSY, "fichier en cours d'exécution"},
+        {EMLINK, "trop de liens ou de sous-dossiers"},
+        {ELOOP, "lien symbolique non suivi, ou trop de liens en chaîne"},
+        {EIO, "erreur de lecture ou d'écriture du disque"},
+        {EMFILE, "trop de fichiers ouverts par le programme"},
+        {ENFILE, "trop de fichiers ouverts sur le système"},
+        {ENOMEM, "mémoire insuffisante"},
+        {EINVAL, "opération impossible sur ce fichier"},
+        {EFBIG, "fichier trop grand"},
+        {EWOULDBLOCK, "fichier verrouillé ou ressource momentanément indisponible"},
+        {4095, "erreur système n° 4095"},
+        {-1, "erreur système n° -1"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(RaisonSysteme(c.erreur), Ansi(c.raison)) << c.erreur;
+    for (int erreur = 1; erreur < 200; ++erreur) {
+        const std::string raison = RaisonSysteme(erreur);
+        EXPECT_FALSE(raison.empty()) << erreur;
+        EXPECT_NE(raison, NomDepuisSysteme(std::strerror(erreur))) << erreur;
+    }
 }
 
 // A path built with "\" is shown in the system's form: "/" between its components, a run of
@@ -459,7 +506,7 @@ TEST(Fichiers, PathsAreShownInTheSystemsForm)
     WriteBytes(bloque, "x");
     EXPECT_FALSE(EcritFichierAtomique(bloque + "\\sous\\b.conf", "x"));
     EXPECT_EQ(CheminEtRaisonEchec(bloque + "\\sous\\b.conf"),
-              bloque + "/sous/b.conf (" + NomDepuisSysteme(std::strerror(DerniereErreurFichier())) + ")");
+              bloque + "/sous/b.conf (" + RaisonSysteme(DerniereErreurFichier()) + ")");
 }
 
 // A save into a folder the process may not write (root's 0755 folder, saved by another user):

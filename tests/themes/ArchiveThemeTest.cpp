@@ -20,6 +20,7 @@
 #include "GardeTube.h"
 #include "base/Chaines.h"
 #include "platform/ArbreSansLien.h"
+#include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "support/ProcessusEnfant.h"
 #include "support/TestSupport.h"
@@ -303,6 +304,116 @@ TEST_F(ArchivesTheme, ModeleInterrompuSesTemporairesRetiresParLaSauvegardeSuivan
     EXPECT_EQ(NomsDe(themes_ / "sous"), std::set<std::string>{".Bleu.zip.enregistrement-Qq11Ww"});
     EXPECT_EQ(ReadBytes(t_ / "dehors"), "dehors");
     EXPECT_EQ(NomsZip(zip).size(), 6u);
+}
+
+// A save removes only the temporary files of its own archive: files of that shape named after
+// another archive (one differing in case, one whose name ends with this one's, one that holds it
+// twice, libzip's of another archive) are the user's and stay.
+TEST_F(ArchivesTheme, ModeleNeRetireQueLesTemporairesDeSonArchive)
+{
+    fs::create_directories(themes_);
+    const std::set<std::string> siens = {".Vert.zip.enregistrement-Ab12Cd", ".Vert.zip.enregistrement-Ab12Cd.Xy34Zw"};
+    const std::set<std::string> autres = {".Rouge.zip.enregistrement-Ab12Cd", ".Rouge.zip.enregistrement-Ab12Cd.Xy34Zw",
+                                          ".vert.zip.enregistrement-Ab12Cd",  ".xVert.zip.enregistrement-Ab12Cd",
+                                          ".Vert.zip.Vert.zip.enregistrement-Ab12Cd",
+                                          ".Vert.zip.enregistrement-Ab12Cd.Xy34Z"};
+    for (const std::set<std::string>* noms : {&siens, &autres})
+        for (const std::string& nom : *noms)
+            vttest::Ecrit(themes_ / nom, "x");
+    ASSERT_TRUE(SauveArchiveTheme(source_.string(), (themes_ / "Vert.zip").string()));
+    std::set<std::string> attendus = autres;
+    attendus.insert("Vert.zip");
+    EXPECT_EQ(NomsDe(themes_), attendus);
+    for (const std::string& nom : autres)
+        EXPECT_EQ(ReadBytes(themes_ / nom), "x") << nom;
+}
+
+namespace {
+
+// A model's save killed while it writes, as ModeleInterrompuSesTemporairesRetiresParLaSauvegardeSuivante
+// does it; the temporary files it left.
+std::set<std::string> SauvegardeTuee(const fs::path& source, const fs::path& themes, const std::string& chemin)
+{
+    std::mt19937 tirage(7);
+    std::string bruit(256 << 10, '\0');
+    for (char& c : bruit)
+        c = static_cast<char>(tirage());
+    vttest::Ecrit(source / "images" / "bruit.png", bruit);
+    const auto avant = NomsDe(themes);
+    const int etat = vttest::EtatEnfant([&] {
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit taille{64 << 10, 64 << 10}, core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &core);
+        ::setrlimit(RLIMIT_FSIZE, &taille);
+        SauveArchiveTheme(source.string(), chemin);
+    });
+    EXPECT_TRUE(WIFSIGNALED(etat) && WTERMSIG(etat) == SIGXFSZ) << "the save ended with status " << etat;
+    fs::remove(source / "images" / "bruit.png");
+    std::set<std::string> laisses;
+    for (const std::string& nom : NomsDe(themes))
+        if (!avant.count(nom))
+            laisses.insert(nom);
+    return laisses;
+}
+
+} // namespace
+
+// Names up to the longest that a file name takes with ".zip" (255 bytes), an accented one
+// included (8-bit in, UTF-8 on disk): saved, their temporary names cut to stay within a file
+// name, never inside a character. One longer is refused before anything is written. A save
+// killed leaves temporary files that the next save of that name removes and that a save of
+// another long name of the same start leaves.
+TEST_F(ArchivesTheme, ModeleAuNomLongEnregistreOuRefuseAvantToutEcrit)
+{
+    fs::create_directories(themes_);
+    const auto chemin = [&](const std::string& nom8) { return themes_.string() + "/" + nom8 + ".zip"; };
+    for (size_t longueur : {200, 221, 222, 226, 240, 251}) {
+        SCOPED_TRACE(longueur);
+        const std::string nom(longueur, 'n');
+        BilanSauvegardeTheme bilan;
+        EXPECT_TRUE(SauveArchiveTheme(source_.string(), chemin(nom), &bilan)) << bilan.echec;
+        EXPECT_EQ(NomsZip(themes_ / (nom + ".zip")).size(), 5u);
+        EXPECT_FALSE(NomModeleTropLong(nom));
+    }
+    const std::string accentue8 = "a" + std::string(125, '\xE9');   // 251 bytes in UTF-8
+    std::string accentue;
+    for (size_t i = 0; i < 125; ++i)
+        accentue += "\xC3\xA9";
+    accentue = "a" + accentue;
+    EXPECT_FALSE(NomModeleTropLong(accentue8));
+    BilanSauvegardeTheme bilan;
+    EXPECT_TRUE(SauveArchiveTheme(source_.string(), chemin(accentue8), &bilan)) << bilan.echec;
+    EXPECT_TRUE(fs::is_regular_file(themes_ / (accentue + ".zip")));
+
+    // One byte more: refused, nothing written.
+    for (const std::string& nom : {std::string(252, 'n'), accentue8 + "b"}) {
+        EXPECT_TRUE(NomModeleTropLong(nom));
+        const auto avant = Arbre(themes_);
+        EXPECT_FALSE(SauveArchiveTheme(source_.string(), chemin(nom), &bilan));
+        EXPECT_EQ(bilan.resultat, ResultatSauvegardeTheme::NomTropLong);
+        EXPECT_EQ(Arbre(themes_), avant);
+    }
+
+    // Killed saves of the accented name and of another of the same start.
+    const std::string voisin8 = "a" + std::string(124, '\xE9') + "z";
+    const std::set<std::string> siens = SauvegardeTuee(source_, themes_, chemin(accentue8));
+    const std::set<std::string> voisins = SauvegardeTuee(source_, themes_, chemin(voisin8));
+    ASSERT_FALSE(siens.empty());
+    ASSERT_FALSE(voisins.empty());
+    for (const std::set<std::string>* noms : {&siens, &voisins})
+        for (const std::string& nom : *noms) {
+            EXPECT_LE(nom.size(), 255u) << nom;
+            EXPECT_TRUE(plat::EstUtf8Valide(nom)) << nom;
+            EXPECT_EQ(nom.rfind("." + accentue.substr(0, 200), 0), 0u) << nom;
+        }
+    ASSERT_TRUE(SauveArchiveTheme(source_.string(), chemin(accentue8), &bilan)) << bilan.echec;
+    for (const std::string& nom : siens)
+        EXPECT_FALSE(fs::exists(themes_ / nom)) << nom;
+    for (const std::string& nom : voisins)
+        EXPECT_TRUE(fs::exists(themes_ / nom)) << nom;
+    ASSERT_TRUE(SauveArchiveTheme(source_.string(), chemin(voisin8), &bilan)) << bilan.echec;
+    for (const std::string& nom : voisins)
+        EXPECT_FALSE(fs::exists(themes_ / nom)) << nom;
 }
 
 TEST_F(ArchivesTheme, ArchiveRefuseeLaisseLeDossier)

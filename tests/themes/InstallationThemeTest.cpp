@@ -24,6 +24,7 @@
 #include "FichiersTest.h"
 #include "InstallationCoupee.h"
 #include "platform/ArbreSansLien.h"
+#include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "support/ProcessusEnfant.h"
 #include "support/TestSupport.h"
@@ -1271,5 +1272,132 @@ TEST_F(InstallationSure, CeQuiEstAjouteAuxDossiersPrivesEstGardeQuelQueSoitLeReg
                     EXPECT_FALSE(vttest::GardeDe(essai, ajout, "ajout").empty()) << ajout << " lost";
             }
         }
+    }
+}
+
+namespace {
+
+int gErreurForcee = 0;
+int ErreurForcee(OperationInstallationTheme)
+{
+    return gErreurForcee;
+}
+
+// The settling of `systeme` at an opening, every file operation failing with `erreur`, and its
+// message.
+std::string RegleEnEchec(const fs::path& systeme, int erreur, it::Bilan& b)
+{
+    gErreurForcee = erreur;
+    FixeCrochetInstallationTheme(ErreurForcee);
+    b = it::RegleALOuverture(systeme.string());
+    FixeCrochetInstallationTheme(nullptr);
+    bool avertissement = false;
+    return it::TexteBilan(b, avertissement);
+}
+
+} // namespace
+
+// An installation cut short at each stage that a settling ends differently (its moves under
+// way, every move done, the retirement of one whose journal proves nothing under way), a file
+// then added to its extracted folder, settled at an opening on a full disk: the message says
+// what the next opening does and that what it keeps goes to a backup never removed, and no
+// more; that opening, once there is room, does so, the added file kept in a backup that no
+// installation prunes. A settling that fails for another reason says it in French.
+TEST_F(InstallationSure, DisquePleinAuReglementDitCeQueFeraLOuvertureSuivante)
+{
+    SansCrochet sans;
+    const auto journal = [](const fs::path& s) {
+        std::error_code ec;
+        return fs::is_regular_file(s / ".installation-theme.journal", ec) ? ReadBytes(s / ".installation-theme.journal")
+                                                                          : std::string();
+    };
+    struct Cas {
+        const char* nom;
+        std::function<bool(const fs::path&)> tuer;
+        bool retrait;   // killed while an installation retires one cut short before
+        it::Issue issue;
+        std::string suite;
+        const char* theme;
+    };
+    const Cas cas[] = {
+        {"moves under way",
+         [](const fs::path& s) {
+             std::error_code ec;
+             return fs::is_regular_file(s / "theme" / "theme.conf", ec) && ReadBytes(s / "theme" / "theme.conf") == "nouveau";
+         },
+         false, it::Issue::Annulee,
+         plat::Ansi("puis rouvrez le dossier : l'installation sera alors annulée et le thème précédent remis en place."),
+         "ancien"},
+        {"every move done", [&](const fs::path& s) { return journal(s).find("\nvalide\n") != std::string::npos; }, false,
+         it::Issue::Terminee,
+         plat::Ansi("puis rouvrez le dossier : l'installation sera alors terminée, son nouveau thème étant déjà en "
+                    "place."),
+         "nouveau"},
+        {"retirement under way", [&](const fs::path& s) { return journal(s).find("\nretrait\n") != std::string::npos; },
+         true, it::Issue::Retiree,
+         plat::Ansi("puis rouvrez le dossier : son retrait sera alors achevé sans toucher au reste du dossier"), "ancien"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        fs::path coupee = Copie("coupee");
+        if (c.retrait) {
+            // Cut short before, then found where nothing proves its journal (a copy): the next
+            // installation retires it.
+            ASSERT_TRUE(TueApresLeJournal(zip_, coupee));
+            const fs::path copie = t_ / "copie" / "system";
+            fs::remove_all(copie.parent_path());
+            fs::create_directories(copie.parent_path());
+            fs::copy(coupee, copie, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+            coupee = copie;
+        }
+        std::string ajout;
+        for (const auto& e : fs::directory_iterator(coupee))
+            if (e.path().filename().string().rfind(".installation-theme-", 0) == 0 && e.is_directory())
+                vttest::Ecrit(e.path() / (ajout = "ajout.png"), "ajout");
+        gQuandTuer = [&](OperationInstallationTheme) { return c.tuer(coupee); };
+        ASSERT_TRUE(vttest::TueParSigkill(vttest::EtatEnfant([&] {
+            FixeCrochetInstallationTheme(TueQuand);
+            InstalleArchiveTheme(zip_.string(), coupee.string());
+        })));
+        if (ajout.empty())
+            for (const auto& e : fs::directory_iterator(coupee))
+                if (e.path().filename().string().rfind(".installation-theme-", 0) == 0 && e.is_directory())
+                    vttest::Ecrit(e.path() / (ajout = "ajout.png"), "ajout");
+        ASSERT_FALSE(ajout.empty()) << "no extracted folder";
+
+        const auto avant = Arbre(coupee);
+        it::Bilan b;
+        const std::string texte = RegleEnEchec(coupee, ENOSPC, b);
+        EXPECT_EQ(Arbre(coupee), avant);
+        EXPECT_EQ(b.resultat, RetablissementTheme::Inacheve);
+        EXPECT_NE(texte.find(plat::Ansi("le disque est plein (")), std::string::npos) << texte;
+        EXPECT_NE(texte.find(c.suite), std::string::npos) << texte;
+        EXPECT_NE(texte.find("\"sauvegarde_theme_<date>\" de system"), std::string::npos) << texte;
+        EXPECT_NE(texte.find(plat::Ansi("jamais supprimé automatiquement.")), std::string::npos) << texte;
+        EXPECT_EQ(texte.find(plat::Ansi("fichiers de travail supprimés")), std::string::npos) << texte;
+        if (c.issue == it::Issue::Annulee) {
+            // Refused otherwise: why, in French.
+            for (const auto& [erreur, raison] : {std::pair{EPERM, "(opération refusée par le système)"},
+                                                 std::pair{ENOENT, "(fichier ou dossier introuvable)"}}) {
+                const std::string dit = RegleEnEchec(coupee, erreur, b);
+                EXPECT_EQ(b.resultat, RetablissementTheme::Inacheve);
+                EXPECT_NE(dit.find(plat::Ansi(raison)), std::string::npos) << dit;
+                EXPECT_EQ(Arbre(coupee), avant);
+            }
+        }
+
+        // Room made: the next opening does what was said.
+        const it::Bilan ensuite = it::RegleALOuverture(coupee.string());
+        EXPECT_EQ(ensuite.resultat, RetablissementTheme::Regle);
+        EXPECT_EQ(ensuite.issue, c.issue);
+        EXPECT_EQ(ReadBytes(coupee / "theme" / "theme.conf"), c.theme);
+        const std::string garde = vttest::GardeDe(coupee, ajout, "ajout");
+        ASSERT_FALSE(garde.empty()) << "the added file lost";
+        const std::string sauvegarde = garde.substr(0, garde.find('/'));
+        EXPECT_FALSE(fs::exists(coupee / sauvegarde / std::string(MarqueSauvegardeTheme))) << sauvegarde << " prunable";
+        for (const auto& e : fs::directory_iterator(coupee))
+            EXPECT_FALSE(e.path().filename().string().rfind(".installation-theme", 0) == 0 ||
+                         e.path().filename().string().rfind(".ancien-theme-", 0) == 0)
+                << e.path();
     }
 }

@@ -14,6 +14,7 @@
 #include "designer/qt/ServicesFenPrinc.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/qt/FenChoixNomCle.h"
+#include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
@@ -124,6 +125,14 @@ std::string TexteLaisses(const std::vector<FichierLaisse>& laisses)
     return texte;
 }
 
+// The model `nom` refused for the length of its archive's file name.
+std::string TexteNomTropLong(const std::string& nom)
+{
+    return plat::Complete(tx::FmtSauvegardeNomTropLong,
+                          {nom, std::to_string(plat::AnsiVersUtf8(nom).size() + std::string_view(".zip").size()),
+                           std::to_string(MaxOctetsNomFichierTheme)});
+}
+
 // What the user is told of the save of the model `nom`.
 std::string TexteSauvegarde(const BilanSauvegardeTheme& bilan, const std::string& nom)
 {
@@ -150,6 +159,9 @@ std::string TexteSauvegarde(const BilanSauvegardeTheme& bilan, const std::string
         break;
     case ResultatSauvegardeTheme::EnCours:
         texte = RemplaceTout(tx::FmtSauvegardeEnCours, "%s", nom);
+        break;
+    case ResultatSauvegardeTheme::NomTropLong:
+        texte = TexteNomTropLong(nom);
         break;
     }
     if (!bilan.laisses.empty())
@@ -340,6 +352,11 @@ void TFenChoixThemeAModifier::btnNouveauModeleClick()
     NormaliseNomFichier(modele);
     if (modele.empty()) {
         plat::Messages().Avertissement(tx::TitreApplication, tx::NomThemeObligatoire);
+        return;
+    }
+    // Refused before anything is written, the dossier's theme name included.
+    if (NomModeleTropLong(modele)) {
+        plat::Messages().Erreur(tx::TitreApplication, TexteNomTropLong(modele));
         return;
     }
     const std::string repArchives = RepArchives();

@@ -43,6 +43,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Pompe.h"
 #include "platform/Services.h"
+#include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/EnfantNomme.h"
 #include "support/AttenteGui.h"
@@ -568,6 +569,77 @@ TEST_F(FenetresTheme, ModelePendantUnAutreEnregistrementLeDit)
                          "dans une autre fenêtre du programme ; réessayez quand il sera terminé. Aucune archive n'a "
                          "été écrite."));
     EXPECT_TRUE(fs::is_empty(prog_.path() / "Themes"));
+}
+
+namespace {
+
+// "Enregistrer comme modèle" pressed with the name `nom` typed.
+void EnregistreModele(TFenChoixThemeAModifier& choix, const std::string& nom)
+{
+    vttest::QuandModal<TFenChoixNomCle>([nom](TFenChoixNomCle* d) {
+        vttest::Enfant<QLineEdit>(d, "edtNomCle")->setText(QString::fromStdString(nom));
+        vttest::Enfant<QPushButton>(d, "btnOk")->click();
+    });
+    vttest::Enfant<QPushButton>(choix, "btnNouveauModele")->click();
+}
+
+} // namespace
+
+// "Enregistrer comme modèle" removes the temporary files that a killed save of that model left,
+// and no other file of that shape: the user's stay. Names up to the longest that a file name
+// takes with ".zip" are saved; one longer is refused with why, before anything is written (the
+// dossier's theme name included).
+TEST_F(FenetresTheme, ModeleNeRetireQueSesTemporairesEtNomLongEnregistreOuRefuse)
+{
+    const fs::path themes = prog_.path() / "Themes";
+    Ecrit(themes / ".Rouge.zip.enregistrement-Ab12Cd", "a moi");
+    Ecrit(themes / ".Rouge.zip.enregistrement-Ab12Cd.Xy34Zw", "a moi aussi");
+    Ecrit(themes / ".Vert.zip.enregistrement-Qq11Ww", "reste d'un enregistrement tue");
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
+    EnregistreModele(choix, "Vert");
+    EXPECT_EQ(messages_.messages.back().texte, plat::Ansi("Nouveau thème <Vert> créé"));
+    EXPECT_FALSE(fs::exists(themes / ".Vert.zip.enregistrement-Qq11Ww"));
+    EXPECT_EQ(ReadBytes(themes / ".Rouge.zip.enregistrement-Ab12Cd"), "a moi");
+    EXPECT_EQ(ReadBytes(themes / ".Rouge.zip.enregistrement-Ab12Cd.Xy34Zw"), "a moi aussi");
+
+    for (size_t longueur : {222, 226, 251}) {
+        const std::string nom(longueur, 'L');
+        EnregistreModele(choix, nom);
+        EXPECT_EQ(messages_.messages.back().texte, plat::Complete(plat::Ansi("Nouveau thème <%s> créé"), {nom}))
+            << longueur;
+        EXPECT_TRUE(fs::is_regular_file(themes / (nom + ".zip"))) << longueur;
+    }
+    const auto avant = vttest::Arbre(themes);
+    const std::string newstrcss = ReadBytes(sys_ / "theme" / "newstrcss");
+    const std::string long252(252, 'L');
+    EnregistreModele(choix, long252);
+    EXPECT_EQ(messages_.messages.back().genre, plat::GenreMessage::Erreur);
+    EXPECT_EQ(messages_.messages.back().texte,
+              plat::Complete(plat::Ansi("Enregistrement du thème <%s> impossible : son nom est trop long. Le nom du "
+                                        "fichier de son archive (le nom du thème suivi de \".zip\") aurait 256 octets, "
+                                        "plus que les 255 qu'un nom de fichier peut avoir (une lettre accentuée y "
+                                        "compte pour deux octets, certains signes pour trois). Choisissez un nom plus "
+                                        "court ; rien n'a été écrit."),
+                             {long252}));
+    EXPECT_EQ(vttest::Arbre(themes), avant);
+    EXPECT_EQ(ReadBytes(sys_ / "theme" / "newstrcss"), newstrcss);
+    EXPECT_TRUE(vttest::Enfant<QLabel>(choix, "lblThemeEnCours")->text().endsWith(QString(251, QLatin1Char('L'))));
+}
+
+// A save that the system refuses says why in French: here the program's Themes is a file.
+TEST_F(FenetresTheme, ModeleRefuseParLeSystemeDitPourquoiEnFrancais)
+{
+    fs::remove_all(prog_.path() / "Themes");
+    Ecrit(prog_.path() / "Themes", "pas un dossier");
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
+    EnregistreModele(choix, "Vert");
+    ASSERT_FALSE(messages_.messages.empty());
+    EXPECT_EQ(messages_.messages.back().genre, plat::GenreMessage::Erreur);
+    EXPECT_EQ(messages_.messages.back().texte,
+              plat::Ansi("Enregistrement du thème <Vert> impossible : ") + (prog_.path() / "Themes" / "Vert.zip").string() +
+                  plat::Ansi(" (un élément du chemin n'est pas un dossier). Une archive de ce nom déjà présente reste "
+                             "telle quelle."));
+    EXPECT_EQ(ReadBytes(prog_.path() / "Themes"), "pas un dossier");
 }
 
 // An archive past the bounds is refused by its directory before the question, naming the bound.
@@ -1360,6 +1432,33 @@ TEST_F(FenetresTheme, EditeurElementFichierImageEtCouleursBordureOmbre)
                   LigneElement({"Bordure", "b1", "2px dashed #008000", "Page", "B", "", "", "", "2px 0px 0px #808080",
                                 "", "3px solid #0000FF"}));
     EXPECT_FALSE(fs::exists(sys_ / "images" / "logo.png"));
+}
+
+// The element editor opened on a picture it cannot show says why in French: a missing file, a
+// file that is no picture.
+TEST_F(FenetresTheme, ApercuImpossibleDitPourquoiEnFrancais)
+{
+    Ecrit(sys_ / "theme" / "theme.conf",
+          LigneElement({"Img", "img", "url(../images/absente.png)", "Page", "A"}) +
+              LigneElement({"Img", "img2", "url(../images/texte.png)", "Page", "B"}));
+    Ecrit(sys_ / "images" / "texte.png", "pas une image");
+    TFenChoixThemeAModifier choix(nullptr, fenPrinc_);
+    std::vector<std::string> dits;
+    vttest::QuandModal<TFenPtesTheme>([&](TFenPtesTheme* ed) {
+        for (const char* libelle : {"A", "B"}) {
+            const size_t avant = messages_.messages.size();
+            Modifie(ed, libelle, [](TFenPtesEltTheme* elt) { vttest::Enfant<QPushButton>(elt, "btnAnnuler")->click(); });
+            ASSERT_EQ(messages_.messages.size(), avant + 1) << libelle;
+            dits.push_back(messages_.messages.back().texte);
+        }
+        vttest::Enfant<QPushButton>(*ed, "btnOk")->click();
+    });
+    vttest::Enfant<QPushButton>(choix, "btnOK")->click();
+    const std::string images = (base_ / "d" / "system" / "images").string();
+    EXPECT_EQ(dits, (std::vector<std::string>{
+                        "Le fichier <" + images + "/absente.png> est introuvable",
+                        "Le fichier <" + images + plat::Ansi("/texte.png> n'est pas une image d'un format reconnu"),
+                    }));
 }
 
 // The family chooser reacts to every change of its text, typed or chosen: the entry that the
