@@ -688,14 +688,14 @@ TEST_F(Gestionnaire, FailedSaveKeepsTheOldFileAndTheMark)
     EXPECT_FALSE(g->EstModifie());
     EXPECT_NE(vttest::ReadBytes(chemin).find("Theme=Mobile"), std::string::npos);
 
-    // Its folder replaced by a file: the system's own reason.
+    // Its folder replaced by a file: the system's reason, in French.
     g->MarqueModifie(true);
     std::filesystem::rename(Config(), Config().string() + ".ancien");
     vttest::WriteBytes(Config(), "");
     EXPECT_FALSE(g->EnregistreQRB());
     ASSERT_EQ(messages.messages.size(), 2u);
     EXPECT_EQ(messages.messages[1].texte, "Impossible d'enregistrer le fichier <" + chemin + "> (" +
-                                              plat::NomDepuisSysteme(std::strerror(ENOTDIR)) +
+                                              plat::RaisonSysteme(ENOTDIR) +
                                               plat::Ansi("). Les modifications n'ont pas été enregistrées."));
 }
 
