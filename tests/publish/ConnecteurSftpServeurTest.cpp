@@ -172,34 +172,104 @@ TEST_F(ConnecteurSftpServeur, UploadEmptiesByMasksThenDownloadsZipsByteForByte)
     EXPECT_EQ(recus, (std::vector<std::string>{"a.zip", "b.zip", "c d \u00e9.zip", "lien.zip"}));
 }
 
-TEST_F(ConnecteurSftpServeur, UnknownHostKeyAndWrongPasswordFailJournaledWithoutThePassword)
+namespace {
+
+// The public key of an OpenSSH key file: its type and base64 blob.
+std::string CleDe(const std::string& fichier)
 {
-    vttest::WriteBytes(dir_ / "a.zip", "PK");
+    std::istringstream mots(vttest::ReadBytes(fichier));
+    std::string type, blob;
+    mots >> type >> blob;
+    return type + " " + blob;
+}
+
+} // namespace
+
+// A server that the connector may not trust, or that refuses the login: the connection is not
+// made, the report says so in French once, naming the host, the port and what failed, then names
+// each file not sent; the password is never written. The server's key is checked against the
+// site's key file, or else the known hosts of the user (~/.ssh/known_hosts), whose "[host]:port"
+// entries, plain or hashed, let it in.
+TEST_F(ConnecteurSftpServeur, ConnectionRefusalsReadInFrenchWithHostAndPort)
+{
+    vttest::WriteBytes(dir_ / "a.zip", "PK a");
+    vttest::WriteBytes(dir_ / "b.zip", "PK b");
+    const std::string port = std::to_string(serveur_.Port());
+    const std::string hote = "[127.0.0.1]:" + port + " ";
+    vttest::TempDir maison;
+    fs::create_directories(maison / ".ssh");
+    const fs::path connus = maison / ".ssh" / "known_hosts";
+    const char* homeAvant = std::getenv("HOME");
+    const std::string sauve = homeAvant ? homeAvant : "";
+    ::setenv("HOME", maison.str().c_str(), 1);
+    struct Remet {
+        std::string home;
+        ~Remet() { ::setenv("HOME", home.c_str(), 1); }
+    } remet{sauve};
+    const std::string debut = "*** ERREUR *** - " + plat::Utf8VersAnsi("Connexion à 127.0.0.1 port " + port + " impossible : ");
     struct Cas {
         const char* nom;
-        std::string motDePasse, cle;
-        const char* erreur;
+        std::string motDePasse, cle, connus;
+        bool hache;
+        std::string raison;  // empty: the files are sent
     };
+    const std::string fichierConnus = plat::NomDepuisSysteme(connus.string());
     const Cas cas[] = {
-        {"unknown host key", serveur_.MotDePasse(), serveur_.AutreClePublique(), "SSH remote key was not OK"},
-        {"wrong password", "faux;Mot-de-passe", serveur_.ClePublique(), "Authentication failure"},
+        {"the server's key is not the site's", serveur_.MotDePasse(), serveur_.AutreClePublique(), "", false,
+         "la clé du serveur n'est pas celle du fichier de clé publique du site <" + serveur_.AutreClePublique() +
+             "> : serveur non reconnu"},
+        {"wrong password", "faux;Mot-de-passe", serveur_.ClePublique(), "", false,
+         "identifiant ou mot de passe refusé par le serveur (utilisateur <" + serveur_.Utilisateur() + ">)"},
+        {"no key file, the host not in the known hosts", serveur_.MotDePasse(), "",
+         "127.0.0.2 " + CleDe(serveur_.ClePublique()) + "\n", false,
+         "la clé du serveur n'est pas dans <" + fichierConnus +
+             "> : serveur non reconnu (donnez au site le fichier de sa clé publique)"},
+        {"another key for the host in the known hosts", serveur_.MotDePasse(), "",
+         hote + CleDe(serveur_.AutreClePublique()) + "\n", false,
+         "la clé du serveur n'est pas celle que <" + fichierConnus + "> donne pour cet hôte : serveur non reconnu"},
+        {"the same, hashed", serveur_.MotDePasse(), "", hote + CleDe(serveur_.AutreClePublique()) + "\n", true,
+         "la clé du serveur n'est pas celle que <" + fichierConnus + "> donne pour cet hôte : serveur non reconnu"},
+        {"the host's key in the known hosts", serveur_.MotDePasse(), "",
+         "# commentaire\n" + hote + CleDe(serveur_.AutreClePublique()).substr(0, 11) + " pas-une-cle\n" + hote +
+             CleDe(serveur_.ClePublique()) + " commentaire\n",
+         false, ""},
+        {"the same, hashed", serveur_.MotDePasse(), "", hote + CleDe(serveur_.ClePublique()) + "\n", true, ""},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
+        SCOPED_TRACE(c.nom + std::string(c.hache ? " (hashed)" : ""));
+        fs::remove_all(distant_ / "www");
+        vttest::WriteBytes(connus, c.connus);
+        if (c.hache) {
+            ASSERT_EQ(std::system(("/usr/bin/ssh-keygen -q -H -f '" + connus.string() + "' >/dev/null 2>&1").c_str()), 0);
+            ASSERT_EQ(vttest::ReadBytes(connus).rfind("|1|", 0), 0u) << vttest::ReadBytes(connus);
+        }
         TParamSiteWeb site = Site();
         site.PasswordFTP = c.motDePasse;
         site.ClePubliqueSftp = c.cle;
         TMessageSftp message(dir_.str());
         message.EcritConnexion(site);
-        message.EcritEnvoi("www", false, {{(dir_ / "a.zip").string(), "a.zip"}});
-        EXPECT_FALSE(Execute(message));
-        ASSERT_EQ(journal_.size(), 3u) << ::testing::PrintToString(journal_);
-        EXPECT_EQ(journal_[1].rfind("*** ERREUR *** - Envoi de ", 0), 0u) << journal_[1];
-        EXPECT_NE(journal_[1].find(c.erreur), std::string::npos) << journal_[1];
+        message.EcritEnvoi("www", false,
+                           {{(dir_ / "a.zip").string(), "a.zip"}, {(dir_ / "b.zip").string(), "b.zip"}});
+        const bool reussi = Execute(message);
+        EXPECT_FALSE(fs::exists(message.Chemin()));
+        if (c.raison.empty()) {
+            EXPECT_TRUE(reussi) << ::testing::PrintToString(journal_);
+            EXPECT_EQ(vttest::ReadBytes(distant_ / "www" / "b.zip"), "PK b");
+            continue;
+        }
+        EXPECT_FALSE(reussi);
+        const std::string nonEnvoye = plat::Utf8VersAnsi(" : non envoyé (pas de connexion au serveur) ; le fichier distant <");
+        EXPECT_EQ(journal_, (std::vector<std::string>{
+                                std::string(textes::publish::ExecutionConnecteurSftp),
+                                debut + plat::Utf8VersAnsi(c.raison),
+                                "*** ERREUR *** - Envoi de " + (dir_ / "a.zip").string() + " vers a.zip" + nonEnvoye +
+                                    plat::Utf8VersAnsi("a.zip> est resté tel qu'il était"),
+                                "*** ERREUR *** - Envoi de " + (dir_ / "b.zip").string() + " vers b.zip" + nonEnvoye +
+                                    plat::Utf8VersAnsi("b.zip> est resté tel qu'il était"),
+                                plat::Complete(textes::publish::ConnecteurSftpCodeSortie, {"1"})}));
         for (const std::string& ligne : journal_)
             EXPECT_EQ(ligne.find(c.motDePasse), std::string::npos) << ligne;
-        EXPECT_FALSE(fs::exists(distant_ / "www" / "a.zip"));
-        EXPECT_FALSE(fs::exists(message.Chemin()));
+        EXPECT_FALSE(fs::exists(distant_ / "www"));
     }
 }
 
@@ -820,6 +890,13 @@ TEST(ConnecteurSftpServeurLointain, StoppedUploadDeletesItsTemporaryOverTheLiveC
 
 namespace {
 
+// Whether a request's path names the folder "www" of the login folder (as the connector writes
+// it, or absolute).
+bool EstDossierWww(const std::string& chemin)
+{
+    return chemin == "www" || chemin == "www/" || chemin.ends_with("/www") || chemin.ends_with("/www/");
+}
+
 // The relay's requests of one kind (13 deletion, 18 rename, 11 folder opening).
 std::vector<std::string> RequetesDe(const vttest::ServeurSftpTest& serveur, std::string_view genre)
 {
@@ -908,7 +985,7 @@ TEST_F(ConnecteurSftpRenommage, ReplacingUploadsCostTheSameInAFolderOfAnySize)
         auto listes = [&] {
             const std::vector<std::string> ouvertures = RequetesDe(serveur_, "11");
             return std::count_if(ouvertures.begin(), ouvertures.end(),
-                                 [](const std::string& c) { return c.ends_with("/www") || c.ends_with("/www/"); });
+                                 EstDossierWww);
         };
         const size_t avant = serveur_.Requetes().size();
         const auto listesAvant = listes();
@@ -984,7 +1061,7 @@ TEST_F(ConnecteurSftpRenommage, RefusedStatLooksInTheListing)
     EXPECT_FALSE(RequetesDe(serveur_, "17").empty()) << "no stat was asked";
     const std::vector<std::string> ouvertures = RequetesDe(serveur_, "11");
     EXPECT_TRUE(std::any_of(ouvertures.begin(), ouvertures.end(),
-                            [](const std::string& c) { return c.ends_with("/www") || c.ends_with("/www/"); }))
+                            EstDossierWww))
         << ::testing::PrintToString(ouvertures);
 }
 

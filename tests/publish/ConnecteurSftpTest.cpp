@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
+#include <cerrno>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
 #include "dossier/MotsPasseComptes.h"
 #include "dossier/ParamSiteWeb.h"
+#include "platform/CodePage.h"
 #include "platform/TexteAnsi.h"
 #include "publish/ConnecteurSftp.h"
 #include "publish/Textes.h"
@@ -279,9 +282,10 @@ TEST(ConnecteurSftp, ConnectorReportsEachFailureWithoutThePassword)
         message.EcritEnvoi("www", false, {{(dir / "a.zip").string(), "a.zip"}});
         Journal journal;
         EXPECT_FALSE(ExecuteConnecteurSftp(message, VT_CONNECTEUR_SFTP, journal.f));
-        ASSERT_EQ(journal.lignes.size(), 3u);
-        EXPECT_EQ(journal.lignes[1].rfind("*** ERREUR *** - Envoi de ", 0), 0u) << journal.lignes[1];
-        EXPECT_EQ(journal.lignes[2], plat::Complete(textes::publish::ConnecteurSftpCodeSortie, {"1"}));
+        ASSERT_EQ(journal.lignes.size(), 4u) << ::testing::PrintToString(journal.lignes);
+        EXPECT_EQ(journal.lignes[1].rfind("*** ERREUR *** - Connexion \xE0 127.0.0.1 port ", 0), 0u) << journal.lignes[1];
+        EXPECT_EQ(journal.lignes[2].rfind("*** ERREUR *** - Envoi de ", 0), 0u) << journal.lignes[2];
+        EXPECT_EQ(journal.lignes[3], plat::Complete(textes::publish::ConnecteurSftpCodeSortie, {"1"}));
         EXPECT_FALSE(fs::exists(message.Chemin()));
     }
     {
@@ -295,4 +299,78 @@ TEST(ConnecteurSftp, ConnectorReportsEachFailureWithoutThePassword)
         ASSERT_EQ(journal.lignes.size(), 3u);
         EXPECT_NE(journal.lignes[1].find("absente.pub"), std::string::npos) << journal.lignes[1];
     }
+}
+
+namespace {
+
+// Whether nothing listens on the loopback `port` (a connection is refused).
+bool PortRefuse(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    const bool refuse = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 && errno == ECONNREFUSED;
+    ::close(fd);
+    return refuse;
+}
+
+} // namespace
+
+// A connection that cannot be made is reported once, in French, with the host, the port and what
+// failed (a port where nothing listens, the FTP port said so; a server that answers as an FTP
+// server, its words quoted), then each file not sent is named; the connection is not tried again
+// for the second file.
+TEST(ConnecteurSftp, ConnectionFailuresReadInFrenchWithHostAndPort)
+{
+    PortFerme ferme;
+    ASSERT_NE(ferme.Port(), 0);
+    vttest::ServeurTcpTest ftp([](int socket) {
+        const std::string accueil = "220 Serveur FTP pr\xC3\xAAt\r\n";
+        ::send(socket, accueil.data(), accueil.size(), MSG_NOSIGNAL);
+        vttest::LitJusquALaFin(socket);
+    });
+    struct Cas {
+        const char* nom;
+        int port;
+        std::string raison;
+    };
+    const Cas cas[] = {
+        {"nothing listens", ferme.Port(), "connexion refusée (aucun serveur n'écoute sur ce port)"},
+        {"nothing listens on the FTP port", 21,
+         "connexion refusée (aucun serveur n'écoute sur ce port) ; le port 21 est celui du FTP, un serveur SFTP "
+         "écoute d'habitude sur le port 22"},
+        {"an FTP server", ftp.Port(), "le serveur ne répond pas en SSH, il a répondu : « 220 Serveur FTP prêt »"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (c.port == 21 && !PortRefuse(21)) {
+            ADD_FAILURE() << "something listens on port 21 here: case skipped";
+            continue;
+        }
+        TempDir dir;
+        vttest::WriteBytes(dir / "a.zip", "PK a");
+        vttest::WriteBytes(dir / "b.zip", "PK b");
+        TParamSiteWeb site = SiteSftp();
+        site.HostFTP = "127.0.0.1";
+        site.PortFTP = std::to_string(c.port);
+        TMessageSftp message(dir.str());
+        message.EcritConnexion(site);
+        message.EcritEnvoi("www", false, {{(dir / "a.zip").string(), "a.zip"}, {(dir / "b.zip").string(), "b.zip"}});
+        Journal journal;
+        EXPECT_FALSE(ExecuteConnecteurSftp(message, VT_CONNECTEUR_SFTP, journal.f));
+        const std::string nonEnvoye = plat::Utf8VersAnsi(" : non envoyé (pas de connexion au serveur) ; le fichier distant <");
+        EXPECT_EQ(journal.lignes,
+                  (std::vector<std::string>{
+                      std::string(textes::publish::ExecutionConnecteurSftp),
+                      "*** ERREUR *** - " + plat::Utf8VersAnsi("Connexion à 127.0.0.1 port " + std::to_string(c.port) +
+                                                               " impossible : " + c.raison),
+                      "*** ERREUR *** - Envoi de " + (dir / "a.zip").string() + " vers a.zip" + nonEnvoye +
+                          plat::Utf8VersAnsi("a.zip> est resté tel qu'il était"),
+                      "*** ERREUR *** - Envoi de " + (dir / "b.zip").string() + " vers b.zip" + nonEnvoye +
+                          plat::Utf8VersAnsi("b.zip> est resté tel qu'il était"),
+                      plat::Complete(textes::publish::ConnecteurSftpCodeSortie, {"1"})}));
+    }
+    EXPECT_EQ(ftp.Acceptees(), 1);
 }
