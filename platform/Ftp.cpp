@@ -234,16 +234,6 @@ std::string NomDistantLisible(std::string_view nom)
     return lisible;
 }
 
-std::string NomTemporaireEnvoi(std::string_view nom)
-{
-    // 255 bytes in all: ".", the name, "." and 8 digits, ".part".
-    constexpr size_t CopieMax = 255 - 15;
-    size_t longueur = std::min(nom.size(), CopieMax);
-    while (longueur > 0 && longueur < nom.size() && (static_cast<unsigned char>(nom[longueur]) & 0xC0) == 0x80)
-        --longueur;
-    return "." + std::string(nom.substr(0, longueur)) + "." + TirageAleatoire("0123456789abcdef", 8) + ".part";
-}
-
 std::string JoinCheminFtp(const std::string& dossier, const std::string& relatif)
 {
     std::vector<std::string> parties;
@@ -363,7 +353,7 @@ bool ClientFtp::Connecte(std::string& erreur)
 {
     InitialiseCurl();
     Deconnecte();
-    renommages_ = RenommagesServeur::Inconnus;
+    savoirs_.clear();
     etat_->curl = curl_easy_init();
     etat_->multi = curl_multi_init();
     if (!etat_->curl || !etat_->multi) {
@@ -473,7 +463,11 @@ bool ClientFtp::Commandes(const std::vector<std::string>& commandes, std::string
 // send it on) has an unknown outcome.
 class ClientFtp::TransportFtp : public TransportRemplacement {
 public:
-    TransportFtp(ClientFtp& client, const std::string& cheminLocal) : c_(client), local_(cheminLocal) {}
+    TransportFtp(ClientFtp& client, const std::string& cheminLocal,
+                 const std::function<void(long long)>& avancement = {})
+        : c_(client), local_(cheminLocal), avancement_(avancement)
+    {
+    }
 
     // After a stop (a rename then follows only the deletion of the old file), on a short
     // connection of its own.
@@ -519,9 +513,31 @@ public:
     bool ArretDemande() const override { return c_.options_.arret.Demandee(); }
     void Pause(int ms) override { c_.options_.arret.Attend(ms); }
     std::string RaisonArret() const override { return std::string(textes::TransfertAnnule); }
-    RenommagesServeur RenommagesConnus() const override { return c_.renommages_; }
-    void ApprendRenommages(RenommagesServeur renommages) override { c_.renommages_ = renommages; }
-    std::string AutreTemporaire(const std::string& nom) override { return NomTemporaireEnvoi(nom); }
+    SavoirDossier Savoir() const override
+    {
+        const auto i = c_.savoirs_.find(c_.courant_);
+        return i == c_.savoirs_.end() ? SavoirDossier{} : i->second;
+    }
+    void Apprend(const SavoirDossier& savoir) override { c_.savoirs_[c_.courant_] = savoir; }
+    std::string AutreTemporaire(const std::string& nom) override { return NomSondeEnvoi(nom); }
+    IssueCommande EnvoieTemporaire(const std::string& temporaire, long long& envoyes) override
+    {
+        std::string erreur;
+        if (!c_.Reprend(erreur))
+            return {ReponseDistante::SansReponse, erreur};
+        if (c_.Televerse(local_, temporaire, erreur, avancement_, envoyes))
+            return {ReponseDistante::Faite, {}};
+        long code = 0;
+        if (c_.etat_->curl)
+            curl_easy_getinfo(c_.etat_->curl, CURLINFO_RESPONSE_CODE, &code);
+        const std::string refus = c_.etat_->curl ? c_.etat_->ecoute.refus : std::string();
+        if (DisquePleinServeur(c_.etat_->code, code, refus))
+            erreur = Complete(textes::EnvoiDisquePlein, {refus.empty() ? erreur : refus});
+        else if (!refus.empty() && erreur != textes::TransfertAnnule)
+            erreur = Complete(textes::EnvoiRefuse, {refus});
+        const bool refusee = c_.connecte_ && c_.etat_->curl && !refus.empty() && erreur != textes::TransfertAnnule;
+        return {refusee ? ReponseDistante::Refusee : ReponseDistante::SansReponse, erreur};
+    }
     IssueCommande EnvoieDirect(const std::string& nom) override
     {
         std::string erreur;
@@ -533,6 +549,7 @@ public:
 private:
     ClientFtp& c_;
     const std::string& local_;
+    const std::function<void(long long)>& avancement_;
 
     std::string Chemin(const std::string& nom) const { return JoinCheminFtp(c_.courant_, nom); }
 
@@ -628,37 +645,10 @@ bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDis
         erreur = Complete(textes::FichierIllisible, {CheminAffichage(cheminLocal)});
         return false;
     }
-    // The server refuses renames on this connection: straight under the final name.
-    if (renommages_ == RenommagesServeur::Refuses) {
-        IssueRemplacement issue = FinEnvoiDirect(EnvoieSous(cheminLocal, nomDistant, avancement), nomDistant);
-        erreur = std::move(issue.message);
-        return issue.enPlace;
-    }
-    // Written under a temporary name, renamed over the final one once whole: a cut transfer or
-    // a full disk leaves the old file as it was.
-    const std::string temporaire = NomTemporaireEnvoi(nomDistant);
-    long long envoyes = -1;
-    // The server took every byte: the rename follows on the same connection.
-    if (Televerse(cheminLocal, temporaire, erreur, avancement, envoyes)) {
-        TransportFtp transport(*this, cheminLocal);
-        IssueRemplacement issue = RemplaceDistant(transport, temporaire, nomDistant, envoyes);
-        erreur = std::move(issue.message);
-        return issue.enPlace;
-    }
-    long code = 0;
-    if (etat_->curl)
-        curl_easy_getinfo(etat_->curl, CURLINFO_RESPONSE_CODE, &code);
-    const std::string refus = etat_->curl ? etat_->ecoute.refus : std::string();
-    if (DisquePleinServeur(etat_->code, code, refus))
-        erreur = Complete(textes::EnvoiDisquePlein, {refus.empty() ? erreur : refus});
-    else if (!refus.empty() && erreur != textes::TransfertAnnule)
-        erreur = Complete(textes::EnvoiRefuse, {refus});
-    TransportFtp transport(*this, cheminLocal);
-    const FinTemporaire fin = RetireTemporaireEnvoi(transport, temporaire);
-    if (fin != FinTemporaire::Effacee)
-        erreur += " ; " + Complete(fin == FinTemporaire::Videe ? textes::TemporaireVide : textes::TemporaireReste,
-                                   {NomDistantLisible(temporaire)});
-    return false;
+    TransportFtp transport(*this, cheminLocal, avancement);
+    IssueRemplacement issue = EnvoieRemplacant(transport, nomDistant);
+    erreur = std::move(issue.message);
+    return issue.enPlace;
 }
 
 bool ClientFtp::Televerse(const std::string& cheminLocal, const std::string& nom, std::string& erreur,

@@ -3,6 +3,7 @@
 // channel). With TLS the server's certificate and host name are always checked, TLS 1.2 at least.
 // Nothing here throws; every failure comes back as an error text, which never holds the password.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -127,8 +128,8 @@ private:
     std::string courant_;
     // How one name is looked at: 0 MLST, 1 SIZE, 2 the listing (the server knows neither).
     int regardeNom_ = 0;
-    // What this connection learnt of the server's renames (forgotten at each connection).
-    RenommagesServeur renommages_ = RenommagesServeur::Inconnus;
+    // What this connection learnt in each folder (forgotten at each connection).
+    std::map<std::string, SavoirDossier> savoirs_;
 };
 
 // Joins an absolute FTP folder and a relative path ("/", "..", "." and empty parts resolved).
@@ -139,10 +140,4 @@ std::string JoinCheminFtp(const std::string& dossier, const std::string& relatif
 bool EstNomDistantSur(std::string_view nom);
 // `nom` for a message: its control bytes shown as "?".
 std::string NomDistantLisible(std::string_view nom);
-// The name an upload of `nom` is written under until it is whole: hidden, beside the final
-// one, unique, and matching none of the masks of the copies: "." then the name, "." and 8
-// random hexadecimal digits, ".part". It holds at most 255 bytes: the name is cut to its first
-// 240 bytes, never inside a UTF-8 sequence (give the name in the server's encoding).
-std::string NomTemporaireEnvoi(std::string_view nom);
-
 } // namespace plat

@@ -1,7 +1,12 @@
 #include "platform/RemplacementDistant.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
 
+#include "platform/Fichiers.h"
 #include "platform/Ftp.h"
 #include "platform/TexteAnsi.h"
 #include "platform/Textes.h"
@@ -12,12 +17,6 @@ namespace {
 
 using Genre = VueNom::Genre;
 using Etape = EtapeRemplacement;
-
-// A name decides only when told apart, a file only with its size.
-bool Lisible(const VueNom& v)
-{
-    return v.genre != Genre::Inconnu && !(v.genre == Genre::Fichier && v.taille < 0);
-}
 
 DecisionRemplacement Pas(Etape etape)
 {
@@ -40,7 +39,25 @@ std::string Raison(const IssueCommande& c, std::string_view refus)
     return c.reponse == ReponseDistante::Refusee ? Complete(refus, {c.raison}) : c.raison;
 }
 
+// Why the files of a folder so known go straight under their name.
+std::string_view PourquoiDirect(const SavoirDossier& savoir)
+{
+    return savoir.renommages == RenommagesServeur::Refuses ? textes::PourquoiDirectRenommages
+                                                           : textes::PourquoiDirectEcrasement;
+}
+
 } // namespace
+
+bool Lisible(const VueNom& v)
+{
+    return v.genre != Genre::Inconnu && !(v.genre == Genre::Fichier && v.taille < 0);
+}
+
+bool EnvoiDirectSeul(const SavoirDossier& savoir)
+{
+    return savoir.renommages == RenommagesServeur::Refuses ||
+           (savoir.suppressions == Permission::Refusee && savoir.ecrasements == Permission::Refusee);
+}
 
 bool MemeNomSansCasse(std::string_view a, std::string_view b)
 {
@@ -77,15 +94,25 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
     const std::string raisonRenommage = Raison(e.renommage, tx::RenommageRefuse);
     // Whether a rename is known to succeed on this connection (the old file may then be deleted
     // for one), or known refused whatever the target.
-    const bool renommagesPossibles = e.renommagesServeur == RenommagesServeur::Possibles ||
+    const bool renommagesPossibles = e.savoir.renommages == RenommagesServeur::Possibles ||
                                      (e.sondeEnvoyee && e.sonde.reponse == R::Faite);
-    const bool renommagesRefuses = e.renommagesServeur == RenommagesServeur::Refuses && !renommagesPossibles;
+    const bool renommagesRefuses = e.savoir.renommages == RenommagesServeur::Refuses && !renommagesPossibles;
+    // The folder renames onto free names only: the old file is deleted before the rename.
+    const bool supprimerAvant = renommagesPossibles && e.savoir.ecrasements == Permission::Refusee &&
+                                e.savoir.suppressions != Permission::Refusee;
+    // The deletion of the old file refused (known, or answered): the file goes straight under
+    // its name, the old one seen standing.
+    const bool suppressionRefusee = e.savoir.suppressions == Permission::Refusee ||
+                                    (e.suppressionEnvoyee && e.suppression.reponse == R::Refusee);
     // After a stop, one rename more once the deletion of the old file got its reply.
     const bool renommeApresArret =
         e.arret && e.suppressionEnvoyee && e.suppression.reponse != R::SansReponse && !e.renommageApresArret;
 
-    // The temporary file removed (once), then the end said as `efface`, `vide` or `reste`.
-    auto retire = [&](std::string efface, std::string vide, std::string reste) {
+    // The temporary file removed (once), then the end said as `efface`, `vide` or `reste`. After
+    // a rename without reply it is left whole where it is (`suspens`): that rename may still land.
+    auto retire = [&](std::string efface, std::string vide, std::string reste, std::string suspens) {
+        if (e.renommageSansReponse)
+            return Fin(std::move(suspens));
         if (!e.retraitEnvoye)
             return Pas(Etape::RetirerTemporaire);
         return Fin(e.retrait == FinTemporaire::Effacee ? std::move(efface)
@@ -95,7 +122,8 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
     // The old file untouched: the upload goes.
     auto garde = [&](std::string efface, const std::string& raison) {
         return retire(std::move(efface), Complete(tx::EnvoiTemporaireVide, {raison, t, f}),
-                      Complete(tx::EnvoiTemporaireNonEfface, {raison, t, f}));
+                      Complete(tx::EnvoiTemporaireNonEfface, {raison, t, f}),
+                      Complete(tx::EnvoiRenommageEnSuspens, {raison, f, t}));
     };
     // The old file seen, and no deletion that may still land: the upload goes.
     auto ancienGarde = [&](const std::string& raison) {
@@ -108,27 +136,33 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
 
     // Uploaded again under the final name: the temporary file goes, whatever that upload did.
     if (e.directEnvoye) {
+        const std::string_view pourquoi = renommagesRefuses || (!renommagesPossibles && !suppressionRefusee)
+                                              ? tx::PourquoiDirectRenommages
+                                              : tx::PourquoiDirectEcrasement;
         if (e.direct.reponse != R::Faite)
-            return Fin(Complete(tx::EnvoiDirectInacheve, {Raison(e.direct, tx::EnvoiDirectRefuse), f, f, t}));
-        if (!e.retraitEnvoye)
+            return Fin(Complete(tx::EnvoiDirectInacheve, {Raison(e.direct, tx::EnvoiDirectRefuse), pourquoi, f, f, t}));
+        if (!e.retraitEnvoye && !e.renommageSansReponse)
             return Pas(Etape::RetirerTemporaire);
-        return EnPlace(e.retrait == FinTemporaire::Effacee ? Complete(tx::EnvoiDirect, {f})
-                       : e.retrait == FinTemporaire::Videe ? Complete(tx::EnvoiDirectTemporaireVide, {f, t})
-                                                           : Complete(tx::EnvoiDirectTemporaireReste, {f, t}));
+        return EnPlace(e.retrait == FinTemporaire::Effacee ? Complete(tx::EnvoiDirect, {pourquoi, f})
+                       : e.retrait == FinTemporaire::Videe ? Complete(tx::EnvoiDirectTemporaireVide, {pourquoi, f, t})
+                                                           : Complete(tx::EnvoiDirectTemporaireReste, {pourquoi, f, t}));
     }
 
     if (!e.suppressionEnvoyee && e.renommages == 0) {
         if (!e.arret)
-            return Pas(renommagesRefuses ? Etape::EnvoyerDirect : Etape::Renommer);
+            return Pas(renommagesRefuses ? Etape::EnvoyerDirect : supprimerAvant ? Etape::Supprimer : Etape::Renommer);
         return garde(e.raisonArret, e.raisonArret);
     }
 
     if (e.suppressionEnvoyee && e.renommages == 0) {
-        // What became of the old file decides.
+        // What became of the old file decides. The deletion came after a refused rename, or
+        // first where the folder renames onto free names only.
         const R suppression = e.suppression.reponse;
-        const std::string raison =
-            suppression == R::Refusee ? raisonRenommage + " ; " + Complete(tx::SuppressionRefusee, {e.suppression.raison})
-                                      : e.suppression.raison;
+        const bool renommageEnvoye = e.renommage.reponse == R::Refusee;
+        const std::string refus = Complete(tx::SuppressionRefusee, {e.suppression.raison});
+        const std::string raison = suppression != R::Refusee ? e.suppression.raison
+                                   : renommageEnvoye         ? raisonRenommage + " ; " + refus
+                                                             : refus;
         // The temporary file was seen whole before the deletion.
         if (suppression == R::Faite)
             return e.arret && !renommeApresArret ? Fin(Complete(tx::EnvoiNonRenomme, {e.raisonArret, f, t, f}))
@@ -138,6 +172,9 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
         if (suppression == R::Refusee) {
             if (!vu)
                 return Fin(Complete(tx::EnvoiNonVerifie, {raison, f, t}));
+            // The old file stands and may not be deleted: the upload goes straight under its name.
+            if (fFichier && !e.arret)
+                return Pas(Etape::EnvoyerDirect);
             if (fFichier)
                 return ancienGarde(raison);
             if (!fAbsent)
@@ -198,6 +235,7 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
     if (!fFichier)  // a folder: nothing to replace
         return retire(Complete(tx::EnvoiCibleDossier, {raison, f, t}),
                       Complete(tx::EnvoiCibleDossierCopieVide, {raison, f, t}),
+                      Complete(tx::EnvoiCibleDossierCopieRestee, {raison, f, t}),
                       Complete(tx::EnvoiCibleDossierCopieRestee, {raison, f, t}));
     // The old file and the whole upload beside it: the rename over the old file was refused.
     // Another free name tells whether renames work at all before the old file is deleted for one.
@@ -208,8 +246,11 @@ DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::st
             return Pas(Etape::EnvoyerDirect);
         return garde(Complete(tx::EnvoiNonRenommeAncienGarde, {e.raisonArret, f}), e.raisonArret);
     }
-    if (!e.arret && renommage == R::Refusee)
-        return Pas(renommagesPossibles ? Etape::Supprimer : Etape::Sonder);
+    if (!e.arret && renommage == R::Refusee) {
+        if (!renommagesPossibles)
+            return Pas(Etape::Sonder);
+        return Pas(suppressionRefusee ? Etape::EnvoyerDirect : Etape::Supprimer);
+    }
     if (encore)
         return Pas(Etape::Renommer);
     return ancienGarde(raison);
@@ -222,10 +263,12 @@ IssueRemplacement RemplaceDistant(TransportRemplacement& transport, const std::s
     EtatRemplacement e;
     e.taille = taille;
     e.raisonArret = transport.RaisonArret();
-    e.renommagesServeur = transport.RenommagesConnus();
-    auto apprend = [&](RenommagesServeur r) {
-        e.renommagesServeur = r;
-        transport.ApprendRenommages(r);
+    e.savoir = transport.Savoir();
+    auto apprend = [&](auto SavoirDossier::*champ, auto valeur) {
+        if (e.savoir.*champ == valeur)
+            return;
+        e.savoir.*champ = valeur;
+        transport.Apprend(e.savoir);
     };
     // The name that holds the upload (another one once renamed to it).
     std::string temporaire = envoye;
@@ -238,7 +281,7 @@ IssueRemplacement RemplaceDistant(TransportRemplacement& transport, const std::s
         switch (d.etape) {
         case Etape::Fini:
             if (d.enPlace && !e.directEnvoye)
-                apprend(RenommagesServeur::Possibles);
+                apprend(&SavoirDossier::renommages, RenommagesServeur::Possibles);
             return {d.enPlace, std::move(d.message)};
         case Etape::Renommer:
             if (e.renommages > 0 && !e.arret) {
@@ -251,7 +294,8 @@ IssueRemplacement RemplaceDistant(TransportRemplacement& transport, const std::s
             ++e.renommages;
             e.regarde = false;
             if (e.renommage.reponse == R::Faite)
-                apprend(RenommagesServeur::Possibles);
+                apprend(&SavoirDossier::renommages, RenommagesServeur::Possibles);
+            e.renommageSansReponse = e.renommageSansReponse || e.renommage.reponse == R::SansReponse;
             break;
         case Etape::Sonder: {
             // The look before stays true but for the upload's name.
@@ -260,16 +304,17 @@ IssueRemplacement RemplaceDistant(TransportRemplacement& transport, const std::s
             e.sondeEnvoyee = true;
             e.nomSonde = NomDistantLisible(autre);
             if (e.sonde.reponse == R::Faite) {
-                apprend(RenommagesServeur::Possibles);
+                apprend(&SavoirDossier::renommages, RenommagesServeur::Possibles);
                 temporaire = autre;
                 t = e.nomSonde;
             } else if (e.sonde.reponse == R::Refusee) {
-                apprend(RenommagesServeur::Refuses);
+                apprend(&SavoirDossier::renommages, RenommagesServeur::Refuses);
             }
             break;
         }
         case Etape::EnvoyerDirect:
-            apprend(RenommagesServeur::Refuses);
+            if (e.savoir.renommages != RenommagesServeur::Possibles && !(e.sondeEnvoyee && e.sonde.reponse == R::Faite))
+                apprend(&SavoirDossier::renommages, RenommagesServeur::Refuses);
             e.direct = transport.EnvoieDirect(nom);
             e.directEnvoye = true;
             break;
@@ -278,11 +323,23 @@ IssueRemplacement RemplaceDistant(TransportRemplacement& transport, const std::s
             e.suppressionEnvoyee = true;
             e.renommages = 0;
             e.regarde = false;
+            if (e.suppression.reponse == R::Faite)
+                apprend(&SavoirDossier::suppressions, Permission::Accordee);
             break;
         case Etape::Regarder:
-            e.temporaire = transport.Regarde(temporaire);
-            e.final = Lisible(e.temporaire) ? transport.Regarde(nom) : VueNom{};
+            transport.RegardeNoms(temporaire, nom, e.temporaire, e.final);
             e.regarde = e.lisible = true;
+            // After a refusal the names tell what the folder does: a whole upload beside the
+            // old file, not renamed over it by a connection whose renames work; the old file
+            // still there after its deletion was refused.
+            if (Lisible(e.temporaire) && Lisible(e.final) && e.final.genre == VueNom::Genre::Fichier) {
+                const bool entier = e.temporaire.genre == VueNom::Genre::Fichier && e.temporaire.taille == e.taille;
+                if (!e.suppressionEnvoyee && e.renommage.reponse == R::Refusee && entier &&
+                    e.savoir.renommages == RenommagesServeur::Possibles)
+                    apprend(&SavoirDossier::ecrasements, Permission::Refusee);
+                if (e.suppressionEnvoyee && e.renommages == 0 && e.suppression.reponse == R::Refusee)
+                    apprend(&SavoirDossier::suppressions, Permission::Refusee);
+            }
             break;
         case Etape::Lister:
             e.lisible = transport.Liste(temporaire, nom, e.temporaire, e.final);
@@ -312,12 +369,176 @@ FinTemporaire RetireTemporaireEnvoi(TransportRemplacement& transport, const std:
     return FinTemporaire::Restee;
 }
 
-IssueRemplacement FinEnvoiDirect(const IssueCommande& envoi, const std::string& nom)
+namespace {
+
+// The end of an upload straight under `nom` (`pourquoi`), the temporary file `t` having ended as
+// `reste`.
+IssueRemplacement FinDirect(const IssueCommande& envoi, const std::string& nom, std::string_view pourquoi,
+                            const std::string& t, FinTemporaire reste)
 {
     const std::string f = NomDistantLisible(nom);
-    if (envoi.reponse == ReponseDistante::Faite)
-        return {true, Complete(textes::EnvoiDirect, {f})};
-    return {false, Complete(textes::EnvoiDirectInacheveSansCopie, {Raison(envoi, textes::EnvoiDirectRefuse), f, f})};
+    if (envoi.reponse != ReponseDistante::Faite)
+        return {false, Complete(textes::EnvoiDirectInacheveSansCopie,
+                                {Raison(envoi, textes::EnvoiDirectRefuse), pourquoi, f, f})};
+    return {true, reste == FinTemporaire::Effacee ? Complete(textes::EnvoiDirect, {pourquoi, f})
+                  : reste == FinTemporaire::Videe ? Complete(textes::EnvoiDirectTemporaireVide, {pourquoi, f, t})
+                                                  : Complete(textes::EnvoiDirectTemporaireReste, {pourquoi, f, t})};
+}
+
+// What the trial before the data ended with: the upload's end when nothing more is to be done,
+// and what became of the empty temporary file where renames are refused.
+struct Essai {
+    std::optional<IssueRemplacement> fin;
+    FinTemporaire temporaire = FinTemporaire::Effacee;
+};
+
+// Learns whether the folder renames, before any data is sent: an empty file under `temporaire`,
+// renamed to another free name. Done: it is removed there (which tells whether the account may
+// delete) or, refused, renamed back. Refused while both names are seen as expected: renames are
+// refused; the empty file goes (or stays, the account refusing that too). Anything else ends the
+// upload: nothing was sent and the remote file is untouched.
+Essai EssaieRenommages(TransportRemplacement& transport, const std::string& temporaire, const std::string& nom)
+{
+    using R = ReponseDistante;
+    const std::string f = NomDistantLisible(nom), t = NomDistantLisible(temporaire);
+    SavoirDossier savoir = transport.Savoir();
+    auto apprend = [&](auto SavoirDossier::*champ, auto valeur) {
+        savoir.*champ = valeur;
+        transport.Apprend(savoir);
+    };
+    auto echec = [&](const std::string& raison) { return Essai{IssueRemplacement{false, Complete(textes::EssaiEchoue, {raison, f})}}; };
+    // Removes the empty file `vide` (`v` as the report shows it) on the way out.
+    auto retireEtEchoue = [&](const std::string& raison, const std::string& vide, const std::string& v) {
+        if (transport.RetireTemporaire(vide).reponse == R::Faite)
+            return echec(raison);
+        return Essai{IssueRemplacement{false, Complete(textes::EssaiEchoueVideReste, {raison, f, v})}};
+    };
+    if (transport.ArretDemande())
+        return echec(transport.RaisonArret());
+    const IssueCommande vide = transport.VideTemporaire(temporaire);
+    if (vide.reponse == R::Refusee)
+        return echec(Complete(textes::EssaiEnvoiRefuse, {vide.raison}));
+    if (vide.reponse == R::SansReponse)
+        return {IssueRemplacement{false, Complete(textes::EssaiEchoueVideReste, {vide.raison, f, t})}};
+    if (transport.ArretDemande())
+        return retireEtEchoue(transport.RaisonArret(), temporaire, t);
+
+    const std::string autre = transport.AutreTemporaire(nom);
+    const std::string a = NomDistantLisible(autre);
+    const IssueCommande renommage = transport.Renomme(temporaire, autre);
+    if (renommage.reponse == R::SansReponse)
+        return {IssueRemplacement{false, Complete(textes::EssaiEchoueVideResteDeux, {renommage.raison, f, t, a})}};
+    if (renommage.reponse == R::Faite) {
+        apprend(&SavoirDossier::renommages, RenommagesServeur::Possibles);
+        if (transport.ArretDemande())
+            return retireEtEchoue(transport.RaisonArret(), autre, a);
+        const IssueCommande retrait = transport.RetireTemporaire(autre);
+        if (retrait.reponse == R::Faite) {
+            apprend(&SavoirDossier::suppressions, Permission::Accordee);
+            return {};
+        }
+        if (retrait.reponse == R::Refusee) {
+            // Its own new file: the account may not delete. The empty file goes back under the
+            // temporary name, the only one a later upload of `nom` leaves.
+            const VueNom vue = transport.Regarde(autre);
+            if (vue.genre == VueNom::Genre::Fichier && vue.taille == 0)
+                apprend(&SavoirDossier::suppressions, Permission::Refusee);
+            if (vue.genre != VueNom::Genre::Absent)
+                transport.Renomme(autre, temporaire);
+        }
+        return {};
+    }
+    // Refused: a refusal says nothing of why; the two names tell whether it was the rename itself.
+    const std::string raison = Complete(textes::RenommageEssaiRefuse, {renommage.raison});
+    VueNom vueT, vueA;
+    transport.RegardeNoms(temporaire, autre, vueT, vueA);
+    if (vueT.genre != VueNom::Genre::Fichier || vueT.taille != 0 || vueA.genre != VueNom::Genre::Absent)
+        return retireEtEchoue(raison + " ; " + std::string(textes::EtatNonVerifie), temporaire, t);
+    apprend(&SavoirDossier::renommages, RenommagesServeur::Refuses);
+    const IssueCommande retrait = transport.RetireTemporaire(temporaire);
+    if (retrait.reponse == R::Refusee)
+        apprend(&SavoirDossier::suppressions, Permission::Refusee);
+    return {std::nullopt, retrait.reponse == R::Faite     ? FinTemporaire::Effacee
+                          : retrait.reponse == R::Refusee ? FinTemporaire::Videe
+                                                          : FinTemporaire::Restee};
+}
+
+// 32-bit FNV-1a.
+uint32_t Empreinte32(std::string_view texte)
+{
+    uint32_t h = 2166136261u;
+    for (const char c : texte) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+// "." then `nom` cut to keep the whole within 255 bytes, "." and `chiffres`, ".part".
+std::string NomCache(std::string_view nom, std::string_view chiffres)
+{
+    constexpr size_t CopieMax = 255 - 15;
+    size_t longueur = std::min(nom.size(), CopieMax);
+    while (longueur > 0 && longueur < nom.size() && (static_cast<unsigned char>(nom[longueur]) & 0xC0) == 0x80)
+        --longueur;
+    return "." + std::string(nom.substr(0, longueur)) + "." + std::string(chiffres) + ".part";
+}
+
+std::string ChiffresTemporaire(std::string_view nom)
+{
+    char chiffres[9];
+    std::snprintf(chiffres, sizeof chiffres, "%08x", static_cast<unsigned>(Empreinte32(nom)));
+    return chiffres;
+}
+
+} // namespace
+
+IssueRemplacement EnvoieRemplacant(TransportRemplacement& transport, const std::string& nom)
+{
+    using R = ReponseDistante;
+    const std::string f = NomDistantLisible(nom);
+    if (EnvoiDirectSeul(transport.Savoir()))
+        return FinEnvoiDirect(transport.EnvoieDirect(nom), nom, transport.Savoir());
+    const std::string temporaire = transport.NomTemporaire(nom);
+    const std::string t = NomDistantLisible(temporaire);
+    if (transport.Savoir().renommages == RenommagesServeur::Inconnus) {
+        const Essai essai = EssaieRenommages(transport, temporaire, nom);
+        if (essai.fin)
+            return *essai.fin;
+        if (EnvoiDirectSeul(transport.Savoir()))
+            return FinDirect(transport.EnvoieDirect(nom), nom, PourquoiDirect(transport.Savoir()), t, essai.temporaire);
+    }
+    long long envoyes = -1;
+    const IssueCommande donnees = transport.EnvoieTemporaire(temporaire, envoyes);
+    if (donnees.reponse != R::Faite) {
+        // Nothing renamed: the temporary file goes, or where the server refuses, is emptied.
+        const FinTemporaire fin = RetireTemporaireEnvoi(transport, temporaire);
+        std::string message = Complete(textes::EnvoiNonRenommeAncienGarde, {donnees.raison, f});
+        if (fin != FinTemporaire::Effacee)
+            message += " ; " + Complete(fin == FinTemporaire::Videe ? textes::TemporaireVide : textes::TemporaireReste, {t});
+        return {false, std::move(message)};
+    }
+    return RemplaceDistant(transport, temporaire, nom, envoyes);
+}
+
+IssueRemplacement FinEnvoiDirect(const IssueCommande& envoi, const std::string& nom, const SavoirDossier& savoir)
+{
+    return FinDirect(envoi, nom, PourquoiDirect(savoir), {}, FinTemporaire::Effacee);
+}
+
+std::string NomTemporaireEnvoi(std::string_view nom)
+{
+    return NomCache(nom, ChiffresTemporaire(nom));
+}
+
+std::string NomSondeEnvoi(std::string_view nom)
+{
+    const std::string fixe = ChiffresTemporaire(nom);
+    std::string chiffres;
+    do
+        chiffres = TirageAleatoire("0123456789abcdef", 8);
+    while (chiffres == fixe);
+    return NomCache(nom, chiffres);
 }
 
 } // namespace plat

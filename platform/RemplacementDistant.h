@@ -1,8 +1,13 @@
 #pragma once
-// Putting a whole upload, held under a temporary name beside its final name, in place of a remote
-// file: the rename over the final name and, on a server that refuses to rename over an existing
-// file, the deletion of the old file first. Written once for every client (FTP, SFTP), each over
-// its own commands (TransportRemplacement).
+// Uploading a file in place of a remote file, written once for every client (FTP, SFTP), each
+// over its own commands (TransportRemplacement): EnvoieRemplacant learns first, with an empty
+// temporary file, whether the folder renames at all (the data then goes straight under its name
+// where it does not, sent once); otherwise the data goes to a temporary name beside the final
+// one (NomTemporaireEnvoi: one name per remote name, so that what an account that may not
+// delete leaves never piles up), and RemplaceDistant puts it in place: the rename over the final
+// name and, on a server that refuses to rename over an existing file, the deletion of the old
+// file first, or where that deletion is refused and the old file stands, the upload straight
+// under its name. What a connection learns holds for the folder it learnt it in (SavoirDossier).
 //
 // Only a reply is a fact. A command that timed out, was cut by a stop or lost its connection
 // (SansReponse) has an unknown outcome that may still be carried out later; what the server is
@@ -16,6 +21,8 @@
 //   again straight under the final name (overwriting, not in one step), then the temporary file
 //   is removed; when that upload fails the temporary file stays whole;
 // - once a deletion was sent without a refusal in reply, the temporary file is never removed;
+// - once a rename of the temporary file got no reply (it may still move it), the temporary file
+//   is neither written, emptied nor removed: it stays whole and named;
 // - after a stop no deletion is sent, but once the deletion got its reply (none may land later)
 //   one rename still goes when no file holds the final name: the old file is not left missing;
 // - the temporary file is removed only when no deletion may land and the final name is seen to
@@ -59,6 +66,23 @@ enum class RenommagesServeur {
     Refuses,    // refused whatever the target
 };
 
+enum class Permission { Inconnue, Accordee, Refusee };
+
+// What a connection learnt, from the server's replies, in one folder (forgotten with the
+// connection; another folder starts unknown).
+struct SavoirDossier {
+    RenommagesServeur renommages = RenommagesServeur::Inconnus;
+    // The deletion of a file this connection made.
+    Permission suppressions = Permission::Inconnue;
+    // A rename onto an existing file (refused: the server renames onto free names only).
+    Permission ecrasements = Permission::Inconnue;
+    bool operator==(const SavoirDossier&) const = default;
+};
+
+// Whether files go straight under their name in a folder so known: renames refused, or a file
+// can neither be renamed over nor deleted.
+bool EnvoiDirectSeul(const SavoirDossier& savoir);
+
 // What the server shows under one name.
 struct VueNom {
     enum class Genre {
@@ -76,6 +100,18 @@ struct EntreeVue {
     VueNom vue;
 };
 
+// The name an upload of `nom` is written under until it is whole: hidden, beside the final one,
+// the same for every upload of `nom`, and matching none of the masks of the copies: "." then the
+// name, "." and 8 hexadecimal digits that depend on the whole name, ".part". It holds at most 255
+// bytes: the name is cut to its first 240 bytes, never inside a UTF-8 sequence (give the name in
+// the server's encoding).
+std::string NomTemporaireEnvoi(std::string_view nom);
+// Another name of that shape, with 8 random digits (never NomTemporaireEnvoi's).
+std::string NomSondeEnvoi(std::string_view nom);
+
+// A name decides only when told apart, a file only with its size.
+bool Lisible(const VueNom& vue);
+
 // Whether two names differ only in the letter case of their ASCII letters.
 bool MemeNomSansCasse(std::string_view a, std::string_view b);
 // What a folder's listing shows under `nom`: the entry of that exact name; when only a name that
@@ -91,23 +127,37 @@ public:
     virtual IssueCommande Supprime(const std::string& nom) = 0;
     // One name, without a listing (a stat; SIZE or MLST over FTP).
     virtual VueNom Regarde(const std::string& nom) = 0;
+    // Two names at once: one Regarde each, or where the client's looks are listings, one listing.
+    virtual void RegardeNoms(const std::string& a, const std::string& b, VueNom& vueA, VueNom& vueB)
+    {
+        vueA = Regarde(a);
+        vueB = Lisible(vueA) ? Regarde(b) : VueNom{};
+    }
     // The folder's listing, for the two names; false when it could not be read whole.
     virtual bool Liste(const std::string& temporaire, const std::string& nom, VueNom& vueTemporaire,
                        VueNom& vueNom) = 0;
     // Removes the temporary file (after a stop too, when the client can).
     virtual IssueCommande RetireTemporaire(const std::string& temporaire) = 0;
-    // Overwrites the temporary file with an empty upload (after a stop too, when the client can).
+    // Overwrites (or makes) the temporary file with an empty upload (after a stop too, when the
+    // client can).
     virtual IssueCommande VideTemporaire(const std::string& temporaire) = 0;
+    // Uploads the local file's data under `temporaire` (overwriting it), with the client's
+    // progress: done once the server took it whole, `envoyes` its bytes. A refusal's or a failure's
+    // `raison` is the client's sentence (a full disk, a refusal, with the server's reply).
+    virtual IssueCommande EnvoieTemporaire(const std::string& temporaire, long long& envoyes) = 0;
     virtual bool ArretDemande() const = 0;
     // Waits, ended early by a stop.
     virtual void Pause(int ms) = 0;
     // How a stop is named in the report ("Transfert annulé").
     virtual std::string RaisonArret() const = 0;
-    // What the client's connection knows of renames (forgotten with the connection), and what
-    // it learnt.
-    virtual RenommagesServeur RenommagesConnus() const = 0;
-    virtual void ApprendRenommages(RenommagesServeur renommages) = 0;
-    // A fresh temporary name for `nom` (NomTemporaireEnvoi, in the server's bytes).
+    // What the client's connection knows of the upload's folder (forgotten with the
+    // connection), and what it learnt there.
+    virtual SavoirDossier Savoir() const = 0;
+    virtual void Apprend(const SavoirDossier& savoir) = 0;
+    // The temporary name of `nom` (NomTemporaireEnvoi of the name in the server's bytes).
+    virtual std::string NomTemporaire(const std::string& nom) { return NomTemporaireEnvoi(nom); }
+    // A fresh name beside `nom`, other than its temporary name (NomSondeEnvoi, in the server's
+    // bytes).
     virtual std::string AutreTemporaire(const std::string& nom) = 0;
     // Uploads the local file again, straight under `nom` (overwriting it): done once the server
     // took it whole.
@@ -143,7 +193,9 @@ struct EtatRemplacement {
     bool regarde = false;
     bool lisible = false;
     VueNom temporaire, final;
-    RenommagesServeur renommagesServeur = RenommagesServeur::Inconnus;
+    SavoirDossier savoir;
+    // A rename of the temporary file got no reply: it may still move it.
+    bool renommageSansReponse = false;
     // The rename of the temporary file to another free name (`nomSonde`, as the report shows
     // it), which tells whether renames work; once done that name holds the upload.
     bool sondeEnvoyee = false;
@@ -190,8 +242,17 @@ struct IssueRemplacement {
 IssueRemplacement RemplaceDistant(TransportRemplacement& transport, const std::string& temporaire,
                                   const std::string& nom, long long taille);
 
-// The end of an upload made straight under `nom` (no temporary file: renames are known refused
-// on the connection), from its outcome `envoi`.
-IssueRemplacement FinEnvoiDirect(const IssueCommande& envoi, const std::string& nom);
+// Uploads the client's local file in place of `nom` in the transport's folder: straight under
+// its name where the folder is known to allow nothing else (EnvoiDirectSeul); otherwise, while
+// the folder's renames are unknown, an empty file under the temporary name is renamed to another
+// free name and back (or removed) to learn them before any data is sent; then the data goes under
+// the temporary name and RemplaceDistant puts it in place. A failed upload removes its temporary
+// file (or, refused, empties it).
+IssueRemplacement EnvoieRemplacant(TransportRemplacement& transport, const std::string& nom);
+
+// The end of an upload made straight under `nom` (no temporary file: the folder is known to
+// allow nothing else, `savoir`), from its outcome `envoi`.
+IssueRemplacement FinEnvoiDirect(const IssueCommande& envoi, const std::string& nom, const SavoirDossier& savoir);
+
 
 } // namespace plat

@@ -20,11 +20,9 @@ inline constexpr std::string_view NomDossierInvalide = "Nom de dossier invalide 
 inline constexpr std::string_view FichierImpossibleACreer = "Le fichier <%s> ne peut pas être créé"_ansi;
 // %s: a remote file name.
 inline constexpr std::string_view NomFichierDistantInvalide = "Nom de fichier distant invalide : %s"_ansi;
-// %s: the server's reply. The old remote file stays as it was.
-inline constexpr std::string_view EnvoiDisquePlein =
-    "disque plein sur le serveur, le fichier distant est resté tel qu'il était (réponse : %s)"_ansi;
-inline constexpr std::string_view EnvoiRefuse =
-    "envoi refusé par le serveur, le fichier distant est resté tel qu'il était (réponse : %s)"_ansi;
+// %s: the server's reply (the rule adds that the old remote file stays as it was).
+inline constexpr std::string_view EnvoiDisquePlein = "disque plein sur le serveur (réponse : %s)"_ansi;
+inline constexpr std::string_view EnvoiRefuse = "envoi refusé par le serveur (réponse : %s)"_ansi;
 inline constexpr std::string_view TransfertAnnule = "Transfert annulé"_ansi;
 // %s: the server's reply to a rename.
 inline constexpr std::string_view RenommageRefuse = "renommage refusé par le serveur (réponse : %s)"_ansi;
@@ -119,26 +117,52 @@ inline constexpr std::string_view EnvoiDisparuSuppressionCoupee =
 inline constexpr std::string_view EnvoiSondeSansReponse =
     "%s ; le fichier distant <%s> n'a pas été supprimé et la copie envoyée, entière, a été laissée sur le "
     "serveur sous le nom <%s> ou <%s>"_ansi;
-// The server refuses every rename: the file was uploaded again straight under its name. %s: the
-// remote name (then the temporary name, which could not be removed).
-inline constexpr std::string_view EnvoiDirect =
-    "renommages refusés par le serveur : <%s> a été envoyé directement sous son nom"_ansi;
+// Why a file went straight under its name (the first %s of the texts below).
+inline constexpr std::string_view PourquoiDirectRenommages = "renommages refusés par le serveur"_ansi;
+inline constexpr std::string_view PourquoiDirectEcrasement =
+    "le serveur ne renomme pas sur un fichier existant et n'en permet pas la suppression"_ansi;
+// The file was uploaded straight under its name: %s why, the remote name (then the temporary
+// name, which could not be removed).
+inline constexpr std::string_view EnvoiDirect = "%s : <%s> a été envoyé directement sous son nom"_ansi;
 inline constexpr std::string_view EnvoiDirectTemporaireReste =
-    "renommages refusés par le serveur : <%s> a été envoyé directement sous son nom ; la copie envoyée <%s> "
-    "n'a pas pu être effacée et peut rester sur le serveur"_ansi;
+    "%s : <%s> a été envoyé directement sous son nom ; la copie envoyée <%s> n'a pas pu être effacée et peut "
+    "rester sur le serveur"_ansi;
 inline constexpr std::string_view EnvoiDirectTemporaireVide =
-    "renommages refusés par le serveur : <%s> a été envoyé directement sous son nom ; la copie envoyée <%s> "
-    "n'a pas pu être effacée et reste vide sur le serveur"_ansi;
+    "%s : <%s> a été envoyé directement sous son nom ; la copie envoyée <%s> n'a pas pu être effacée et reste "
+    "vide sur le serveur"_ansi;
 // %s: the server's reply to that upload.
 inline constexpr std::string_view EnvoiDirectRefuse = "envoi refusé par le serveur (réponse : %s)"_ansi;
-// That upload failed: %s why, the remote name twice (then the temporary name, kept whole).
+// That upload failed: %s why it failed, why it was made, the remote name twice (then the
+// temporary name, kept whole).
 inline constexpr std::string_view EnvoiDirectInacheve =
-    "%s ; renommages refusés par le serveur, l'envoi direct sous le nom <%s> n'a pas abouti : <%s> peut être "
-    "incomplet ou manquer jusqu'à la prochaine publication ; la copie envoyée reste entière sur le serveur sous "
-    "le nom <%s>"_ansi;
+    "%s ; %s, l'envoi direct sous le nom <%s> n'a pas abouti : <%s> peut être incomplet ou manquer jusqu'à la "
+    "prochaine publication ; la copie envoyée reste entière sur le serveur sous le nom <%s>"_ansi;
 inline constexpr std::string_view EnvoiDirectInacheveSansCopie =
-    "%s ; renommages refusés par le serveur, l'envoi direct sous le nom <%s> n'a pas abouti : <%s> peut être "
-    "incomplet ou manquer jusqu'à la prochaine publication"_ansi;
+    "%s ; %s, l'envoi direct sous le nom <%s> n'a pas abouti : <%s> peut être incomplet ou manquer jusqu'à la "
+    "prochaine publication"_ansi;
+// A rename of the upload got no reply and the old file was not deleted: %s why, the remote name,
+// the temporary name (never removed: the rename may still land).
+inline constexpr std::string_view EnvoiRenommageEnSuspens =
+    "%s ; le fichier distant <%s> n'a pas été supprimé et, si le renommage resté sans réponse aboutit encore, "
+    "sera remplacé par la copie envoyée, laissée entière sur le serveur sous le nom <%s>"_ansi;
+// Before any data: an empty file under the temporary name, renamed to another name, tells
+// whether renames work. %s: the server's reply.
+inline constexpr std::string_view EssaiEnvoiRefuse =
+    "envoi d'un fichier vide d'essai refusé par le serveur (réponse : %s)"_ansi;
+inline constexpr std::string_view RenommageEssaiRefuse = "renommage d'essai refusé par le serveur (réponse : %s)"_ansi;
+// The trial failed, nothing sent: %s why, the remote name.
+inline constexpr std::string_view EssaiEchoue =
+    "%s ; rien n'a été envoyé : le fichier distant <%s> est resté tel qu'il était"_ansi;
+// The same, an empty file may stay: %s why, the remote name, the temporary name (then the other one).
+inline constexpr std::string_view EssaiEchoueVideReste =
+    "%s ; rien n'a été envoyé : le fichier distant <%s> est resté tel qu'il était ; un fichier vide peut rester "
+    "sur le serveur sous le nom <%s>"_ansi;
+inline constexpr std::string_view EssaiEchoueVideResteDeux =
+    "%s ; rien n'a été envoyé : le fichier distant <%s> est resté tel qu'il était ; un fichier vide peut rester "
+    "sur le serveur sous le nom <%s> ou <%s>"_ansi;
+// The data upload failed before any rename: %s why, the remote name.
+// What the server shows after the trial's rename was refused could not be read.
+inline constexpr std::string_view EtatNonVerifie = "l'état du serveur n'a pas pu être vérifié"_ansi;
 // %s: the limit in bytes.
 inline constexpr std::string_view ReponseTropLongue = "Réponse du serveur trop longue (plus de %s octets)"_ansi;
 // Why a file could not be written (RaisonEchecEcriture).

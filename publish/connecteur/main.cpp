@@ -436,12 +436,6 @@ std::string Statut(unsigned long statut)
     return std::string(texte) + " (" + plat::Complete(textes::StatutInconnu, {std::to_string(statut)}) + ")";
 }
 
-// A name decides only when told apart, a file only with its size.
-bool VueLisible(const plat::VueNom& v)
-{
-    return v.genre != plat::VueNom::Genre::Inconnu && !(v.genre == plat::VueNom::Genre::Fichier && v.taille < 0);
-}
-
 // A wait given up: for its deadline, or for a stop.
 constexpr long AttenteDepassee = -1000;
 constexpr long AttenteArretee = -1001;
@@ -1150,8 +1144,7 @@ public:
         return false;
     }
 
-    // Uploads to a temporary name beside the final one, then puts it in place as the platform's
-    // rule says.
+    // Uploads the local file in place of `nom` in `dossier`, as the platform's rule says.
     bool Envoie(std::string_view local, std::string_view dossier, std::string_view nom)
     {
         const std::string action = "Envoi de " + std::string(local) + " vers " + plat::NomDistantLisible(nom);
@@ -1169,30 +1162,11 @@ public:
             return false;
         }
         Transport transport(*this, local, dossier);
-        const std::string nomServeur = plat::AnsiVersUtf8(nom);
-        transport.Nomme(nomServeur);
-        // The server refuses renames in this session: straight under the final name.
-        if (renommages_ == plat::RenommagesServeur::Refuses) {
-            const plat::IssueRemplacement issue =
-                plat::FinEnvoiDirect(transport.EnvoieDirect(nomServeur), nomServeur);
-            return FinEnvoi(transport, action, issue);
-        }
-        const std::string temporaire = plat::NomTemporaireEnvoi(nomServeur);
-        transport.Nomme(temporaire);
-        long long envoyes = 0;
-        const plat::IssueCommande envoi = transport.EnvoieTemporaire(temporaire, envoyes);
-        if (envoi.reponse != plat::ReponseDistante::Faite) {
-            rapport_.Erreur(action + " : " + envoi.raison);
-            // Nothing made on the server: nothing to remove.
-            if (!creeEnvoi_)
-                return false;
-            RetireAvantSuppression(transport, action, envoi.raison, temporaire, nomServeur);
-            return false;
-        }
+        // After a stop, the rule's looks and clean-up go on (within the clean-up's delay).
         nettoyage_ = true;
-        const plat::IssueRemplacement issue = plat::RemplaceDistant(transport, temporaire, nomServeur, envoyes);
+        const plat::IssueRemplacement issue = plat::EnvoieRemplacant(transport, std::string(nom));
         nettoyage_ = false;
-        return FinEnvoi(transport, action, issue);
+        return FinEnvoi(action, issue);
     }
 
     bool Recoit(std::string_view dossier, std::string_view nom, std::string_view local)
@@ -1226,8 +1200,9 @@ private:
         long long taille = -1;
     };
 
-    // The platform's replacement over this session, in the folder of the upload (names in the
-    // server's bytes).
+    // The platform's replacement over this session, in the folder of the upload. The rule has the
+    // names in 8-bit text, as the report shows them; they go to the server in UTF-8, and the
+    // temporary names are made from the server's bytes.
     class Transport final : public plat::TransportRemplacement {
     public:
         Transport(Session& session, std::string_view local, std::string_view dossier)
@@ -1246,14 +1221,14 @@ private:
             return vue;
         }
         // One stat each; where the server refuses stat, one listing for both.
-        void RegardeNoms(const std::string& a, const std::string& b, plat::VueNom& vueA, plat::VueNom& vueB)
+        void RegardeNoms(const std::string& a, const std::string& b, plat::VueNom& vueA, plat::VueNom& vueB) override
         {
             vueA = vueB = {};
             if (!s_.statRefuse_) {
                 std::optional<plat::VueNom> vue = s_.Stat(Chemin(a));
                 if (vue) {
                     vueA = *vue;
-                    if (b.empty() || !VueLisible(vueA))
+                    if (b.empty() || !plat::Lisible(vueA))
                         return;
                     vue = s_.Stat(Chemin(b));
                     if (vue) {
@@ -1278,59 +1253,43 @@ private:
         plat::IssueCommande VideTemporaire(const std::string& temporaire) override
         {
             long long envoyes = 0;
-            return s_.Televerse({}, dossier_, Chemin(temporaire), envoyes);
+            return s_.Televerse({}, dossier_, Chemin(temporaire), envoyes, false);
         }
-        plat::IssueCommande EnvoieTemporaire(const std::string& temporaire, long long& envoyes)
+        plat::IssueCommande EnvoieTemporaire(const std::string& temporaire, long long& envoyes) override
         {
-            return s_.Televerse(local_, dossier_, Chemin(temporaire), envoyes);
+            envoyes = 0;
+            if (gInterrompu)
+                return {plat::ReponseDistante::SansReponse, std::string(textes::Interrompu)};
+            return s_.Televerse(local_, dossier_, Chemin(temporaire), envoyes, true);
         }
         bool ArretDemande() const override { return gInterrompu; }
         void Pause(int ms) override { ::Pause(ms); }
         std::string RaisonArret() const override { return std::string(textes::Interrompu); }
-        plat::RenommagesServeur RenommagesConnus() const override { return s_.renommages_; }
-        void ApprendRenommages(plat::RenommagesServeur renommages) override { s_.renommages_ = renommages; }
+        plat::SavoirDossier Savoir() const override
+        {
+            const auto i = s_.savoirs_.find(dossier_);
+            return i == s_.savoirs_.end() ? plat::SavoirDossier{} : i->second;
+        }
+        void Apprend(const plat::SavoirDossier& savoir) override { s_.savoirs_[dossier_] = savoir; }
+        std::string NomTemporaire(const std::string& nom) override
+        {
+            return plat::Utf8VersAnsi(plat::NomTemporaireEnvoi(plat::AnsiVersUtf8(nom)));
+        }
         std::string AutreTemporaire(const std::string& nom) override
         {
-            std::string autre = plat::NomTemporaireEnvoi(nom);
-            Nomme(autre);
-            return autre;
+            return plat::Utf8VersAnsi(plat::NomSondeEnvoi(plat::AnsiVersUtf8(nom)));
         }
         plat::IssueCommande EnvoieDirect(const std::string& nom) override
         {
             long long envoyes = 0;
-            return s_.Televerse(local_, dossier_, Chemin(nom), envoyes);
-        }
-
-        // A name of the server that the rule's messages may hold.
-        void Nomme(const std::string& nomServeur) { noms_.push_back(nomServeur); }
-        // The rule's message (8-bit text, the remote names in the server's bytes) as the report
-        // writes it: each name in 8-bit text.
-        std::string Rapporte(std::string message) const
-        {
-            for (const std::string& nom : noms_) {
-                const std::string serveur = Cite(plat::NomDistantLisible(nom));
-                const std::string rapport = Cite(plat::NomDistantLisible(plat::Utf8VersAnsi(nom)));
-                if (serveur != rapport)
-                    message = RemplaceTout(message, serveur, rapport);
-            }
-            return message;
+            return s_.Televerse(local_, dossier_, Chemin(nom), envoyes, false);
         }
 
     private:
-        static std::string Cite(const std::string& nom)
-        {
-            std::string cite;
-            cite.reserve(nom.size() + 2);
-            cite += '<';
-            cite += nom;
-            cite += '>';
-            return cite;
-        }
-        std::string Chemin(const std::string& nom) const { return Session::CheminServeur(dossier_, nom); }
+        std::string Chemin(const std::string& nom) const { return Session::Chemin(dossier_, nom); }
 
         Session& s_;
         std::string local_, dossier_;
-        std::vector<std::string> noms_;
     };
 
     static bool LocalLisible(std::string_view local)
@@ -1414,7 +1373,7 @@ private:
         }
         // A new connection knows nothing yet.
         statRefuse_ = false;
-        renommages_ = plat::RenommagesServeur::Inconnus;
+        savoirs_.clear();
         if (reserve_) {
             reserve_->fil.join();
             const bool ouverte = reserve_->ouverte;
@@ -1630,8 +1589,8 @@ private:
         return Issue(FermeHandle(h, *echeance, SiArret::Vif), delaiCommandeS_);
     }
 
-    // What the folder's listing shows under the two names of an upload: read over the connection
-    // in use, and when that fails over a new one (the session in use may have died).
+    // What the folder's listing shows under the two names of an upload (8-bit): read over the
+    // connection in use, and when that fails over a new one (the session in use may have died).
     bool ListePour(std::string_view dossier, const std::string& temporaire, const std::string& nom,
                    plat::VueNom& vueTemporaire, plat::VueNom& vueNom)
     {
@@ -1649,8 +1608,8 @@ private:
                 vues.push_back({std::move(e.nom), e.type == '-'   ? plat::VueNom{G::Fichier, e.taille}
                                                   : e.type == 'd' ? plat::VueNom{G::Dossier, -1}
                                                                   : plat::VueNom{}});
-            vueTemporaire = plat::VueDansListe(vues, temporaire);
-            vueNom = plat::VueDansListe(vues, nom);
+            vueTemporaire = plat::VueDansListe(vues, plat::AnsiVersUtf8(temporaire));
+            vueNom = plat::VueDansListe(vues, plat::AnsiVersUtf8(nom));
             return true;
         }
         return false;
@@ -1695,13 +1654,13 @@ private:
     // missing folders made: done once the server took it whole and closed it, `envoyes` the
     // bytes it acknowledged. The opening has the command delay; the data goes while it moves
     // within the read delay; a stop ends the data (the last writes and the close have until
-    // DelaiCalageMs after it).
+    // DelaiCalageMs after it). A refusal's reason is the server's status, or with `phrase` the
+    // sentence of a refused upload (a full disk said so).
     plat::IssueCommande Televerse(const std::string& local, std::string_view dossier, const std::string& chemin,
-                                  long long& envoyes)
+                                  long long& envoyes, bool phrase)
     {
         using R = plat::ReponseDistante;
         envoyes = 0;
-        creeEnvoi_ = false;
         int fd = -1;
         long long taille = 0;
         if (!local.empty()) {
@@ -1741,17 +1700,10 @@ private:
         }
         if (rc != 0) {
             plat::IssueCommande issue = Issue(rc, delaiCommandeS_);
-            // The opening may have made the file when it got no reply.
-            creeEnvoi_ = issue.reponse == R::SansReponse;
-            if (issue.reponse == R::Refusee)
-                issue.raison = plat::Complete(statutRefus_ == LIBSSH2_FX_NO_SPACE_ON_FILESYSTEM ||
-                                                      statutRefus_ == LIBSSH2_FX_QUOTA_EXCEEDED
-                                                  ? plat::textes::EnvoiDisquePlein
-                                                  : plat::textes::EnvoiRefuse,
-                                              {issue.raison});
+            if (issue.reponse == R::Refusee && phrase)
+                issue.raison = PhraseRefus(issue.raison);
             return issue;
         }
-        creeEnvoi_ = true;
         // The data: read ahead into the buffer, written from it (what was written and not yet
         // acknowledged is given again to each call, as libssh2 wants it).
         std::vector<char> tampon(fd >= 0 ? TailleTampon : 0);
@@ -1806,11 +1758,8 @@ private:
             if (rc == AttenteDepassee && !gInterrompu)
                 issue.raison = plat::Complete(textes::AucuneDonnee, {std::to_string(delaiLectureS_)});
             if (issue.reponse == R::Refusee) {
-                issue.raison = plat::Complete(statutRefus_ == LIBSSH2_FX_NO_SPACE_ON_FILESYSTEM ||
-                                                      statutRefus_ == LIBSSH2_FX_QUOTA_EXCEEDED
-                                                  ? plat::textes::EnvoiDisquePlein
-                                                  : plat::textes::EnvoiRefuse,
-                                              {issue.raison});
+                if (phrase)
+                    issue.raison = PhraseRefus(issue.raison);
                 Horloge::time_point e = EcheanceCommande().value_or(Horloge::now());
                 FermeHandle(h, e, SiArret::Vif);
             }
@@ -1823,8 +1772,8 @@ private:
         rc = FermeHandle(h, echeanceFermeture, arrete ? SiArret::Calage : SiArret::Calage);
         if (rc != 0) {
             plat::IssueCommande issue = Issue(rc, delaiCommandeS_);
-            if (issue.reponse == R::Refusee)
-                issue.raison = plat::Complete(plat::textes::EnvoiRefuse, {issue.raison});
+            if (issue.reponse == R::Refusee && phrase)
+                issue.raison = PhraseRefus(issue.raison);
             return issue;
         }
         if (arrete || gInterrompu)
@@ -1832,6 +1781,13 @@ private:
         if (erreurLocale || (fd >= 0 && lus != taille))
             return {R::SansReponse, std::string(textes::FichierLocalModifie)};
         return {R::Faite, {}};
+    }
+
+    // The sentence of a refused upload, from the status of the last refusal (its words `statut`).
+    std::string PhraseRefus(const std::string& statut) const
+    {
+        const bool plein = statutRefus_ == LIBSSH2_FX_NO_SPACE_ON_FILESYSTEM || statutRefus_ == LIBSSH2_FX_QUOTA_EXCEEDED;
+        return plat::Complete(plein ? plat::textes::EnvoiDisquePlein : plat::textes::EnvoiRefuse, {statut});
     }
 
     // Downloads `chemin` into `fd` (the local file `cible`, for the report). A stop ends it.
@@ -1876,36 +1832,18 @@ private:
         return Issue(FermeHandle(h, echeance, SiArret::Abandonne), delaiCommandeS_);
     }
 
-    // Before the old file was touched (the upload failed for `raison`): deletes the temporary file,
-    // or where the server refuses empties it (plat::RetireTemporaireEnvoi); when it stays, a
-    // report line names it.
-    void RetireAvantSuppression(Transport& transport, const std::string& action, const std::string& raison,
-                                const std::string& temporaire, const std::string& nom)
-    {
-        // After a stop, its looks and its empty upload go on within the clean-up's delay.
-        nettoyage_ = true;
-        const plat::FinTemporaire fin = plat::RetireTemporaireEnvoi(transport, temporaire);
-        nettoyage_ = false;
-        if (fin != plat::FinTemporaire::Effacee)
-            rapport_.Erreur(action + " : " +
-                            plat::Complete(fin == plat::FinTemporaire::Videe ? plat::textes::EnvoiTemporaireVide
-                                                                             : plat::textes::EnvoiTemporaireNonEfface,
-                                           {raison, plat::NomDistantLisible(plat::Utf8VersAnsi(temporaire)),
-                                            plat::NomDistantLisible(plat::Utf8VersAnsi(nom))}));
-    }
-
     // The report's line of an upload's end: an error when not in place, a warning when in place
     // with a note (not in one step).
-    bool FinEnvoi(const Transport& transport, const std::string& action, const plat::IssueRemplacement& issue)
+    bool FinEnvoi(const std::string& action, const plat::IssueRemplacement& issue)
     {
         if (!issue.enPlace) {
-            rapport_.Erreur(action + " : " + transport.Rapporte(issue.message));
+            rapport_.Erreur(action + " : " + issue.message);
             return false;
         }
         if (issue.message.empty())
             rapport_.Ligne(action + " : ok");
         else
-            rapport_.Avertissement(action + " : ok ; " + transport.Rapporte(issue.message));
+            rapport_.Avertissement(action + " : ok ; " + issue.message);
         return true;
     }
 
@@ -1918,13 +1856,11 @@ private:
     std::string impossible_;
     // The status of the last refusal.
     unsigned long statutRefus_ = 0;
-    // The last upload's opening may have made its file.
-    bool creeEnvoi_ = false;
     // A replacement is under way: after a stop, it may still look and clean up.
     bool nettoyage_ = false;
-    // What this session learnt: the server refuses stat; the renames; each folder's savoir.
+    // What this connection learnt: the server refuses stat; what it does in each folder.
     bool statRefuse_ = false;
-    plat::RenommagesServeur renommages_ = plat::RenommagesServeur::Inconnus;
+    std::map<std::string, plat::SavoirDossier> savoirs_;
 };
 
 // The site's key file (an OpenSSH public key: type, base64 blob, comment), or why it is refused.

@@ -771,6 +771,10 @@ TEST(Ftp, TemporaryNameStaysWithin255Bytes)
         EXPECT_EQ(t.substr(0, c.copie.size() + 2), "." + c.copie + ".") << t;
         EXPECT_EQ(t.size(), c.copie.size() + 15) << t;
         EXPECT_TRUE(t.ends_with(".part")) << t;
-        EXPECT_NE(t, NomTemporaireEnvoi(c.nom));
+        // One name per remote name: what an upload leaves is taken up by the next one.
+        EXPECT_EQ(t, NomTemporaireEnvoi(c.nom));
+        const std::string autre = NomSondeEnvoi(c.nom);
+        EXPECT_NE(autre, t);
+        EXPECT_EQ(autre.size(), t.size());
     }
 }

@@ -26,22 +26,33 @@ struct Plan {
     int tardApres = -1;  // Tard: lands before this many further calls; -1: after the replacement
 };
 
+// The temporary name and the other free name of an upload of `nom`.
+std::string TemporaireDe(const std::string& nom)
+{
+    return "." + nom + ".0a1b2c3d.part";
+}
+std::string SondeDe(const std::string& nom)
+{
+    return "." + nom + ".4e5f6a7b.part";
+}
+
 // A folder on a scripted server. Renames over the final name, renames to another name, deletions
-// and uploads under the final name follow their plans in order, then act as the server does
-// (`ecraseRefuse`: no rename over an existing file; `renommageInterdit`: no rename at all;
-// `suppressionInterdite`: no deletion at all; `videRefuse`: no empty upload). A late effect lands
-// later.
+// of the old file, uploads under the final name and data uploads under the temporary name follow
+// their plans in order, then act as the server does (`ecraseRefuse`: no rename over an existing
+// file; `renommageInterdit`: no rename at all; `suppressionInterdite`: no deletion at all;
+// `videRefuse`: no empty upload). A late effect lands later. The local file holds `local`.
 class Serveur : public TransportRemplacement {
 public:
     std::map<std::string, std::string> fichiers;  // name -> content (Dossier: a folder)
     bool ecraseRefuse = true, renommageInterdit = false, suppressionInterdite = false, videRefuse = false;
     bool insensibleCasse = false;
-    std::vector<Plan> renommages, sondes, suppressions, directs;
+    std::vector<Plan> renommages, sondes, suppressions, directs, donnees;
+    std::string local = Nouveau;
     int arretALaCommande = -1;       // the stop comes during this command (from 0)
     int arretApresLaCommande = -1;   // the stop comes once this command answered
     bool arret = false;
     bool regardeEchoue = false, listeEchoue = false;
-    RenommagesServeur connus = RenommagesServeur::Inconnus;
+    SavoirDossier savoir;
     std::map<std::string, int> appels;
 
     struct Tardif {
@@ -65,20 +76,26 @@ public:
 
     IssueCommande Renomme(const std::string& temporaire, const std::string& nom) override
     {
-        EXPECT_TRUE(temporaire == T || temporaire == T2) << temporaire;
-        EXPECT_TRUE(nom == F || nom == T2) << nom;
-        return nom == F ? Commande("renomme", renommages, temporaire, nom) : Commande("sonde", sondes, temporaire, nom);
+        EXPECT_TRUE(Cache(temporaire)) << temporaire;
+        return Cache(nom) ? Commande("sonde", sondes, temporaire, nom) : Commande("renomme", renommages, temporaire, nom);
     }
     IssueCommande Supprime(const std::string& nom) override
     {
-        EXPECT_EQ(nom, F);
-        EXPECT_EQ(connus, RenommagesServeur::Possibles) << "the old file deleted before a rename succeeded";
+        EXPECT_FALSE(Cache(nom)) << nom;
+        EXPECT_EQ(savoir.renommages, RenommagesServeur::Possibles) << "the old file deleted before a rename succeeded";
         return Commande("supprime", suppressions, nom, {});
     }
     IssueCommande EnvoieDirect(const std::string& nom) override
     {
-        EXPECT_EQ(nom, F);
+        EXPECT_FALSE(Cache(nom)) << nom;
         return Commande("direct", directs, {}, nom);
+    }
+    IssueCommande EnvoieTemporaire(const std::string& temporaire, long long& envoyes) override
+    {
+        EXPECT_TRUE(Cache(temporaire)) << temporaire;
+        const IssueCommande issue = Commande("donnees", donnees, {}, temporaire);
+        envoyes = issue.reponse == R::Faite ? static_cast<long long>(local.size()) : -1;
+        return issue;
     }
     VueNom Regarde(const std::string& nom) override
     {
@@ -113,7 +130,7 @@ public:
     IssueCommande VideTemporaire(const std::string& temporaire) override
     {
         Appel("vide");
-        EXPECT_TRUE(temporaire == T || temporaire == T2) << temporaire;
+        EXPECT_TRUE(Cache(temporaire)) << temporaire;
         const auto i = Trouve(temporaire);
         if (videRefuse || (i != fichiers.end() && i->second == Dossier))
             return {R::Refusee, "553 Refused."};
@@ -123,13 +140,19 @@ public:
     bool ArretDemande() const override { return arret; }
     void Pause(int) override { ++appels["pause"]; }
     std::string RaisonArret() const override { return Utf8VersAnsi("Transfert annulé"); }
-    RenommagesServeur RenommagesConnus() const override { return connus; }
-    void ApprendRenommages(RenommagesServeur r) override { connus = r; }
-    std::string AutreTemporaire(const std::string& nom) override
+    SavoirDossier Savoir() const override { return savoir; }
+    void Apprend(const SavoirDossier& s) override { savoir = s; }
+    std::string NomTemporaire(const std::string& nom) override { return TemporaireDe(nom); }
+    std::string AutreTemporaire(const std::string& nom) override { return SondeDe(nom); }
+    // The hidden files of uploads.
+    int Caches() const
     {
-        EXPECT_EQ(nom, F);
-        return T2;
+        int n = 0;
+        for (const auto& [nom, contenu] : fichiers)
+            n += Cache(nom);
+        return n;
     }
+    static bool Cache(const std::string& nom) { return nom.starts_with('.') && nom.ends_with(".part"); }
 
 private:
     int commandes_ = 0;
@@ -174,10 +197,10 @@ private:
         const auto c = Trouve(cible);
         if (c != fichiers.end() && c->second == Dossier)
             return false;
-        if (verbe == "direct" || verbe == "direct-partiel") {
+        if (verbe == "direct" || verbe == "direct-partiel" || verbe == "donnees") {
             if (c != fichiers.end())
                 fichiers.erase(c);
-            fichiers[cible] = verbe == "direct" ? Nouveau : Nouveau.substr(0, 4);
+            fichiers[cible] = verbe == "direct-partiel" ? local.substr(0, 4) : local;
             return true;
         }
         const auto t = Trouve(source);
@@ -264,6 +287,9 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
         int listes, suppressionsEnvoyees, renommagesEnvoyes;
         int sondesEnvoyees = 0, directsEnvoyes = 0;
         std::optional<Connus> appris = {};  // what the connection knows afterwards; unset: `connus`
+        // What the connection knew of deletions and renames over files, and learnt (unset: not checked).
+        Permission suppressionsConnues = Permission::Inconnue, ecrasementsConnus = Permission::Inconnue;
+        std::optional<Permission> suppressionsApprises = {}, ecrasementsAppris = {};
     };
     const std::vector<Cas> cas = {
         {.nom = "renamed over the old file", .ecraseRefuse = false, .apres = Fichier::Nouveau,
@@ -271,7 +297,8 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
         {.nom = "a new file", .avant = Fichier::Absent, .apres = Fichier::Nouveau, .tempApres = Temp::Absent,
          .enPlace = true, .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
         {.nom = "refused over the old file: deleted, renamed", .apres = Fichier::Nouveau, .tempApres = Temp::Absent,
-         .enPlace = true, .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2},
+         .enPlace = true, .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2,
+         .suppressionsApprises = Permission::Accordee, .ecrasementsAppris = Permission::Refusee},
         {.nom = "done but answered 553", .ecraseRefuse = false, .renommages = {faiteMaisRefusee}, .apres = Fichier::Nouveau,
          .tempApres = Temp::Absent, .enPlace = true, .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
         {.nom = "refused with no old file, every time, renames known to work", .avant = Fichier::Absent,
@@ -290,10 +317,17 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
         {.nom = "rename unanswered, landing before the next rename", .ecraseRefuse = false,
          .renommages = {{R::SansReponse, Plan::Tard, 1}}, .apres = Fichier::Nouveau, .tempApres = Temp::Absent,
          .enPlace = true, .listes = 1, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 2},
-        {.nom = "rename never answered", .ecraseRefuse = false, .renommages = {tard, perdue, perdue},
-         .apres = Fichier::Ancien, .tempApres = Temp::Absent, .enPlace = false,
-         .dit = {"aucune réponse", "<f.zip> est resté tel qu'il était"}, .listes = 3, .suppressionsEnvoyees = 0,
-         .renommagesEnvoyes = 3},
+        // A rename without reply may still land: the upload is left whole where it is, never removed
+        // nor emptied, and the message says either may end up under the final name.
+        {.nom = "rename never answered, landing late", .ecraseRefuse = false, .renommages = {tard, perdue, perdue},
+         .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = false,
+         .dit = {"aucune réponse", "<f.zip> n'a pas été supprimé",
+                 "sera remplacé par la copie envoyée, laissée entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"},
+         .listes = 3, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 3},
+        {.nom = "rename never answered, landing late, no deletion", .ecraseRefuse = false,
+         .suppressionInterdite = true, .renommages = {tard, perdue, perdue}, .apres = Fichier::Nouveau,
+         .tempApres = Temp::Absent, .enPlace = false, .dit = {"aucune réponse", "laissée entière"}, .listes = 3,
+         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 3},
         {.nom = "rename unanswered, the listing fails", .renommages = {perdue}, .listeEchoue = true,
          .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
          .dit = {"n'a pas pu être vérifié", "<f.zip> n'a pas été supprimé", "<.f.zip.0a1b2c3d.part>"}, .listes = 1,
@@ -311,9 +345,38 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
          .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
          .dit = {"<f.zip> peut manquer", "<.f.zip.0a1b2c3d.part>"}, .listes = 1, .suppressionsEnvoyees = 1,
          .renommagesEnvoyes = 1},
-        {.nom = "deletion refused", .suppressions = {refus}, .apres = Fichier::Ancien, .tempApres = Temp::Absent,
-         .enPlace = false, .dit = {"suppression refusée", "<f.zip> est resté tel qu'il était"}, .listes = 0,
-         .suppressionsEnvoyees = 1, .renommagesEnvoyes = 1},
+        // The old file stands and may not be deleted: the upload goes straight under its name.
+        {.nom = "deletion refused, the old file standing: uploaded under its name", .suppressions = {refus},
+         .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true,
+         .dit = {"ne renomme pas sur un fichier existant", "<f.zip> a été envoyé directement sous son nom"},
+         .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 1, .directsEnvoyes = 1,
+         .suppressionsApprises = Permission::Refusee, .ecrasementsAppris = Permission::Refusee},
+        {.nom = "no deletion at all: uploaded under its name, the upload emptied", .suppressionInterdite = true,
+         .apres = Fichier::Nouveau, .tempApres = Temp::Vide, .enPlace = true,
+         .dit = {"<f.zip> a été envoyé directement sous son nom", "<.f.zip.0a1b2c3d.part> n'a pas pu être effacée et reste vide"},
+         .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 1, .directsEnvoyes = 1,
+         .suppressionsApprises = Permission::Refusee, .ecrasementsAppris = Permission::Refusee},
+        {.nom = "deletions known refused: uploaded under its name without trying", .suppressionInterdite = true,
+         .apres = Fichier::Nouveau, .tempApres = Temp::Vide, .enPlace = true,
+         .dit = {"<f.zip> a été envoyé directement sous son nom"}, .listes = 0, .suppressionsEnvoyees = 0,
+         .renommagesEnvoyes = 1, .directsEnvoyes = 1, .suppressionsConnues = Permission::Refusee,
+         .ecrasementsAppris = Permission::Refusee},
+        {.nom = "the upload under its name refused after the deletion was", .suppressions = {refus}, .directs = {refus},
+         .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
+         .dit = {"envoi refusé par le serveur", "<f.zip> peut être incomplet",
+                 "reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"},
+         .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 1, .directsEnvoyes = 1},
+        // Known to rename onto free names only: the deletion comes first, no rename is wasted.
+        {.nom = "renames onto free names only: deleted, then renamed", .apres = Fichier::Nouveau,
+         .tempApres = Temp::Absent, .enPlace = true, .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 1,
+         .suppressionsConnues = Permission::Accordee, .ecrasementsConnus = Permission::Refusee},
+        {.nom = "renames onto free names only, a new file", .avant = Fichier::Absent, .apres = Fichier::Nouveau,
+         .tempApres = Temp::Absent, .enPlace = true, .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 1,
+         .ecrasementsConnus = Permission::Refusee},
+        {.nom = "renames onto free names only, the deletion unanswered", .suppressions = {tard},
+         .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
+         .dit = {"<f.zip> peut manquer", "<.f.zip.0a1b2c3d.part>"}, .listes = 1, .suppressionsEnvoyees = 1,
+         .renommagesEnvoyes = 0, .ecrasementsConnus = Permission::Refusee},
         {.nom = "renames refused after the deletion", .renommages = {refus, refus, refus, refus},
          .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
          .dit = {"<f.zip> a été supprimé pour être remplacé", "reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>",
@@ -331,16 +394,20 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
          .enPlace = false, .dit = {"Transfert annulé"}, .listes = 0, .suppressionsEnvoyees = 0,
          .renommagesEnvoyes = 0},
         {.nom = "stop during the rename, not done", .ecraseRefuse = false, .renommages = {perdue},
-         .arretALaCommande = 0, .apres = Fichier::Ancien, .tempApres = Temp::Absent, .enPlace = false,
-         .dit = {"Transfert annulé", "<f.zip> est resté tel qu'il était"}, .listes = 1, .suppressionsEnvoyees = 0,
-         .renommagesEnvoyes = 1},
+         .arretALaCommande = 0, .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
+         .dit = {"Transfert annulé", "<f.zip> n'a pas été supprimé", "laissée entière"}, .listes = 1,
+         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
         {.nom = "stop during the rename, done", .ecraseRefuse = false, .arretALaCommande = 0,
          .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true, .listes = 1,
          .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
         {.nom = "stop during the rename, landing late", .ecraseRefuse = false, .renommages = {tard},
-         .arretALaCommande = 0, .apres = Fichier::Ancien, .tempApres = Temp::Absent, .enPlace = false,
-         .dit = {"Transfert annulé", "<f.zip> est resté tel qu'il était"}, .listes = 1, .suppressionsEnvoyees = 0,
-         .renommagesEnvoyes = 1},
+         .arretALaCommande = 0, .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = false,
+         .dit = {"Transfert annulé", "si le renommage resté sans réponse aboutit encore"}, .listes = 1,
+         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
+        {.nom = "stop during the rename, landing late, no deletion", .ecraseRefuse = false,
+         .suppressionInterdite = true, .renommages = {tard}, .arretALaCommande = 0, .apres = Fichier::Nouveau,
+         .tempApres = Temp::Absent, .enPlace = false, .dit = {"Transfert annulé", "laissée entière"}, .listes = 1,
+         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
         {.nom = "stop during the rename of a new file, not done", .avant = Fichier::Absent, .renommages = {perdue},
          .arretALaCommande = 0, .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
          .dit = {"Transfert annulé", "(nom <.f.zip.0a1b2c3d.part>)", "à moins que le renommage interrompu"},
@@ -436,9 +503,10 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
          .apres = Fichier::Dossier, .tempApres = Temp::Vide, .enPlace = false,
          .dit = {"<f.zip> n'est pas un fichier", "<.f.zip.0a1b2c3d.part>, qui n'a pas pu être effacée, reste vide"},
          .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
-        {.nom = "rename never answered, no deletion", .ecraseRefuse = false, .suppressionInterdite = true,
-         .renommages = {perdue, perdue, perdue}, .apres = Fichier::Ancien, .tempApres = Temp::Vide, .enPlace = false,
-         .dit = {"aucune réponse", "<.f.zip.0a1b2c3d.part> n'a pas pu être effacée et reste vide sur le serveur",
+        {.nom = "rename never answered, no deletion: never emptied", .ecraseRefuse = false,
+         .suppressionInterdite = true, .renommages = {perdue, perdue, perdue}, .apres = Fichier::Ancien,
+         .tempApres = Temp::Entier, .enPlace = false,
+         .dit = {"aucune réponse", "laissée entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>",
                  "<f.zip> n'a pas été supprimé"},
          .listes = 3, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 3},
         {.nom = "no rename at all, no old file: tried again, then uploaded under its name", .connus = Connus::Inconnus,
@@ -496,7 +564,7 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
             s.fichiers[nomFinal] = Dossier;
         if (c.tempAvant != Temp::Absent)
             s.fichiers[T] = c.tempAvant == Temp::Entier ? Nouveau : Nouveau.substr(0, 4);
-        s.connus = c.connus;
+        s.savoir = {c.connus, c.suppressionsConnues, c.ecrasementsConnus};
         s.ecraseRefuse = c.ecraseRefuse;
         s.renommageInterdit = c.renommageInterdit;
         s.suppressionInterdite = c.suppressionInterdite;
@@ -560,6 +628,9 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
         if (Contient(issue.message, "a été envoyé directement")) {
             EXPECT_EQ(f, Nouveau) << issue.message;
         }
+        if (Contient(issue.message, "laissée entière")) {
+            EXPECT_TRUE(t == Nouveau || f == Nouveau) << issue.message;
+        }
         if (Contient(issue.message, "peut être incomplet")) {
             EXPECT_EQ(t, Nouveau) << issue.message;
         }
@@ -568,7 +639,13 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
         EXPECT_EQ(s.appels["renomme"], c.renommagesEnvoyes);
         EXPECT_EQ(s.appels["sonde"], c.sondesEnvoyees);
         EXPECT_EQ(s.appels["direct"], c.directsEnvoyes);
-        EXPECT_EQ(s.connus, c.appris.value_or(c.connus));
+        EXPECT_EQ(s.savoir.renommages, c.appris.value_or(c.connus));
+        if (c.suppressionsApprises) {
+            EXPECT_EQ(s.savoir.suppressions, *c.suppressionsApprises);
+        }
+        if (c.ecrasementsAppris) {
+            EXPECT_EQ(s.savoir.ecrasements, *c.ecrasementsAppris);
+        }
         if (c.listes == 0) {
             // And one look at the upload whose removal was refused.
             EXPECT_LE(s.appels["regarde"], 2 * (c.renommagesEnvoyes + c.suppressionsEnvoyees) + s.appels["retire"]);
@@ -584,4 +661,157 @@ TEST(RemplacementDistant, ListedNameInAnotherCaseIsNotAbsent)
     EXPECT_EQ(VueDansListe(entrees, "Fichiers.zip").taille, 3);
     EXPECT_EQ(VueDansListe(entrees, "fichiers.zip").genre, VueNom::Genre::Inconnu);
     EXPECT_EQ(VueDansListe(entrees, "absent.zip").genre, VueNom::Genre::Absent);
+}
+
+// The whole upload of a file: what the folder is learnt to do before any data is sent, the data
+// sent once, and what each kind of account ends with.
+TEST(RemplacementDistant, AnUploadLearnsTheFolderBeforeSendingItsData)
+{
+    const Plan refus{R::Refusee, Plan::Aucun}, perdue{R::SansReponse, Plan::Aucun},
+        coupee{R::SansReponse, Plan::Partiel};
+    struct Cas {
+        const char* nom;
+        SavoirDossier savoir = {};
+        bool ancien = true;
+        bool ecraseRefuse = true, renommageInterdit = false, suppressionInterdite = false, videRefuse = false;
+        std::vector<Plan> sondes = {}, donnees = {};
+        bool arretAvant = false, regardeEchoue = false;
+        // Afterwards.
+        bool enPlace;
+        const char* final;  // the remote file's content; null: absent
+        std::vector<std::string> caches = {};  // the hidden files left (each empty)
+        std::vector<const char*> dit = {};
+        int donneesEnvoyees, directsEnvoyes;
+        SavoirDossier appris = {};
+    };
+    using RS = RenommagesServeur;
+    using P = Permission;
+    const std::string vide;
+    const std::vector<Cas> cas = {
+        {.nom = "renames over files", .ecraseRefuse = false, .enPlace = true, .final = "nouveau",
+         .donneesEnvoyees = 1, .directsEnvoyes = 0, .appris = {RS::Possibles, P::Accordee, P::Inconnue}},
+        {.nom = "renames onto free names only", .enPlace = true, .final = "nouveau", .donneesEnvoyees = 1,
+         .directsEnvoyes = 0, .appris = {RS::Possibles, P::Accordee, P::Refusee}},
+        {.nom = "no rename: the data sent once, under its name", .renommageInterdit = true, .enPlace = true,
+         .final = "nouveau", .dit = {"renommages refusés par le serveur : <f.zip> a été envoyé directement"},
+         .donneesEnvoyees = 0, .directsEnvoyes = 1, .appris = {RS::Refuses, P::Inconnue, P::Inconnue}},
+        {.nom = "neither renames nor deletions: the empty trial file stays alone", .renommageInterdit = true,
+         .suppressionInterdite = true, .enPlace = true, .final = "nouveau", .caches = {T},
+         .dit = {"<.f.zip.0a1b2c3d.part> n'a pas pu être effacée et reste vide"}, .donneesEnvoyees = 0,
+         .directsEnvoyes = 1, .appris = {RS::Refuses, P::Refusee, P::Inconnue}},
+        {.nom = "renames onto free names only, no deletion: under its name, the emptied upload alone",
+         .suppressionInterdite = true, .enPlace = true, .final = "nouveau", .caches = {T},
+         .dit = {"ne renomme pas sur un fichier existant", "reste vide"}, .donneesEnvoyees = 1,
+         .directsEnvoyes = 1, .appris = {RS::Possibles, P::Refusee, P::Refusee}},
+        {.nom = "renames over files, no deletion", .ecraseRefuse = false, .suppressionInterdite = true, .enPlace = true,
+         .final = "nouveau", .donneesEnvoyees = 1, .directsEnvoyes = 0,
+         .appris = {RS::Possibles, P::Refusee, P::Inconnue}},
+        {.nom = "known to allow nothing else: straight under its name",
+         .savoir = {RS::Possibles, P::Refusee, P::Refusee}, .enPlace = true, .final = "nouveau",
+         .dit = {"a été envoyé directement"}, .donneesEnvoyees = 0, .directsEnvoyes = 1,
+         .appris = {RS::Possibles, P::Refusee, P::Refusee}},
+        {.nom = "a new file", .ancien = false, .enPlace = true, .final = "nouveau", .donneesEnvoyees = 1,
+         .directsEnvoyes = 0, .appris = {RS::Possibles, P::Accordee, P::Inconnue}},
+        {.nom = "the empty trial file refused", .videRefuse = true, .enPlace = false, .final = "ancien",
+         .dit = {"fichier vide d'essai refusé", "<f.zip> est resté tel qu'il était"}, .donneesEnvoyees = 0,
+         .directsEnvoyes = 0},
+        {.nom = "the trial rename unanswered", .sondes = {perdue}, .enPlace = false, .final = "ancien",
+         .caches = {T}, .dit = {"rien n'a été envoyé", "<.f.zip.0a1b2c3d.part> ou <.f.zip.4e5f6a7b.part>"},
+         .donneesEnvoyees = 0, .directsEnvoyes = 0},
+        {.nom = "the trial rename refused but nothing tells why", .sondes = {refus}, .regardeEchoue = true,
+         .enPlace = false,
+         .final = "ancien", .dit = {"n'a pas pu être vérifié", "rien n'a été envoyé"}, .donneesEnvoyees = 0,
+         .directsEnvoyes = 0, .appris = {RS::Inconnus, P::Inconnue, P::Inconnue}},
+        {.nom = "the data cut short", .donnees = {coupee}, .enPlace = false, .final = "ancien",
+         .dit = {"aucune réponse", "<f.zip> est resté tel qu'il était"}, .donneesEnvoyees = 1,
+         .directsEnvoyes = 0, .appris = {RS::Possibles, P::Accordee, P::Inconnue}},
+        {.nom = "the data cut short, no deletion: the upload emptied", .suppressionInterdite = true,
+         .donnees = {coupee}, .enPlace = false, .final = "ancien", .caches = {T},
+         .dit = {"<f.zip> est resté tel qu'il était", "reste vide"}, .donneesEnvoyees = 1, .directsEnvoyes = 0,
+         .appris = {RS::Possibles, P::Refusee, P::Inconnue}},
+        {.nom = "stopped before anything", .arretAvant = true, .enPlace = false, .final = "ancien",
+         .dit = {"Transfert annulé", "rien n'a été envoyé"}, .donneesEnvoyees = 0, .directsEnvoyes = 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Serveur s;
+        s.local = "nouveau";
+        if (c.ancien)
+            s.fichiers[F] = "ancien";
+        s.savoir = c.savoir;
+        s.ecraseRefuse = c.ecraseRefuse;
+        s.renommageInterdit = c.renommageInterdit;
+        s.suppressionInterdite = c.suppressionInterdite;
+        s.videRefuse = c.videRefuse;
+        s.sondes = c.sondes;
+        s.donnees = c.donnees;
+        s.arret = c.arretAvant;
+        s.regardeEchoue = c.regardeEchoue;
+
+        const IssueRemplacement issue = EnvoieRemplacant(s, F);
+        s.AppliqueTardifs();
+
+        EXPECT_EQ(issue.enPlace, c.enPlace) << issue.message;
+        EXPECT_EQ(s.Contenu(F), c.final ? std::optional<std::string>(c.final) : std::nullopt) << issue.message;
+        std::vector<std::string> caches;
+        for (const auto& [nom, contenu] : s.fichiers)
+            if (Serveur::Cache(nom)) {
+                caches.push_back(nom);
+                EXPECT_EQ(contenu, vide) << nom << " is not empty";
+            }
+        EXPECT_EQ(caches, c.caches) << issue.message;
+        for (const char* fragment : c.dit)
+            EXPECT_TRUE(Contient(issue.message, fragment)) << fragment << "\n" << issue.message;
+        EXPECT_EQ(s.appels["donnees"], c.donneesEnvoyees);
+        EXPECT_EQ(s.appels["direct"], c.directsEnvoyes);
+        EXPECT_EQ(s.savoir, c.appris);
+        // The trial costs a handful of commands, once per folder.
+        EXPECT_LE(s.appels["vide"] + s.appels["sonde"] + s.appels["retire"], 6);
+    }
+}
+
+// Publication after publication on accounts that may not delete: every file is replaced, and no
+// more than one hidden file of an upload stays beside each remote name, whatever the number of
+// publications.
+TEST(RemplacementDistant, AccountsThatMayNotDeleteNeverPileUpHiddenFiles)
+{
+    const std::vector<std::string> noms = {"index.php", "fichiers_sources.zip", "style.css"};
+    for (const bool ecraseRefuse : {true, false}) {
+        for (const bool renommageInterdit : {false, true}) {
+            SCOPED_TRACE(std::string(ecraseRefuse ? "renames onto free names only" : "renames over files") +
+                         (renommageInterdit ? ", no rename" : ""));
+            Serveur s;
+            s.ecraseRefuse = ecraseRefuse;
+            s.renommageInterdit = renommageInterdit;
+            s.suppressionInterdite = true;
+            for (const std::string& nom : noms)
+                s.fichiers[nom] = "v0";
+            for (int publication = 1; publication <= 4; ++publication) {
+                s.savoir = {};  // a new connection
+                s.local = "v" + std::to_string(publication);
+                for (const std::string& nom : noms) {
+                    const IssueRemplacement issue = EnvoieRemplacant(s, nom);
+                    EXPECT_TRUE(issue.enPlace) << nom << ": " << issue.message;
+                    EXPECT_EQ(s.Contenu(nom), s.local) << nom;
+                }
+                for (const std::string& nom : noms) {
+                    int caches = 0;
+                    for (const auto& [n, contenu] : s.fichiers)
+                        caches += Serveur::Cache(n) && n.starts_with("." + nom + ".");
+                    EXPECT_LE(caches, 1) << nom << " after publication " << publication;
+                }
+            }
+        }
+    }
+}
+
+// The temporary name is one per remote name, and the trial's other name is never it.
+TEST(RemplacementDistant, TemporaryNamesAreOnePerName)
+{
+    EXPECT_EQ(NomTemporaireEnvoi("index.php"), NomTemporaireEnvoi("index.php"));
+    EXPECT_NE(NomTemporaireEnvoi("index.php"), NomTemporaireEnvoi("index.php3"));
+    // Names alike in their first 240 bytes differ by their digits.
+    EXPECT_NE(NomTemporaireEnvoi(std::string(250, 'x') + "1"), NomTemporaireEnvoi(std::string(250, 'x') + "2"));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_NE(NomSondeEnvoi("index.php"), NomTemporaireEnvoi("index.php"));
 }
