@@ -16,10 +16,11 @@ using namespace synchro;
 namespace fs = std::filesystem;
 
 // Each run of the connector (a publication, a session) puts every file in place under its own
-// name, the old file never deleted for a rename: the first file of the session finds renames
-// refused whatever the target (onto a free name, tried again; over the old file, then onto
-// another free name), the next ones go straight under their name with no rename. The temporary
-// file goes where the account may delete, elsewhere it stays emptied; the run succeeds.
+// name, the old file never deleted for a rename, each file's data sent once: before any data, an
+// empty file under the temporary name renamed onto another free name finds renames refused, and
+// every file goes straight under its name. The empty file goes where the account may delete,
+// elsewhere it stays (one name per remote name, whatever the number of publications); the run
+// succeeds, and the journal says, without an error, that each file went straight under its name.
 TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
 {
     for (const bool suppression : {true, false}) {
@@ -49,6 +50,14 @@ TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
             EXPECT_TRUE(ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP,
                                               [&](std::string_view l) { journal.emplace_back(l); }))
                 << ::testing::PrintToString(journal);
+            for (const std::string nom : {"fichiers_sources.zip", "index.php"}) {
+                const std::string note = "*** AVERTISSEMENT *** - Envoi de " + (dir / nom).string() + " vers " + nom +
+                                         " : ok ; renommages refus\xE9s par le serveur : <" + nom +
+                                         "> a \xE9t\xE9 envoy\xE9 directement sous son nom";
+                EXPECT_TRUE(std::any_of(journal.begin(), journal.end(),
+                                        [&](const std::string& l) { return l.starts_with(note); }))
+                    << note << "\n" << ::testing::PrintToString(journal);
+            }
 
             EXPECT_TRUE(vttest::ReadBytes(www / "fichiers_sources.zip") == archive);
             EXPECT_EQ(vttest::ReadBytes(www / "index.php"), index);
@@ -56,15 +65,15 @@ TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
             const auto temporaires = std::count_if(noms.begin(), noms.end(), [](const std::string& n) {
                 return n.starts_with(".fichiers_sources.zip.") && n.ends_with(".part");
             });
-            EXPECT_EQ(temporaires, suppression ? 0 : publication) << ::testing::PrintToString(noms);
+            EXPECT_EQ(temporaires, suppression ? 0 : 1) << ::testing::PrintToString(noms);
             for (const std::string& n : noms)
                 if (n.ends_with(".part")) {
                     EXPECT_EQ(vttest::ReadBytes(www / n), "") << n;
                 }
             EXPECT_EQ(noms.size(), 2u + static_cast<size_t>(temporaires)) << ::testing::PrintToString(noms);
 
-            // Renames (18), deletions (13) and openings (3) of this run: the temporary file alone is
-            // deleted, and where it may not be, opened again to empty it.
+            // Renames (18), deletions (13) and openings (3) of this run: the trial's rename, the
+            // removal of its empty file, and one opening for it and for each file.
             const std::vector<std::string> toutes = serveur.Requetes();
             const std::vector<std::string> requetes(toutes.begin() + static_cast<long>(vues), toutes.end());
             vues = toutes.size();
@@ -72,9 +81,9 @@ TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
                 return std::count_if(requetes.begin(), requetes.end(),
                                      [&](const std::string& r) { return r.starts_with(std::string(genre) + " "); });
             };
-            EXPECT_EQ(nombre("18"), publication == 1 ? 3 : 2) << ::testing::PrintToString(requetes);
+            EXPECT_EQ(nombre("18"), 1) << ::testing::PrintToString(requetes);
             EXPECT_EQ(nombre("13"), 1) << ::testing::PrintToString(requetes);
-            EXPECT_EQ(nombre("3"), suppression ? 3 : 4) << ::testing::PrintToString(requetes);
+            EXPECT_EQ(nombre("3"), 3) << ::testing::PrintToString(requetes);
             for (const std::string& r : requetes)
                 if (r.starts_with("13 ")) {
                     EXPECT_TRUE(r.ends_with(".part")) << r;

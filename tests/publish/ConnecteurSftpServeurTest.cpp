@@ -554,7 +554,7 @@ protected:
 
     // Runs the upload, the owner's stop sent once the held rename was reached: the run fails,
     // says it was stopped, ends within the owner's patience, and sent one rename after the stop
-    // (over the old file, onto another free name, after the deletion, then that one).
+    // (the trial's onto another free name, over the old file, after the deletion, then that one).
     void ArreteAuRenommageBloque()
     {
         plat::Arret arret;
@@ -938,31 +938,38 @@ TEST_F(ConnecteurSftpRenommage, LateDeletionLeavesTheWholeUploadAndSaysSo)
     }
 }
 
-// Renames that get no reply (the session held): the old file is never deleted, since no rename
-// was refused; the upload goes once the old file is seen, and the report says it stayed.
+// Renames onto the final name that get no reply (the session held): the old file is never
+// deleted, since no rename was refused; the upload stays whole under its temporary name (the
+// rename may still land), and the report says so.
 TEST_F(ConnecteurSftpRenommage, RenameWithoutReplyIsNeverFollowedByADeletion)
 {
     serveur_.Arme(vttest::ServeurSftpTest::SansReponseRenommages);
     envoi_.Ecrit(SectionGeneralSftp, "DelaiCommande", "2");
     EXPECT_FALSE(Execute(envoi_));
-    EXPECT_FALSE(RequetesDe(serveur_, "18").empty()) << "no rename reached the server";
+    // The trial's rename onto another free name, then those onto the final name.
+    EXPECT_GE(RequetesDe(serveur_, "18").size(), 2u) << ::testing::PrintToString(serveur_.Requetes());
     for (const std::string& chemin : RequetesDe(serveur_, "13"))
         EXPECT_TRUE(chemin.ends_with(".part")) << chemin;
-    EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"}) << ::testing::PrintToString(journal_);
+    const std::vector<std::string> noms = Noms(www_);
+    ASSERT_EQ(noms.size(), 2u) << ::testing::PrintToString(noms) << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(noms[0].starts_with(".fichiers_sources.zip.") && noms[0].ends_with(".part")) << noms[0];
+    EXPECT_TRUE(vttest::ReadBytes(www_ / noms[0]) == nouveau_);
     EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == ancien_);
-    const auto ligne = std::find_if(journal_.begin(), journal_.end(), [](const std::string& l) {
+    const auto ligne = std::find_if(journal_.begin(), journal_.end(), [&](const std::string& l) {
         return l.find("*** ERREUR") != std::string::npos &&
-               l.find("le fichier distant <fichiers_sources.zip> est rest\xE9 tel qu'il \xE9tait") != std::string::npos;
+               l.find("le fichier distant <fichiers_sources.zip> n'a pas \xE9t\xE9 supprim\xE9") != std::string::npos &&
+               l.find("<" + noms[0] + ">") != std::string::npos;
     });
     EXPECT_NE(ligne, journal_.end()) << ::testing::PrintToString(journal_);
 }
 
-// 100 uploads that replace files of a folder (OpenSSH refuses each first rename) send the same
-// requests whether the folder holds 100 entries or 20,100: the two names are looked at, the folder
-// is never listed. Each file costs 8 requests, one round trip each: its opening, its data (one
-// write) and its closing, the refused rename, one stat of each name, the deletion of the old file
-// and the rename; the connection adds a few of its own. The time of each run is recorded for the
-// record, not checked.
+// 100 uploads that replace files of a folder (OpenSSH does not rename over an existing file) send
+// the same requests whether the folder holds 100 entries or 20,100: the folder is never listed.
+// Each file costs 5 requests, one round trip each: its opening, its data (one write), its closing,
+// the deletion of the old file and the rename. Once a connection, the folder is learnt: an empty
+// file under the temporary name (opening, closing) renamed to another free name and removed,
+// then for the first file the refused rename over the old file and one stat of each name; the
+// connection adds its own start. The time of each run is recorded for the record, not checked.
 TEST_F(ConnecteurSftpRenommage, ReplacingUploadsCostTheSameInAFolderOfAnySize)
 {
     constexpr int Envois = 100;
@@ -1005,8 +1012,8 @@ TEST_F(ConnecteurSftpRenommage, ReplacingUploadsCostTheSameInAFolderOfAnySize)
         requetes.push_back(serveur_.Requetes().size() - avant);
     }
     EXPECT_EQ(requetes[0], requetes[1]);
-    EXPECT_GE(requetes[0], 8u * Envois);
-    EXPECT_LE(requetes[0], 8u * Envois + 6) << "requests of the 100 uploads";
+    EXPECT_GE(requetes[0], 5u * Envois);
+    EXPECT_LE(requetes[0], 5u * Envois + 8) << "requests of the 100 uploads";
 }
 
 // A file that the user may delete but not read (another owner's file in the user's folder, as the
@@ -1116,13 +1123,14 @@ TEST_F(ConnecteurSftpRenommage, StopDuringAReplacementLeavesNoTemporary)
         Attendu attendu;
     };
     const Cas cas[] = {
+        {"at the trial's rename of an empty file onto another free name", "18 1", Ancien},
+        {"at the trial's removal of that empty file", "13 1", Ancien},
         {"during the upload", "6 1", Ancien},
-        {"at the rename that the server refuses", "18 1", Ancien},
+        {"at the rename that the server refuses", "18 2", Ancien},
         {"at the look at the upload", "17 1", Ancien},
         {"at the look at the old file", "17 2", Ancien},
-        {"at the rename onto another free name", "18 2", Ancien},
         {"at the rename after the deletion", "18 3", Nouveau},
-        {"at the deletion of the old file", "13 1", Nouveau},
+        {"at the deletion of the old file", "13 2", Nouveau},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

@@ -18,8 +18,10 @@ public:
     // With `limiteFichier` 0 or more (a multiple of 512), the server writes no file past that many
     // bytes (a write beyond fails, as on a full disk or an exceeded quota). With
     // `renommagesControles`, the renames that follow a deletion answer as RefuseRenommages and
-    // BloqueRenommage say (tests/support/serveur_sftp.py). `refusees`, when given: the requests
-    // that the server refuses as not permitted (sftp-server's names: "rename,posix-rename,remove").
+    // BloqueRenommage say (tests/support/serveur_sftp.py); the controls below that meet a
+    // deletion or a rename leave those of temporary uploads (the deletion of a name ending in
+    // ".part", a rename onto one) alone. `refusees`, when given: the requests that the server
+    // refuses as not permitted (sftp-server's names: "rename,posix-rename,remove").
     // The user is root, or with `uid` above 0 an account of that user and group id, which then
     // owns `racine` (its parents must let it in).
     explicit ServeurSftpTest(std::string racine, std::string motDePasse = "m0t-de-passe;sftp",

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """SFTP subsystem for the tests: OpenSSH's sftp-server behind a relay that can refuse or hold
 the renames that follow a deletion (a server that lost the rename after the old file went).
+Deletions and renames of temporary uploads (a name ending in ".part": the deletion of one, a
+rename onto one) pass untouched by the controls below: they aim at the old file's deletion and
+the renames onto the final name.
 
 serveur_sftp.py DOSSIER_CONTROLE [OPTION...]
 The OPTIONs go to sftp-server ("-P rename,remove": the requests it refuses).
@@ -45,6 +48,16 @@ def paquet(flux):
         return None
     corps = lit(flux, struct.unpack(">I", tete)[0])
     return None if corps is None else tete + corps
+
+
+def chaine_a(paquet, debut):
+    """The string field at `debut` of a packet, and the offset past it."""
+    n = struct.unpack(">I", paquet[debut:debut + 4])[0]
+    return paquet[debut + 4:debut + 4 + n], debut + 4 + n
+
+
+def temporaire(chemin):
+    return chemin.endswith(b".part")
 
 
 def chaine(texte):
@@ -108,10 +121,17 @@ def main():
             corps = bytes([ETAT]) + p[5:9] + struct.pack(">I", PERMISSION_REFUSEE) + chaine("stat refused") + chaine("")
             envoie(struct.pack(">I", len(corps)) + corps)
             continue
-        if genre == RENOMMAGE and controle_renommages.sans_reponse_renommages(dossier):
+        # The path a deletion removes, the target of a rename.
+        cible = None
+        if genre == SUPPRESSION:
+            cible = chaine_a(p, 9)[0]
+        elif genre == RENOMMAGE:
+            cible = chaine_a(p, chaine_a(p, 9)[1])[0]
+        controle = cible is not None and not temporaire(cible)
+        if genre == RENOMMAGE and controle and controle_renommages.sans_reponse_renommages(dossier):
             bloque = True
             continue
-        if genre == SUPPRESSION:
+        if genre == SUPPRESSION and controle:
             delai = controle_renommages.prend_valeur(dossier, "retient-suppression")
             coupe = delai is None
             if coupe:
@@ -128,19 +148,19 @@ def main():
             if delai is not None:
                 # A server busy in a slow unlink: nothing of the session is read meanwhile.
                 time.sleep(float(delai))
-        if genre == SUPPRESSION:
+        if genre == SUPPRESSION and controle:
             controle_renommages.note_suppression(dossier)
             if controle_renommages.prend(dossier, "perd-reponse-suppression"):
                 fin[:] = [p[5:9], False]
             elif controle_renommages.prend(dossier, "meurt-apres-suppression"):
                 fin[:] = [p[5:9], True]
-        if genre == RENOMMAGE and controle_renommages.prend(dossier, "retire-temporaire-avant-renommage"):
+        if genre == RENOMMAGE and controle and controle_renommages.prend(dossier, "retire-temporaire-avant-renommage"):
             source = p[13:13 + struct.unpack(">I", p[9:13])[0]]
             try:
                 os.unlink(source)
             except OSError:
                 pass
-        if genre == RENOMMAGE and controle_renommages.apres_suppression(dossier):
+        if genre == RENOMMAGE and controle and controle_renommages.apres_suppression(dossier):
             ident = p[5:9]
             if controle_renommages.bloque(dossier):
                 bloque = True
