@@ -1196,3 +1196,180 @@ TEST_F(ConnecteurSftpServeur, RemoteFolderWithALeadingSlashIsTheLoginFolders)
         EXPECT_EQ(vttest::ReadBytes(www / "fichiers_sources.zip"), "PK nouveau");
     }
 }
+
+namespace {
+
+// Runs the order while the server holds the request `requete` ("number rank", as
+// RetientJusquAuSignal takes it): once held, the connector gets SIGTERM (what its owner's stop
+// sends), and the request is let go then, or with `apresLaFin` once the connector has ended.
+// Whether the server met the request.
+bool ExecuteArreteA(vttest::ServeurSftpTest& serveur, std::string_view requete, TMessageSftp& message,
+                    std::vector<std::string>& journal, bool apresLaFin = false)
+{
+    serveur.Arme(vttest::ServeurSftpTest::RetientJusquAuSignal, requete);
+    std::atomic<bool> fini = false;
+    std::thread arrete([&] {
+        for (int i = 0; i < 6000 && !fini && !serveur.Atteint(vttest::ServeurSftpTest::RetientJusquAuSignal); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!serveur.Atteint(vttest::ServeurSftpTest::RetientJusquAuSignal))
+            return;
+        if (const pid_t connecteur = ConnecteurEnCours())
+            ::kill(connecteur, SIGTERM);
+        if (!apresLaFin)
+            serveur.Arme(vttest::ServeurSftpTest::SignalDonne);
+    });
+    journal.clear();
+    ExecuteConnecteurSftp(message, VT_CONNECTEUR_SFTP, [&](std::string_view l) { journal.emplace_back(l); });
+    fini = true;
+    arrete.join();
+    const bool tenue = serveur.Atteint(vttest::ServeurSftpTest::RetientJusquAuSignal);
+    if (tenue && apresLaFin)
+        serveur.Arme(vttest::ServeurSftpTest::SignalDonne);
+    return tenue;
+}
+
+// The error line of the journal that starts with `debut`, empty when there is none.
+std::string ErreurCommencant(const std::vector<std::string>& journal, const std::string& debut)
+{
+    for (const std::string& l : journal)
+        if (l.starts_with(debut))
+            return l;
+    return {};
+}
+
+} // namespace
+
+// The connector stopped (SIGTERM) at several moments of a publication of 30 files that replace
+// the folder's files: before any data, during a file's data, at the deletion of an old version, at
+// a rename onto a final name, and, in a run that empties the folder first, during that emptying.
+// It ends with a failure code, and every file not put in place is named on an error line: one
+// not sent says that its remote file stayed as it was, the one cut says what the server holds
+// (the platform's rule); a file that the emptying did not delete is named too. Every remote file
+// holds its old content or its new one.
+TEST_F(ConnecteurSftpRenommage, StopNamesEveryFileNotReplaced)
+{
+    constexpr int Fichiers = 30;
+    std::vector<TCopieSftp> copies;
+    auto nom = [](int i) { return "archive" + std::to_string(i) + ".zip"; };
+    auto ancien = [](int i) { return "ancien " + std::to_string(i); };
+    auto nouveau = [](int i) { return Binaire(20000 + static_cast<size_t>(i), static_cast<unsigned>(i)); };
+    for (int i = 0; i < Fichiers; ++i) {
+        vttest::WriteBytes(dir_ / nom(i), nouveau(i));
+        copies.push_back({(dir_ / nom(i)).string(), nom(i)});
+    }
+    struct Cas {
+        const char* nom;
+        const char* requete;
+        bool vider;
+    };
+    const Cas cas[] = {
+        {"at the trial's empty file, before any data", "3 1", false},
+        {"during the third file's data", "6 3", false},
+        {"at the deletion of an old version", "13 10", false},
+        {"at a rename onto a final name", "118 20", false},
+        {"while the folder is emptied before the files", "13 3", true},
+    };
+    const std::string nonEnvoye = plat::Utf8VersAnsi(" : non envoyé (interrompu) ; le fichier distant <");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        fs::remove_all(www_);
+        fs::create_directories(www_);
+        for (int i = 0; i < Fichiers; ++i)
+            vttest::WriteBytes(www_ / nom(i), ancien(i));
+        for (int i = 0; i < 10; ++i)
+            vttest::WriteBytes(www_ / ("page" + std::to_string(i) + ".html"), "vieux");
+        TMessageSftp envoi(dir_.str());
+        envoi.EcritConnexion(Site());
+        envoi.EcritEnvoi("www", c.vider, copies);
+        std::vector<std::string> journal;
+        ASSERT_TRUE(ExecuteArreteA(serveur_, c.requete, envoi, journal))
+            << "the server never met the request " << c.requete << ": " << ::testing::PrintToString(journal);
+        EXPECT_NE(std::find(journal.begin(), journal.end(),
+                            plat::Complete(textes::publish::ConnecteurSftpCodeSortie, {"1"})),
+                  journal.end())
+            << ::testing::PrintToString(journal);
+        int nonEnvoyes = 0;
+        for (int i = 0; i < Fichiers; ++i) {
+            SCOPED_TRACE(nom(i));
+            const bool present = fs::exists(www_ / nom(i));
+            const std::string contenu = present ? vttest::ReadBytes(www_ / nom(i)) : std::string();
+            // Deleted by the emptying (done before the stop, and said so), not sent since.
+            if (!present)
+                EXPECT_TRUE(c.vider);
+            else
+                EXPECT_TRUE(contenu == ancien(i) || contenu == nouveau(i)) << contenu.size();
+            if (present && contenu == nouveau(i))
+                continue;
+            const std::string ligne =
+                ErreurCommencant(journal, "*** ERREUR *** - Envoi de " + copies[i].cheminLocal + " vers " + nom(i) + " : ");
+            EXPECT_FALSE(ligne.empty()) << ::testing::PrintToString(journal);
+            if (ligne.find(nonEnvoye) != std::string::npos) {
+                ++nonEnvoyes;
+                EXPECT_TRUE(ligne.ends_with(nonEnvoye + nom(i) + plat::Utf8VersAnsi("> est resté tel qu'il était")))
+                    << ligne;
+                EXPECT_TRUE(!present || contenu == ancien(i));
+            }
+        }
+        EXPECT_GT(nonEnvoyes, 0) << ::testing::PrintToString(journal);
+        // What the emptying left: each named.
+        if (c.vider)
+            for (const std::string& n : Noms(www_))
+                if (!n.ends_with(".part") && n.starts_with("page")) {
+                    EXPECT_FALSE(ErreurCommencant(journal, "*** ERREUR *** - Suppression de " + n + " : ").empty())
+                        << n << "\n" << ::testing::PrintToString(journal);
+                }
+    }
+}
+
+// On an account that may not delete (OpenSSH's server, which does not rename over an existing
+// file either), the rename of the upload onto the final name held by the server until the
+// connector was stopped, and carried out only once the connector has ended: the final name holds
+// the old content (OpenSSH refuses the late rename) or, for a new file, the new one, and the
+// upload stays whole under its temporary name until then: the server never holds an empty or
+// partial file, which a rename landing late could otherwise put in place.
+TEST(ConnecteurSftpSuppressionInterdite, LateRenameLeavesNoEmptyOrPartialFile)
+{
+    vttest::TempDir dir;
+    const fs::path www = dir / "distant" / "www";
+    vttest::ServeurSftpTest serveur((dir / "distant").string(), "m0t-de-passe;sftp", -1, true, "remove");
+    if (!serveur.Pret())
+        GTEST_SKIP() << "no loopback sshd: " << serveur.Raison();
+    const std::string ancien = Binaire(5000, 1), nouveau = Binaire(70000, 2);
+    vttest::WriteBytes(dir / "fichiers_sources.zip", nouveau);
+    for (const bool existe : {true, false}) {
+        SCOPED_TRACE(existe ? "replacing a file" : "a new file");
+        fs::remove_all(www);
+        fs::create_directories(www);
+        if (existe)
+            vttest::WriteBytes(www / "fichiers_sources.zip", ancien);
+        TMessageSftp envoi(dir.str());
+        envoi.EcritConnexion(SiteDe(serveur));
+        envoi.EcritEnvoi("www", false, {{(dir / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
+        std::vector<std::string> journal;
+        ASSERT_TRUE(ExecuteArreteA(serveur, std::to_string(vttest::ServeurSftpTest::RenommageFinal) + " 1", envoi,
+                                   journal, true))
+            << "the rename onto the final name never reached the server: " << ::testing::PrintToString(journal);
+        EXPECT_NE(std::find(journal.begin(), journal.end(),
+                            plat::Complete(textes::publish::ConnecteurSftpCodeSortie, {"1"})),
+                  journal.end())
+            << ::testing::PrintToString(journal);
+        // Hang guard only: the relay lets the rename go at once.
+        for (int i = 0; i < 6000 && !serveur.Atteint(vttest::ServeurSftpTest::SignalDonne); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(serveur.Atteint(vttest::ServeurSftpTest::SignalDonne)) << "the held rename was never let go";
+        if (!existe) {
+            // Hang guard only: the late rename lands as soon as the server reads it.
+            for (int i = 0; i < 6000 && !fs::exists(www / "fichiers_sources.zip"); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ASSERT_TRUE(fs::exists(www / "fichiers_sources.zip")) << "the late rename never landed";
+        }
+        for (const std::string& n : Noms(www)) {
+            const std::string contenu = vttest::ReadBytes(www / n);
+            if (n == "fichiers_sources.zip")
+                EXPECT_TRUE(contenu == (existe ? ancien : nouveau)) << contenu.size();
+            else
+                EXPECT_TRUE(n.ends_with(".part") && contenu == nouveau)
+                    << n << " holds " << contenu.size() << " bytes\n" << ::testing::PrintToString(journal);
+        }
+    }
+}

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
-#include <cerrno>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -373,4 +376,24 @@ TEST(ConnecteurSftp, ConnectionFailuresReadInFrenchWithHostAndPort)
                       plat::Complete(textes::publish::ConnecteurSftpCodeSortie, {"1"})}));
     }
     EXPECT_EQ(ftp.Acceptees(), 1);
+}
+
+// The connector speaks SFTP through libssh2's interface only: it defines none of libssh2's
+// functions (it wraps or stands in for no function of another library).
+TEST(ConnecteurSftp, ConnectorDefinesNoLibssh2Function)
+{
+    std::FILE* nm = ::popen(("nm -D --defined-only '" + std::string(VT_CONNECTEUR_SFTP) + "' 2>&1").c_str(), "r");
+    ASSERT_NE(nm, nullptr);
+    std::string sortie;
+    char tampon[4096];
+    for (size_t n; (n = std::fread(tampon, 1, sizeof tampon, nm)) > 0;)
+        sortie.append(tampon, n);
+    ASSERT_EQ(::pclose(nm), 0) << "nm failed: " << sortie;
+    std::istringstream lignes(sortie);
+    for (std::string ligne; std::getline(lignes, ligne);) {
+        std::string minuscules = ligne;
+        for (char& c : minuscules)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(minuscules.find("libssh2"), std::string::npos) << ligne;
+    }
 }

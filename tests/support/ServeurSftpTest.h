@@ -75,9 +75,14 @@ public:
     // SignalDonne is armed.
     static constexpr std::string_view RetientJusquAuSignal = "retient-jusqu-au-signal";
     static constexpr std::string_view SignalDonne = "signal-donne";
+    // The number RetientJusquAuSignal gives the renames onto a name that is not a temporary upload
+    // (".part"), counted apart ("118 1": the first rename onto a final name of the session).
+    static constexpr int RenommageFinal = 118;
     // The requests that reached the relay, a line each: the request's number, and for those that
     // name a path (an opening, a stat, a deletion, a rename…) a space and that path.
     std::vector<std::string> Requetes() const;
+    // The data bytes of every write request that reached the relay, from its start.
+    long long OctetsEcrits() const;
 
 private:
     void Demarre();

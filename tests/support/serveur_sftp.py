@@ -13,7 +13,8 @@ The same files can lose a deletion's reply and end the session, stop the server 
 deletion, delete a rename's source file just before it, hold a deletion (alone, or with the rest
 of its session) before it reaches the server, leave every rename without reply, hold a request
 until the test has stopped the client, or refuse every stat. Every request is written to the file
-"journal" there. Every other request passes unchanged.
+"journal" there, and the data length of each write to the file "ecritures" (a line each). Every
+other request passes unchanged.
 """
 import os
 import struct
@@ -25,7 +26,10 @@ import time
 import controle_renommages
 
 SERVEUR = "/usr/lib/openssh/sftp-server"
-OUVERTURE_DOSSIER, SUPPRESSION, RENOMMAGE, ETAT = 11, 13, 18, 101
+OUVERTURE_DOSSIER, SUPPRESSION, RENOMMAGE, ETAT, ECRITURE = 11, 13, 18, 101, 6
+# The number that "retient-jusqu-au-signal" gives the renames onto a name that is not a temporary
+# upload (counted apart: "118 1" is the first rename onto a final name of the session).
+RENOMMAGE_FINAL = 118
 LSTAT, STAT = 7, 17
 ECHEC, PERMISSION_REFUSEE = 4, 3
 # The requests whose first field is a path (the others start with a handle).
@@ -116,7 +120,15 @@ def main():
         rangs[genre] = rangs.get(genre, 0) + 1
         controle_renommages.note_requete(
             dossier, genre, p[13:13 + struct.unpack(">I", p[9:13])[0]] if genre in AVEC_CHEMIN else None)
+        if genre == ECRITURE:
+            # Handle, offset (8 bytes), then the data.
+            donnees = chaine_a(p, chaine_a(p, 9)[1] + 8)[0]
+            with open(os.path.join(dossier, "ecritures"), "a") as f:
+                f.write("%d\n" % len(donnees))
         controle_renommages.retient_jusqu_au_signal(dossier, genre, rangs[genre])
+        if genre == RENOMMAGE and not temporaire(chaine_a(p, chaine_a(p, 9)[1])[0]):
+            rangs[RENOMMAGE_FINAL] = rangs.get(RENOMMAGE_FINAL, 0) + 1
+            controle_renommages.retient_jusqu_au_signal(dossier, RENOMMAGE_FINAL, rangs[RENOMMAGE_FINAL])
         if genre in (LSTAT, STAT) and controle_renommages.refuse_etats(dossier):
             corps = bytes([ETAT]) + p[5:9] + struct.pack(">I", PERMISSION_REFUSEE) + chaine("stat refused") + chaine("")
             envoie(struct.pack(">I", len(corps)) + corps)
