@@ -1,12 +1,13 @@
-// 100 uploads by the SFTP connector that replace files of a folder on a loopback OpenSSH server
+// Uploads by the SFTP connector that replace files of a folder on a loopback OpenSSH server
 // (sshd, root only; scripts/deps.sh): OpenSSH refuses to rename over an existing file, so each
-// upload looks at its two names and deletes the old file first.
-// - BM_EnvoisRemplacants: the folder holds 100 entries or 20,100; the cost of replacing a file
-//   must not depend on how many other files the folder holds.
-// - BM_EnvoisRemplacantsLointains: through a relay that adds 100 ms to every round trip (a server
-//   that far away), the folder holding 100 entries: the time is that of the round trips a file
-//   costs (goal: 65 s at most, about 5 round trips a file).
-// One connector run of 100 uploads an iteration; counter `s_par_envoi`.
+// upload deletes the old file before its rename (the first of a connection learns it from its
+// refused rename and a look at the two names).
+// - BM_EnvoisRemplacants: 100 uploads, the folder holding 100 entries or 20,100; the cost of
+//   replacing a file must not depend on how many other files the folder holds.
+// - BM_EnvoisRemplacantsLointains: the same through a relay that adds 100 ms to every round trip
+//   (a server that far away), the folder holding 100 entries: the time is that of the round trips
+//   a file costs (goal: 65 s at most, about 5 round trips a file).
+//   One connector run of 100 uploads an iteration; counter `s_par_envoi`.
 // - BM_Envoi20Mo: one upload of 20 MB over a file of that name, no delay: the connector's
 //   throughput (counter `Mo_par_s`).
 #include <benchmark/benchmark.h>

@@ -15,12 +15,14 @@
 // A listed name that is not a plain file name is never received: the report says it was passed
 // over (not an error). A remote name to write or delete that plat::EstNomDistantSur refuses is
 // an error of the report, and nothing is sent for it.
-// An upload goes through the platform's rule (platform/RemplacementDistant.h) over this
-// connector's commands: a command is done, refused (the status of the server's reply) or without
-// reply (given up for its delay, stopped, or its session gone: it may still be carried out); one
-// name is looked at by one stat request (a link followed, as an opening would); where the server
-// refuses stat (learnt once a session), one listing of the folder gives both names of an upload.
-// What the session learns of a folder holds for that folder only.
+// An upload goes through the platform's rule (plat::EnvoieRemplacant) over this connector's
+// commands, each one SFTP request: a command is done, refused (the status of the server's reply)
+// or without reply (given up for its delay, stopped, or its session gone: it may still be carried
+// out). A file is opened created and truncated at once (its missing folders made only when the
+// opening says they are missing), its data written with up to EnVolMax bytes awaiting their
+// acknowledgement; one name is looked at by one stat request (a link followed, as an opening
+// would); where the server refuses stat (learnt once a session), one listing of the folder gives
+// both names of an upload. What the session learns of a folder holds for that folder only.
 // A command without data (rename, deletion, look at a name, listing) gives up after the command
 // delay (DelaiCommande of GENERAL, in seconds; 30 when absent), a transfer once nothing moved for
 // the read delay (DelaiLecture; 600 when absent), the connection after 30 s; the session is then
@@ -29,8 +31,9 @@
 // or download skipped getting its error line; a file being received is removed. A command under
 // way gets its reply (within DelaiVifMs), and an upload under way ends its data; the replacement
 // under way then goes on as the platform's rule decides after a stop, over the same session, and
-// when that does not answer within DelaiVifMs, over a new one. DelaiNettoyageMs after the stop
-// every socket is shut down for good: the connector ends before its owner kills it.
+// when that does not answer within DelaiVifMs, over a new one, made from the stop on beside the
+// one in use. DelaiNettoyageMs after the stop every socket is shut down for good: the connector
+// ends before its owner kills it.
 #include <libssh2.h>
 #include <libssh2_sftp.h>
 #include <fcntl.h>
@@ -1156,7 +1159,7 @@ public:
             rapport_.Erreur(plat::Complete(textes::FichierLocalIllisible, {local}));
             return false;
         }
-        if (!Connecte()) {
+        if (!Connecte() || gInterrompu) {
             rapport_.Erreur(plat::Complete(textes::NonEnvoye, {action, gInterrompu ? textes::Interrompu : textes::PasDeConnexion,
                                                               plat::NomDistantLisible(nom)}));
             return false;
@@ -1281,6 +1284,9 @@ private:
         }
         plat::IssueCommande EnvoieDirect(const std::string& nom) override
         {
+            // After a stop, the file in place is never touched.
+            if (gInterrompu)
+                return {plat::ReponseDistante::SansReponse, std::string(textes::Interrompu)};
             long long envoyes = 0;
             return s_.Televerse(local_, dossier_, Chemin(nom), envoyes, false);
         }
@@ -1449,6 +1455,9 @@ private:
             return {R::SansReponse, std::string(textes::Interrompu)};
         if (rc == AttenteDepassee)
             return {R::SansReponse, plat::Complete(textes::AucuneReponse, {std::to_string(delaiS)})};
+        // libssh2 gives up a reply after its own minute.
+        if (rc == LIBSSH2_ERROR_TIMEOUT)
+            return {R::SansReponse, plat::Complete(textes::AucuneReponse, {"60"})};
         return {R::SansReponse, std::string(textes::ConnexionPerdue)};
     }
 
