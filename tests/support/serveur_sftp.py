@@ -26,12 +26,13 @@ import time
 import controle_renommages
 
 SERVEUR = "/usr/lib/openssh/sftp-server"
-OUVERTURE_DOSSIER, SUPPRESSION, RENOMMAGE, ETAT, ECRITURE = 11, 13, 18, 101, 6
+OUVERTURE_DOSSIER, SUPPRESSION, RENOMMAGE, ETAT = 11, 13, 18, 101
+LSTAT, STAT = 7, 17
+ECHEC, PERMISSION_REFUSEE = 4, 3
+ECRITURE = 6
 # The number that "retient-jusqu-au-signal" gives the renames onto a name that is not a temporary
 # upload (counted apart: "118 1" is the first rename onto a final name of the session).
 RENOMMAGE_FINAL = 118
-LSTAT, STAT = 7, 17
-ECHEC, PERMISSION_REFUSEE = 4, 3
 # The requests whose first field is a path (the others start with a handle).
 AVEC_CHEMIN = {3, 7, 9, 11, 13, 14, 15, 16, 17, 18, 19, 20}
 
