@@ -561,6 +561,26 @@ struct Parametres {
     std::string knownHosts;
 };
 
+// The known hosts, on a libssh2 session of their own that no connection shares.
+struct HotesConnus {
+    HotesConnus() = default;
+    HotesConnus(const HotesConnus&) = delete;
+    HotesConnus& operator=(const HotesConnus&) = delete;
+    ~HotesConnus()
+    {
+        if (connus)
+            libssh2_knownhost_free(connus);
+        if (revoquees)
+            libssh2_knownhost_free(revoquees);
+        if (session)
+            libssh2_session_free(session);
+    }
+    LIBSSH2_SESSION* session = libssh2_session_init();
+    LIBSSH2_KNOWNHOSTS* connus = session ? libssh2_knownhost_init(session) : nullptr;
+    // Those of "@revoked" lines.
+    LIBSSH2_KNOWNHOSTS* revoquees = session ? libssh2_knownhost_init(session) : nullptr;
+};
+
 // One SSH connection and its SFTP session. Usable from one thread at a time.
 class Connexion {
 public:
@@ -743,15 +763,13 @@ public:
             return false;
         }
         libssh2_session_set_blocking(ssh_, 0);
-        std::unique_ptr<LIBSSH2_KNOWNHOSTS, void (*)(LIBSSH2_KNOWNHOSTS*)> connus(nullptr, libssh2_knownhost_free),
-            revoquees(nullptr, libssh2_knownhost_free);
+        std::optional<HotesConnus> hotes;
         if (!p.cle) {
-            connus.reset(libssh2_knownhost_init(ssh_));
-            revoquees.reset(libssh2_knownhost_init(ssh_));
-            if (connus && revoquees)
-                LitConnus(p, connus.get(), revoquees.get());
+            hotes.emplace();
+            if (hotes->connus && hotes->revoquees)
+                LitConnus(p, hotes->connus, hotes->revoquees);
         }
-        const std::string methodes = MethodesCle(p, connus.get());
+        const std::string methodes = MethodesCle(p, hotes ? hotes->connus : nullptr);
         if (!methodes.empty() && libssh2_session_method_pref(ssh_, LIBSSH2_METHOD_HOSTKEY, methodes.c_str()) != 0 &&
             p.cle) {
             raison = plat::Complete(textes::TypeCleNonPrisEnCharge, {p.cle->type});
@@ -765,13 +783,12 @@ public:
             Ferme(false);
             return false;
         }
-        if (std::optional<std::string> refus = RefusCle(p, connus.get(), revoquees.get())) {
+        if (std::optional<std::string> refus =
+                RefusCle(p, hotes ? hotes->connus : nullptr, hotes ? hotes->revoquees : nullptr)) {
             raison = *refus;
             Ferme(false);
             return false;
         }
-        connus.reset();
-        revoquees.reset();
         if (!Identifie(p, echeance, siArret, raison)) {
             Ferme(false);
             return false;
