@@ -132,6 +132,23 @@ TEST(ConnecteurSftp, RunSavesOwnerOnlyMessageAndDeletesItAndTheReport)
     EXPECT_FALSE(fs::exists(message.CheminLog()));
 }
 
+// A report line marked as a warning (a file put in place, but not in one step) is journaled as
+// it is, among the errors and in file order, and does not fail the run; other lines are not.
+TEST(ConnecteurSftp, WarningLinesAreJournaledWithoutFailingTheRun)
+{
+    TempDir dir;
+    TMessageSftp message(dir.str());
+    message.EcritConnexion(SiteSftp());
+    Journal journal;
+    EXPECT_TRUE(ExecuteConnecteurSftp(
+        message,
+        Connecteur(dir, "printf 'Connexion ok\\r\\nEnvoi de a : ok\\r\\n*** AVERTISSEMENT *** - Envoi de b : ok ; note\\r\\n"
+                        "Envoi de c : ok\\r\\n' > \"$LOG\""),
+        journal.f));
+    EXPECT_EQ(journal.lignes, (std::vector<std::string>{std::string(textes::publish::ExecutionConnecteurSftp),
+                                                        "*** AVERTISSEMENT *** - Envoi de b : ok ; note"}));
+}
+
 TEST(ConnecteurSftp, EveryFailureIsJournaledAndDeletesTheMessage)
 {
     const std::string debut(textes::publish::ExecutionConnecteurSftp);
