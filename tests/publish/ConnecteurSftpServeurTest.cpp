@@ -1058,18 +1058,18 @@ TEST(ConnecteurSftpServeurCompte, FileTheUserMayDeleteButNotReadIsReplaced)
 }
 
 // A server that refuses to stat a name: its folder's listing tells what the name holds, and the
-// file is replaced.
+// file is replaced. The look at the two names after the refused rename costs one stat (refused,
+// which the session then knows) and one listing of the folder, read once for both names.
 TEST_F(ConnecteurSftpRenommage, RefusedStatLooksInTheListing)
 {
     serveur_.Arme(vttest::ServeurSftpTest::RefuseEtats);
     EXPECT_TRUE(Execute(envoi_)) << ::testing::PrintToString(journal_);
     EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == nouveau_);
     EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"});
-    EXPECT_FALSE(RequetesDe(serveur_, "17").empty()) << "no stat was asked";
+    EXPECT_EQ(RequetesDe(serveur_, "17").size(), 1u) << ::testing::PrintToString(serveur_.Requetes());
     const std::vector<std::string> ouvertures = RequetesDe(serveur_, "11");
-    EXPECT_TRUE(std::any_of(ouvertures.begin(), ouvertures.end(),
-                            EstDossierWww))
-        << ::testing::PrintToString(ouvertures);
+    EXPECT_EQ(std::count_if(ouvertures.begin(), ouvertures.end(), EstDossierWww), 1)
+        << ::testing::PrintToString(serveur_.Requetes());
 }
 
 namespace {
