@@ -1780,9 +1780,8 @@ private:
                 echeanceDonnees = Horloge::now() + std::chrono::seconds(delaiLectureS_);
         }
         if (rc < 0) {
+            // Given up: no write acknowledged for the read delay.
             plat::IssueCommande issue = Issue(rc, delaiLectureS_);
-            if (rc == AttenteDepassee && !gInterrompu)
-                issue.raison = plat::Complete(textes::AucuneDonnee, {std::to_string(delaiLectureS_)});
             if (issue.reponse == R::Refusee) {
                 if (phrase)
                     issue.raison = PhraseRefus(issue.raison);
