@@ -145,8 +145,7 @@ constexpr long DelaiVifMs = DelaiNettoyageMs * 2 / 3;
 constexpr long DelaiCalageMs = DelaiNettoyageMs * 2 / 5;
 // A folder listing held in memory is bounded.
 constexpr size_t TailleMaxListe = 16 * 1024 * 1024;
-// The data an upload has in flight (written, not yet acknowledged) at most, and a download asks
-// ahead.
+// What an upload reads ahead from its local file, and what a download asks for at once.
 constexpr size_t TailleTampon = 2 * 1024 * 1024;
 // What an upload has in flight at most: written, not yet acknowledged (after a stop, what must
 // still be acknowledged before the close).
@@ -1091,6 +1090,8 @@ struct Reserve {
     std::thread fil;
 };
 
+// The order's transfers over one connection at a time (made when first needed, again after one
+// was lost), and what that connection learnt; every line of the report.
 class Session {
 public:
     Session(const plat::FichierIni& ordre, const std::string& motPasse, std::optional<CleSite> cle,
