@@ -62,7 +62,6 @@
 #include <thread>
 #include <vector>
 
-#include "base/Chaines.h"
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "platform/Ftp.h"
