@@ -1,12 +1,15 @@
-// 100 uploads by the SFTP connector that replace files of a folder on a loopback OpenSSH server
+// Uploads by the SFTP connector that replace files of a folder on a loopback OpenSSH server
 // (sshd, root only; scripts/deps.sh): OpenSSH refuses to rename over an existing file, so each
-// upload looks at its two names and deletes the old file first.
-// - BM_EnvoisRemplacants: the folder holds 100 entries or 20,100; the cost of replacing a file
-//   must not depend on how many other files the folder holds.
-// - BM_EnvoisRemplacantsLointains: through a relay that adds 100 ms to every round trip (a server
-//   that far away), the folder holding 100 entries: the time is that of the round trips a file
-//   costs (goal: 90 s at most, about 9 round trips a file).
-// One connector run of 100 uploads an iteration; counter `s_par_envoi`.
+// upload deletes the old file before its rename (the first of a connection learns it from its
+// refused rename and a look at the two names).
+// - BM_EnvoisRemplacants: 100 uploads, the folder holding 100 entries or 20,100; the cost of
+//   replacing a file must not depend on how many other files the folder holds.
+// - BM_EnvoisRemplacantsLointains: the same through a relay that adds 100 ms to every round trip
+//   (a server that far away), the folder holding 100 entries: the time is that of the round trips
+//   a file costs (goal: 65 s at most, about 5 round trips a file).
+//   One connector run of 100 uploads an iteration; counter `s_par_envoi`.
+// - BM_Envoi20Mo: one upload of 20 MB over a file of that name, no delay: the connector's
+//   throughput (counter `Mo_par_s`).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -78,5 +81,37 @@ void BM_EnvoisRemplacantsLointains(benchmark::State& etat)
     EnvoisRemplacants(etat, 0, 100);
 }
 BENCHMARK(BM_EnvoisRemplacantsLointains)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// One upload of 20 MB (1 MB = 10^6 bytes) replacing a file of that name.
+void BM_Envoi20Mo(benchmark::State& etat)
+{
+    constexpr size_t Taille = 20 * 1000 * 1000;
+    vttest::TempDir dir;
+    const std::filesystem::path www = dir / "distant" / "www";
+    vttest::ServeurSftpTest serveur((dir / "distant").string());
+    if (!serveur.Pret()) {
+        etat.SkipWithError(("serveur SFTP absent : " + serveur.Raison()).c_str());
+        return;
+    }
+    std::filesystem::create_directories(www);
+    std::string octets(Taille, '\0');
+    for (size_t i = 0; i < Taille; ++i)
+        octets[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+    vttest::WriteBytes(dir / "gros.zip", octets);
+    vttest::WriteBytes(www / "gros.zip", "ancien");
+    TParamSiteWeb site;
+    vttest::RenseigneSiteSftp(site, serveur);
+    for (auto _ : etat) {
+        synchro::TMessageSftp envoi(dir.str());
+        envoi.EcritConnexion(site);
+        envoi.EcritEnvoi("www", false, {{(dir / "gros.zip").string(), "gros.zip"}});
+        if (!synchro::ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP, [](std::string_view) {}))
+            etat.SkipWithError("envoi en échec");
+    }
+    if (vttest::ReadBytes(www / "gros.zip") != octets)
+        etat.SkipWithError("fichier distant différent");
+    etat.counters["Mo_par_s"] = benchmark::Counter(static_cast<double>(Taille) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_Envoi20Mo)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 } // namespace

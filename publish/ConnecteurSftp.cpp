@@ -223,7 +223,7 @@ bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,
         plat::SupprimeFichier(log);
         // A connector echoing the password must not put it in the journal.
         const std::string& motPasse = message.MotPasse();
-        // Its errors, and the listed names it passed over, in file order.
+        // Its errors, its warnings and the listed names it passed over, in file order.
         const std::string_view ignore = t::NomDistantIgnore.substr(0, t::NomDistantIgnore.find('<'));
         std::string_view reste = *rapport;
         while (!reste.empty()) {
@@ -233,7 +233,7 @@ bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,
             if (!ligne.empty() && ligne.back() == '\r')
                 ligne.remove_suffix(1);
             const bool erreur = ligne.find(MarqueErreurSftp) != std::string_view::npos;
-            if (!erreur && !ligne.starts_with(ignore))
+            if (!erreur && !ligne.starts_with(ignore) && ligne.find(MarqueAvertissementSftp) == std::string_view::npos)
                 continue;
             journal(motPasse.empty() ? std::string(ligne) : RemplaceTout(std::string(ligne), motPasse, "****"));
             reussi = reussi && !erreur;

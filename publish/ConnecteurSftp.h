@@ -34,6 +34,9 @@ inline constexpr std::string_view MasqueSuppressionSftp = "*.zip,*.php,*.htm,*.h
 inline constexpr int DelaiArretConnecteurSftpMs = 2000;
 // What a report line holds when it tells of a failure.
 inline constexpr std::string_view MarqueErreurSftp = "*** ERREUR";
+// What a report line holds when it tells of something the user must know that is no failure
+// (a file put in place, but not in one step).
+inline constexpr std::string_view MarqueAvertissementSftp = "*** AVERTISSEMENT";
 
 // One file to upload: its full local path and the name to give it remotely.
 struct TCopieSftp {
@@ -100,7 +103,8 @@ std::string CheminConnecteurSftp();
 // file, starts `connecteur` with the file's path as its only argument and waits for its end
 // with the message loop turning; the message file is deleted as soon as the connector ended or
 // failed to start. Then the report is read and deleted: each "*** ERREUR" line is journaled,
-// and so is each line telling of a listed name passed over (not an error).
+// and so is each "*** AVERTISSEMENT" line and each line telling of a listed name passed over
+// (neither is an error).
 // True only when the connector started, ended with code 0, left a report and the report holds
 // no error; each other outcome is journaled. The password never reaches the journal. A stop
 // asked through `arret` ends the connector (it removes the file it was receiving), killed when

@@ -1,39 +1,43 @@
 // SFTP connector: carries out the transfer order of the message file named by its only
 // argument and writes its report "SFTP.log" beside that file, every failure on a line holding
-// "*** ERREUR", in 8-bit text as the message file. Exit code 0 when everything was done, 1 otherwise. The password is never written.
+// "*** ERREUR", every upload that went in place but not in one step on a line holding
+// "*** AVERTISSEMENT", in 8-bit text as the message file. Exit code 0 when everything was done,
+// 1 otherwise (always after a stop). The password is never written.
 //
-// Remote folders are taken from the login folder. The server's key must be known: the key file
-// of the order (ClePublique, an OpenSSH public key) or else the user's ~/.ssh/known_hosts.
-// The password is taken from the message file and removed from it before connecting.
+// It speaks SFTP over an SSH session of its own (libssh2, non-blocking, every wait on its socket
+// bounded): its own TCP connection, the server's key checked against the key file of the order
+// (ClePublique, an OpenSSH public key) or else the user's ~/.ssh/known_hosts (hashed and
+// "[host]:port" entries too): an unknown or different key is never accepted. Then the password
+// (or keyboard-interactive answering it). The password is taken from the message file and removed
+// from it before connecting. A connection that fails is reported once, in French, with the host,
+// the port and what failed; nothing more is tried and every file not sent gets its line.
+// Remote folders are taken from the login folder; names go to the server in UTF-8.
 // A listed name that is not a plain file name is never received: the report says it was passed
 // over (not an error). A remote name to write or delete that plat::EstNomDistantSur refuses is
 // an error of the report, and nothing is sent for it.
-// An upload goes to a temporary name in the remote folder (plat::NomTemporaireEnvoi) and is put
-// in place of the final name once whole by the platform's rule (plat::RemplaceDistant), over this
-// connector's commands: a command is done, refused (the status of the server's reply) or without
-// reply (given up for its delay, stopped, or its session gone: it may still be carried out); one
-// name is looked at by one stat request (a link followed, as an opening would), which needs no
-// more rights than the folder's listing; the folder is listed only where the server refuses that
-// stat, and after a command without reply. Once the session found renames refused whatever the
-// target, files go straight under their name (overwriting, not in one step), and the report's
-// line says so.
-// A command without data (rename, deletion, look at a name, listing) gives up after the command delay
-// (DelaiCommande of GENERAL, in seconds; 30 when absent), a transfer once nothing moved for the
-// read delay (DelaiLecture; 600 when absent), the connection after 30 s; every socket is then
-// shut down, so that a session that died with its connection open holds nothing.
-// SIGTERM, SIGINT or SIGHUP end the operation under way and skip the rest; a file being received
-// is removed on every failure. A command under way gets its reply (within DelaiVifMs), and an
-// upload under way ends its data; a replacement under way then looks at its names and deletes its
-// temporary file, or once the old file was deleted renames it into place, as the platform's rule
-// decides, over the same connection, and an upload stopped
-// before the rename deletes its temporary file there too; when that connection does not answer
-// within DelaiVifMs, over a new one. DelaiNettoyageMs after the stop every socket is shut down for
-// good: the connector ends before its owner kills it, and the report names a temporary file that
-// may have stayed.
-#include <curl/curl.h>
-#include <dlfcn.h>
+// An upload goes through the platform's rule (plat::EnvoieRemplacant) over this connector's
+// commands, each one SFTP request: a command is done, refused (the status of the server's reply)
+// or without reply (given up for its delay, stopped, or its session gone: it may still be carried
+// out). A file is opened created and truncated at once (its missing folders made only when the
+// opening says they are missing), its data written with up to EnVolMax bytes awaiting their
+// acknowledgement; one name is looked at by one stat request (a link followed, as an opening
+// would); where the server refuses stat (learnt once a session), one listing of the folder gives
+// both names of an upload. What the session learns of a folder holds for that folder only.
+// A command without data (rename, deletion, look at a name, listing) gives up after the command
+// delay (DelaiCommande of GENERAL, in seconds; 30 when absent), a transfer once nothing moved for
+// the read delay (DelaiLecture; 600 when absent), the connection after 30 s; the session is then
+// dropped, a later command making a new one.
+// SIGTERM, SIGINT or SIGHUP end the operation under way and skip the rest, each file, deletion
+// or download skipped getting its error line; a file being received is removed. A command under
+// way gets its reply (within DelaiVifMs), and an upload under way ends its data; the replacement
+// under way then goes on as the platform's rule decides after a stop, over the same session, and
+// when that does not answer within DelaiVifMs, over a new one, made from the stop on beside the
+// one in use. DelaiNettoyageMs after the stop every socket is shut down for good: the connector
+// ends before its owner kills it.
 #include <libssh2.h>
 #include <libssh2_sftp.h>
+#include <fcntl.h>
+#include <netdb.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/socket.h>
@@ -42,14 +46,15 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -70,15 +75,60 @@
 
 namespace {
 
-using synchro::EncodeValeur;
 using namespace plat::litteraux;
 
 // The report's texts of the connector's own commands (the replacement's are platform/RemplacementDistant's).
 namespace textes {
+constexpr std::string_view Interrompu = "interrompu";
 // %s: the delay in seconds.
 constexpr std::string_view AucuneReponse = "aucune réponse du serveur depuis %s s"_ansi;
+constexpr std::string_view AucuneDonnee = "aucune donnée reçue depuis %s s"_ansi;
 constexpr std::string_view FichierLocalModifie = "fichier local modifié pendant l'envoi"_ansi;
 constexpr std::string_view ConnexionPerdue = "connexion au serveur perdue"_ansi;
+constexpr std::string_view PasDeConnexion = "pas de connexion au serveur"_ansi;
+constexpr std::string_view ListeIllisible = "liste du dossier illisible"_ansi;
+// %s: the size limit in MiB.
+constexpr std::string_view ListeTropLongue = "liste du dossier trop longue (plus de %s Mo)"_ansi;
+// %s: the local path.
+constexpr std::string_view FichierLocalIllisible = "Fichier local illisible : %s"_ansi;
+// The connection. %s: the host, the port, why.
+constexpr std::string_view ConnexionImpossible = "Connexion à %s port %s impossible : %s"_ansi;
+constexpr std::string_view ConnexionRefusee = "connexion refusée (aucun serveur n'écoute sur ce port)"_ansi;
+constexpr std::string_view PortFtp = " ; le port 21 est celui du FTP, un serveur SFTP écoute d'habitude sur le port 22"_ansi;
+constexpr std::string_view HoteInconnu = "nom d'hôte inconnu"_ansi;
+constexpr std::string_view HoteIntrouvable = "nom d'hôte introuvable (serveur de noms sans réponse)"_ansi;
+constexpr std::string_view HoteInjoignable = "serveur injoignable (réseau ou hôte inaccessible)"_ansi;
+// %s: the system's error number.
+constexpr std::string_view ErreurSysteme = "connexion impossible (erreur système %s)"_ansi;
+// %s: what the server sent first.
+constexpr std::string_view PasSsh = "le serveur ne répond pas en SSH, il a répondu : « %s »"_ansi;
+constexpr std::string_view FermeeSansSsh = "le serveur a fermé la connexion sans répondre en SSH"_ansi;
+constexpr std::string_view EchecSsh =
+    "la session SSH n'a pas pu être établie (aucun algorithme commun avec le serveur, ou échange refusé)"_ansi;
+// %s: the key file.
+constexpr std::string_view CleDifferenteFichier =
+    "la clé du serveur n'est pas celle du fichier de clé publique du site <%s> : serveur non reconnu"_ansi;
+constexpr std::string_view CleDifferenteConnue =
+    "la clé du serveur n'est pas celle que <%s> donne pour cet hôte : serveur non reconnu"_ansi;
+constexpr std::string_view CleInconnue =
+    "la clé du serveur n'est pas dans <%s> : serveur non reconnu (donnez au site le fichier de sa clé publique)"_ansi;
+constexpr std::string_view CleRevoquee = "la clé du serveur est révoquée dans <%s>"_ansi;
+// %s: the key's type.
+constexpr std::string_view TypeCleNonPrisEnCharge = "type de clé du serveur non pris en charge : %s"_ansi;
+// %s: the user name.
+constexpr std::string_view IdentificationRefusee = "identifiant ou mot de passe refusé par le serveur (utilisateur <%s>)"_ansi;
+constexpr std::string_view MotPasseExpire = "mot de passe expiré sur le serveur (utilisateur <%s>)"_ansi;
+// %s: the server's methods.
+constexpr std::string_view SansMotPasse =
+    "le serveur n'accepte pas l'identification par mot de passe (méthodes proposées : %s)"_ansi;
+constexpr std::string_view SftpRefuse = "le serveur refuse le service SFTP"_ansi;
+constexpr std::string_view FermeeParServeur = "connexion fermée par le serveur"_ansi;
+// A file, a deletion or a download not done. %s: the action, why (then the remote name).
+constexpr std::string_view NonEnvoye = "%s : non envoyé (%s) ; le fichier distant <%s> est resté tel qu'il était"_ansi;
+constexpr std::string_view NonSupprime = "%s : non faite (%s) ; le fichier distant est resté sur le serveur"_ansi;
+constexpr std::string_view NonRecu = "%s : non faite (%s)"_ansi;
+// The status of an SFTP reply; %s its number.
+constexpr std::string_view StatutInconnu = "statut SFTP %s"_ansi;
 } // namespace textes
 
 constexpr long DelaiLectureDefautS = 600;
@@ -94,6 +144,17 @@ constexpr long DelaiVifMs = DelaiNettoyageMs * 2 / 3;
 constexpr long DelaiCalageMs = DelaiNettoyageMs * 2 / 5;
 // A folder listing held in memory is bounded.
 constexpr size_t TailleMaxListe = 16 * 1024 * 1024;
+// What an upload reads ahead from its local file, and what a download asks for at once.
+constexpr size_t TailleTampon = 2 * 1024 * 1024;
+// What an upload has in flight at most: written, not yet acknowledged (after a stop, what must
+// still be acknowledged before the close).
+constexpr size_t EnVolMax = 256 * 1024;
+// A key file or a known-hosts file read whole is bounded.
+constexpr size_t TailleMaxCles = 4 * 1024 * 1024;
+// What a server that does not answer in SSH has to send its identification after its first line.
+constexpr auto DelaiBanniere = std::chrono::seconds(2);
+// How long a server that says nothing first is waited for before the connector speaks first.
+constexpr auto AttenteBanniere = std::chrono::seconds(5);
 
 std::atomic<bool> gInterrompu = false;
 static_assert(std::atomic<bool>::is_always_lock_free);
@@ -105,84 +166,38 @@ int64_t Ns(Horloge::time_point t)
     return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
 }
 
-// The deadline of the operation under way (Ns; 0: none), watched by Garde: once it passed, every
-// socket is shut down and gDelaiDepasse set. The moment Garde saw the stop (0: none yet).
-std::atomic<int64_t> gEcheance = 0, gArret = 0;
-std::atomic<bool> gDelaiDepasse = false;
-// An upload is under way.
-std::atomic<bool> gEnvoi = false;
-
-void FixeEcheance(Horloge::time_point t)
+Horloge::time_point Instant(int64_t ns)
 {
-    gEcheance = Ns(t);
+    return Horloge::time_point(std::chrono::duration_cast<Horloge::duration>(std::chrono::nanoseconds(ns)));
 }
+
+// The moment the stop was seen (Ns; 0: none yet).
+std::atomic<int64_t> gArret = 0;
 
 extern "C" void Interrompt(int)
 {
     gInterrompu = true;
 }
 
-// After a stop, the deadline (Ns) of an operation of the clean-up: over the connection in use,
-// DelaiVifMs after the stop; over a new one, DelaiNettoyageMs after it; 0 once that is over.
-int64_t EcheanceApresArret(bool connexionEnCours)
+// The moment of the stop (the first to see it stamps it).
+Horloge::time_point MomentArret()
 {
-    const int64_t maintenant = Ns(Horloge::now());
-    const int64_t arret = gArret != 0 ? gArret.load() : maintenant;
-    const int64_t vif = arret + DelaiVifMs * 1000000LL, fin = arret + DelaiNettoyageMs * 1000000LL;
+    int64_t attendu = 0;
+    gArret.compare_exchange_strong(attendu, Ns(Horloge::now()));
+    return Instant(gArret.load());
+}
+
+// After a stop, the deadline of an operation of the clean-up: over the connection in use,
+// DelaiVifMs after the stop; over a new one, DelaiNettoyageMs after it; nothing once that is over.
+std::optional<Horloge::time_point> EcheanceApresArret(bool connexionEnCours)
+{
+    const Horloge::time_point maintenant = Horloge::now(), arret = MomentArret();
+    const Horloge::time_point vif = arret + std::chrono::milliseconds(DelaiVifMs);
+    const Horloge::time_point fin = arret + std::chrono::milliseconds(DelaiNettoyageMs);
     if (maintenant >= fin)
-        return 0;
+        return std::nullopt;
     return connexionEnCours && maintenant < vif ? vif : fin;
 }
-
-// libcurl sends no stat of one name over SFTP: the stat of its file time keeps the time alone,
-// and is followed by the opening of the file for reading. So the connector wraps the start and
-// the end of libssh2's SFTP session, which libcurl calls once per connection, and sends that one
-// request itself over the session libcurl opened, between two operations of libcurl (main
-// thread only).
-struct SessionSftp {
-    LIBSSH2_SESSION* ssh = nullptr;
-    LIBSSH2_SFTP* sftp = nullptr;
-};
-SessionSftp gSftp;
-
-template <typename Fonction>
-Fonction Suivante(const char* nom)
-{
-    return reinterpret_cast<Fonction>(::dlsym(RTLD_NEXT, nom));
-}
-
-} // namespace
-
-extern "C" {
-
-LIBSSH2_SFTP* libssh2_sftp_init(LIBSSH2_SESSION* session)
-{
-    static const auto suivante = Suivante<LIBSSH2_SFTP* (*)(LIBSSH2_SESSION*)>("libssh2_sftp_init");
-    LIBSSH2_SFTP* sftp = suivante(session);
-    if (sftp)
-        gSftp = {session, sftp};
-    return sftp;
-}
-
-int libssh2_sftp_shutdown(LIBSSH2_SFTP* sftp)
-{
-    static const auto suivante = Suivante<int (*)(LIBSSH2_SFTP*)>("libssh2_sftp_shutdown");
-    if (sftp == gSftp.sftp)
-        gSftp = {};
-    return suivante(sftp);
-}
-
-int libssh2_session_free(LIBSSH2_SESSION* session)
-{
-    static const auto suivante = Suivante<int (*)(LIBSSH2_SESSION*)>("libssh2_session_free");
-    if (session == gSftp.ssh)
-        gSftp = {};
-    return suivante(session);
-}
-
-} // extern "C"
-
-namespace {
 
 // The connector's open sockets, which Coupe shuts down (every wait on them ends at once).
 // Thread-safe.
@@ -193,56 +208,48 @@ public:
         static Sockets sockets;
         return sockets;
     }
-    curl_socket_t Ouvre(const curl_sockaddr& adresse)
+    // A non-blocking socket, or -1 (errno set; EPERM once cut for good).
+    int Ouvre(int famille, int type, int protocole)
     {
         std::lock_guard<std::mutex> l(verrou_);
-        if (coupees_)
-            return CURL_SOCKET_BAD;
-        const curl_socket_t s = ::socket(adresse.family, adresse.socktype | SOCK_CLOEXEC, adresse.protocol);
-        if (s != CURL_SOCKET_BAD)
+        if (coupees_) {
+            errno = EPERM;
+            return -1;
+        }
+        const int s = ::socket(famille, type | SOCK_CLOEXEC | SOCK_NONBLOCK, protocole);
+        if (s >= 0)
             ouvertes_.push_back(s);
         return s;
     }
-    int Ferme(curl_socket_t s)
+    void Ferme(int s)
     {
         {
             std::lock_guard<std::mutex> l(verrou_);
             std::erase(ouvertes_, s);
         }
-        return ::close(s);
+        ::close(s);
     }
     // With `pourDeBon`, no new one opens afterwards.
     void Coupe(bool pourDeBon)
     {
         std::lock_guard<std::mutex> l(verrou_);
         coupees_ = coupees_ || pourDeBon;
-        for (const curl_socket_t s : ouvertes_)
+        for (const int s : ouvertes_)
             ::shutdown(s, SHUT_RDWR);
     }
 
 private:
     std::mutex verrou_;
-    std::vector<curl_socket_t> ouvertes_;
+    std::vector<int> ouvertes_;
     bool coupees_ = false;
 };
 
-curl_socket_t OuvreSocket(void*, curlsocktype, curl_sockaddr* adresse)
-{
-    return Sockets::Toutes().Ouvre(*adresse);
-}
-
-int FermeSocket(void*, curl_socket_t s)
-{
-    return Sockets::Toutes().Ferme(s);
-}
-
-// While it lives, watches the deadline of the operation under way, and a stop: once one came,
-// the operation under way has DelaiVifMs (an upload, DelaiCalageMs),
-// it and the clean-up DelaiNettoyageMs, then every socket is cut for good.
+// While it lives, watches for a stop: once one came, the operation under way and the clean-up
+// have DelaiNettoyageMs, then every socket is cut for good.
 class Garde {
 public:
     // The stop's signals reach the main thread only: once one was sent, the operation under way
-    // sees it before it goes on.
+    // sees it before it goes on (its poll is interrupted).
     Garde()
     {
         sigset_t signaux, avant;
@@ -269,29 +276,14 @@ private:
     void Attends()
     {
         std::unique_lock<std::mutex> l(verrou_);
-        // The signal handler cannot wake a condition: stop and deadline are looked at 50 times a second.
+        // The signal handler cannot wake a condition: the stop is looked at 50 times a second.
         while (!fini_) {
             reveil_.wait_for(l, std::chrono::milliseconds(20));
-            const Horloge::time_point maintenant = Horloge::now();
-            if (gInterrompu && gArret == 0) {
-                gArret = Ns(maintenant);
-                const int64_t vif = Ns(maintenant + std::chrono::milliseconds(DelaiVifMs));
-                for (int64_t e = gEcheance; e > vif && !gEcheance.compare_exchange_weak(e, vif);)
-                    ;
-            }
-            // A stalled upload: its connection is dropped at once, the clean-up makes a new one.
-            if (gArret != 0 && gEnvoi && Ns(maintenant) - gArret >= DelaiCalageMs * 1000000) {
-                gEnvoi = false;
-                Sockets::Toutes().Coupe(false);
-            }
-            if (gArret != 0 && Ns(maintenant) - gArret >= DelaiNettoyageMs * 1000000) {
+            if (!gInterrompu)
+                continue;
+            if (Horloge::now() - MomentArret() >= std::chrono::milliseconds(DelaiNettoyageMs)) {
                 Sockets::Toutes().Coupe(true);
                 return;
-            }
-            int64_t e = gEcheance;
-            if (e != 0 && Ns(maintenant) > e && gEcheance.compare_exchange_strong(e, 0)) {
-                gDelaiDepasse = true;
-                Sockets::Toutes().Coupe(false);
             }
         }
     }
@@ -305,8 +297,8 @@ private:
 // Waits `ms` milliseconds, less when a stop comes.
 void Pause(int ms)
 {
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!gInterrompu && std::chrono::steady_clock::now() < fin)
+    const auto fin = Horloge::now() + std::chrono::milliseconds(ms);
+    while (!gInterrompu && Horloge::now() < fin)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
@@ -330,6 +322,11 @@ public:
     {
         ok_ = false;
         Ligne(std::string(synchro::MarqueErreurSftp) + " *** - " + std::string(texte));
+    }
+    // Not an error, but the user must read it.
+    void Avertissement(std::string_view texte)
+    {
+        Ligne(std::string(synchro::MarqueAvertissementSftp) + " *** - " + std::string(texte));
     }
     bool Ok() const { return ok_ && f_; }
 
@@ -359,250 +356,794 @@ bool CorrespondUnMasque(std::string_view nom, const std::vector<std::string>& ma
     return false;
 }
 
-size_t Ecrit(char* donnees, size_t taille, size_t nombre, void* f)
+// The bytes of base64 text; nothing when it is not base64.
+std::optional<std::string> DecodeBase64(std::string_view texte)
 {
-    return std::fwrite(donnees, taille, nombre, static_cast<std::FILE*>(f));
+    std::string octets;
+    uint32_t bits = 0;
+    int nombre = 0;
+    size_t fin = texte.size();
+    while (fin > 0 && texte[fin - 1] == '=')
+        --fin;
+    if (texte.size() - fin > 2)
+        return std::nullopt;
+    for (size_t i = 0; i < fin; ++i) {
+        const char c = texte[i];
+        int v;
+        if (c >= 'A' && c <= 'Z')
+            v = c - 'A';
+        else if (c >= 'a' && c <= 'z')
+            v = c - 'a' + 26;
+        else if (c >= '0' && c <= '9')
+            v = c - '0' + 52;
+        else if (c == '+')
+            v = 62;
+        else if (c == '/')
+            v = 63;
+        else
+            return std::nullopt;
+        bits = (bits << 6) | static_cast<uint32_t>(v);
+        nombre += 6;
+        if (nombre >= 8) {
+            nombre -= 8;
+            octets += static_cast<char>((bits >> nombre) & 0xFF);
+        }
+    }
+    return octets;
 }
 
-// Ends the data of an upload at a stop: the upload closes on the connection in use, which can
-// then delete its temporary file.
-size_t Lit(char* donnees, size_t taille, size_t nombre, void* f)
+// A text of the server shown in the report: read as UTF-8 (else as 8-bit text), control
+// characters as "?", cut.
+std::string TexteServeur(std::string_view texte)
 {
-    return gInterrompu ? 0 : std::fread(donnees, taille, nombre, static_cast<std::FILE*>(f));
+    constexpr size_t Max = 160;
+    const bool coupe = texte.size() > Max;
+    texte = texte.substr(0, Max);
+    std::string lisible = plat::EstUtf8Valide(texte) ? plat::Utf8VersAnsi(texte) : std::string(texte);
+    for (char& c : lisible)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    if (coupe)
+        lisible += "…"_ansi;
+    return lisible;
 }
 
-size_t LitRien(char*, size_t, size_t, void*)
+// The status of an SFTP reply in the report's words.
+std::string Statut(unsigned long statut)
 {
-    return 0;
+    std::string_view texte;
+    switch (statut) {
+    case LIBSSH2_FX_EOF: texte = "fin de fichier"; break;
+    case LIBSSH2_FX_NO_SUCH_FILE: texte = "fichier ou dossier introuvable"; break;
+    case LIBSSH2_FX_PERMISSION_DENIED: texte = "permission refusée"_ansi; break;
+    case LIBSSH2_FX_FAILURE: texte = "échec"_ansi; break;
+    case LIBSSH2_FX_BAD_MESSAGE: texte = "requête invalide pour le serveur"_ansi; break;
+    case LIBSSH2_FX_OP_UNSUPPORTED: texte = "opération non prise en charge par le serveur"_ansi; break;
+    case LIBSSH2_FX_INVALID_HANDLE: texte = "fichier non ouvert sur le serveur"_ansi; break;
+    case LIBSSH2_FX_NO_SUCH_PATH: texte = "chemin introuvable"; break;
+    case LIBSSH2_FX_FILE_ALREADY_EXISTS: texte = "le fichier existe déjà"_ansi; break;
+    case LIBSSH2_FX_WRITE_PROTECT: texte = "protégé en écriture"_ansi; break;
+    case LIBSSH2_FX_NO_MEDIA: texte = "aucun support sur le serveur"; break;
+    case LIBSSH2_FX_NO_SPACE_ON_FILESYSTEM:
+    case LIBSSH2_FX_QUOTA_EXCEEDED: texte = "disque plein sur le serveur"; break;
+    case LIBSSH2_FX_UNKNOWN_PRINCIPAL: texte = "utilisateur inconnu du serveur"; break;
+    case LIBSSH2_FX_LOCK_CONFLICT: texte = "fichier verrouillé sur le serveur"_ansi; break;
+    case LIBSSH2_FX_DIR_NOT_EMPTY: texte = "dossier non vide"; break;
+    case LIBSSH2_FX_NOT_A_DIRECTORY: texte = "n'est pas un dossier"; break;
+    case LIBSSH2_FX_INVALID_FILENAME: texte = "nom de fichier invalide"; break;
+    case LIBSSH2_FX_LINK_LOOP: texte = "lien qui boucle"; break;
+    default: return plat::Complete(textes::StatutInconnu, {std::to_string(statut)});
+    }
+    return std::string(texte) + " (" + plat::Complete(textes::StatutInconnu, {std::to_string(statut)}) + ")";
 }
 
-// Only a key found in the known hosts is accepted.
-int VerifieCle(CURL*, const curl_khkey*, const curl_khkey*, curl_khmatch correspondance, void*)
+// A wait given up: for its deadline, or for a stop.
+constexpr long AttenteDepassee = -1000;
+constexpr long AttenteArretee = -1001;
+
+// What a stop does to a wait on the server: ends it at once, or leaves it until DelaiVifMs
+// (a command sent: its reply) or DelaiCalageMs (an upload's last writes and close) after the stop.
+enum class SiArret { Abandonne, Vif, Calage };
+
+// The key of the server that the site names (an OpenSSH public key file): its type and blob.
+struct CleSite {
+    std::string chemin, type, blob;
+};
+
+// The hostkey method of an OpenSSH key type (libssh2 1.10's names), empty when unsupported.
+std::string_view MethodeCle(std::string_view type)
 {
-    return correspondance == CURLKHMATCH_OK ? CURLKHSTAT_FINE : CURLKHSTAT_REJECT;
+    for (const std::string_view m : {"ssh-ed25519", "ecdsa-sha2-nistp256", "ecdsa-sha2-nistp384",
+                                     "ecdsa-sha2-nistp521", "ssh-rsa", "ssh-dss"})
+        if (type == m)
+            return m;
+    return {};
 }
 
-size_t Accumule(char* donnees, size_t taille, size_t nombre, void* texte)
+// The known-hosts key type bits of a libssh2 host key type.
+int TypeConnu(int type)
 {
-    auto* t = static_cast<std::string*>(texte);
-    if (t->size() + taille * nombre > TailleMaxListe)
-        return 0;
-    t->append(donnees, taille * nombre);
-    return taille * nombre;
+    switch (type) {
+    case LIBSSH2_HOSTKEY_TYPE_RSA: return LIBSSH2_KNOWNHOST_KEY_SSHRSA;
+    case LIBSSH2_HOSTKEY_TYPE_DSS: return LIBSSH2_KNOWNHOST_KEY_SSHDSS;
+    case LIBSSH2_HOSTKEY_TYPE_ECDSA_256: return LIBSSH2_KNOWNHOST_KEY_ECDSA_256;
+    case LIBSSH2_HOSTKEY_TYPE_ECDSA_384: return LIBSSH2_KNOWNHOST_KEY_ECDSA_384;
+    case LIBSSH2_HOSTKEY_TYPE_ECDSA_521: return LIBSSH2_KNOWNHOST_KEY_ECDSA_521;
+    case LIBSSH2_HOSTKEY_TYPE_ED25519: return LIBSSH2_KNOWNHOST_KEY_ED25519;
+    default: return 0;
+    }
 }
 
-// The words that libcurl (7.88, with libssh2) gives to the status of an SFTP reply, after a failed
-// quote command ("rename command failed: Operation failed") or opening ("Could not open remote
-// file for reading: No such file or directory"). The words of a connection lost or not made, and
-// of an unknown status, are left out: they are no reply of the server.
-constexpr std::string_view StatutAbsent = "No such file or directory";
-constexpr std::string_view StatutPasDossier = "Not a directory";
-constexpr std::string_view StatutsSftp[] = {
-    StatutAbsent, "Permission denied", "Operation failed", "Bad message from SFTP server",
-    "Operation not supported by SFTP server", "Invalid handle", "File already exists", "File is write protected",
-    "No media", "Disk full", "User quota exceeded", "Unknown principal", "File lock conflict",
-    "Directory not empty", StatutPasDossier, "Invalid filename", "Link points to itself"};
-
-// The server's status in libcurl's words of a failure, when it holds one.
-std::optional<std::string> StatutRefus(std::string_view erreur)
+// The hostkey method of known-hosts key type bits, empty when none.
+std::string_view MethodeTypeConnu(int bits)
 {
-    for (const std::string_view debut : {" command failed: ", "Could not open remote file for reading: ",
-                                         "Could not open directory for reading: "}) {
-        const size_t i = erreur.find(debut);
-        if (i == std::string_view::npos)
-            continue;
-        const std::string_view statut = erreur.substr(i + debut.size());
-        if (std::find(std::begin(StatutsSftp), std::end(StatutsSftp), statut) != std::end(StatutsSftp))
-            return std::string(statut);
+    switch (bits & LIBSSH2_KNOWNHOST_KEY_MASK) {
+    case LIBSSH2_KNOWNHOST_KEY_SSHRSA: return "ssh-rsa";
+    case LIBSSH2_KNOWNHOST_KEY_SSHDSS: return "ssh-dss";
+    case LIBSSH2_KNOWNHOST_KEY_ECDSA_256: return "ecdsa-sha2-nistp256";
+    case LIBSSH2_KNOWNHOST_KEY_ECDSA_384: return "ecdsa-sha2-nistp384";
+    case LIBSSH2_KNOWNHOST_KEY_ECDSA_521: return "ecdsa-sha2-nistp521";
+    case LIBSSH2_KNOWNHOST_KEY_ED25519: return "ssh-ed25519";
+    default: return {};
+    }
+}
+
+// A file read whole when not larger than `max` (nothing otherwise, or unreadable).
+std::optional<std::string> LitBorne(const std::string& chemin, size_t max)
+{
+    struct stat etat;
+    if (::stat(plat::CheminSysteme(chemin).c_str(), &etat) == 0 && S_ISREG(etat.st_mode) &&
+        static_cast<unsigned long long>(etat.st_size) > max)
+        return std::nullopt;
+    return plat::LitFichierEntier(chemin);
+}
+
+// Answers the one prompt of a keyboard-interactive login with the password (the session's
+// abstract).
+extern "C" void RepondMotPasse(const char*, int, const char*, int, int nombre, const LIBSSH2_USERAUTH_KBDINT_PROMPT*,
+                               LIBSSH2_USERAUTH_KBDINT_RESPONSE* reponses, void** abstrait)
+{
+    const auto* motPasse = static_cast<const std::string*>(*abstrait);
+    if (nombre != 1 || !motPasse)
+        return;
+    reponses[0].text = static_cast<char*>(std::malloc(motPasse->size() + 1));
+    if (!reponses[0].text)
+        return;
+    std::memcpy(reponses[0].text, motPasse->data(), motPasse->size() + 1);
+    reponses[0].length = static_cast<unsigned>(motPasse->size());
+}
+
+// The name resolution of a host, awaited until a deadline or a stop (a resolver that does not
+// answer is left to itself).
+struct Resolution {
+    std::mutex verrou;
+    std::condition_variable fin;
+    bool finie = false;
+    int code = 0;
+    addrinfo* adresses = nullptr;
+    ~Resolution()
+    {
+        if (adresses)
+            ::freeaddrinfo(adresses);
+    }
+};
+
+std::shared_ptr<Resolution> Resous(const std::string& hote, const std::string& port, Horloge::time_point echeance,
+                                   bool arretable)
+{
+    auto r = std::make_shared<Resolution>();
+    std::thread([r, hote, port] {
+        addrinfo indications{};
+        indications.ai_family = AF_UNSPEC;
+        indications.ai_socktype = SOCK_STREAM;
+        indications.ai_flags = AI_ADDRCONFIG;
+        addrinfo* adresses = nullptr;
+        const int code = ::getaddrinfo(hote.c_str(), port.c_str(), &indications, &adresses);
+        std::lock_guard<std::mutex> l(r->verrou);
+        r->code = code;
+        r->adresses = adresses;
+        r->finie = true;
+        r->fin.notify_all();
+    }).detach();
+    std::unique_lock<std::mutex> l(r->verrou);
+    while (!r->finie && Horloge::now() < echeance && !(arretable && gInterrompu))
+        r->fin.wait_for(l, std::chrono::milliseconds(20));
+    return r;
+}
+
+// What a connection needs: the order's host, port and user (8-bit), the password (UTF-8), and
+// how the server's key is known.
+struct Parametres {
+    std::string hote, port, utilisateur, motPasse;
+    std::optional<CleSite> cle;
+    std::string knownHosts;
+};
+
+// The known hosts, on a libssh2 session of their own that no connection shares.
+struct HotesConnus {
+    HotesConnus() = default;
+    HotesConnus(const HotesConnus&) = delete;
+    HotesConnus& operator=(const HotesConnus&) = delete;
+    ~HotesConnus()
+    {
+        if (connus)
+            libssh2_knownhost_free(connus);
+        if (revoquees)
+            libssh2_knownhost_free(revoquees);
+        if (session)
+            libssh2_session_free(session);
+    }
+    LIBSSH2_SESSION* session = libssh2_session_init();
+    LIBSSH2_KNOWNHOSTS* connus = session ? libssh2_knownhost_init(session) : nullptr;
+    // Those of "@revoked" lines.
+    LIBSSH2_KNOWNHOSTS* revoquees = session ? libssh2_knownhost_init(session) : nullptr;
+};
+
+// One SSH connection and its SFTP session. Usable from one thread at a time.
+class Connexion {
+public:
+    Connexion() = default;
+    ~Connexion() { Ferme(false); }
+    Connexion(const Connexion&) = delete;
+    Connexion& operator=(const Connexion&) = delete;
+
+    bool Ouverte() const { return sftp_ != nullptr; }
+    LIBSSH2_SESSION* Ssh() const { return ssh_; }
+    LIBSSH2_SFTP* Sftp() const { return sftp_; }
+
+    // Waits for `appel` (a call of this connection) to be done: its result once it no longer asks
+    // to wait, the socket awaited in the directions libssh2 needs; AttenteDepassee at `echeance`
+    // (moved on by the caller for a transfer), AttenteArretee at a stop as `siArret` says
+    // (`quandArret` told when a stop first meets a wait that goes on). A wait given up leaves
+    // the connection unusable: it is dropped.
+    template <typename Appel>
+    long Attend(Appel&& appel, Horloge::time_point& echeance, SiArret siArret,
+                const std::function<void()>& quandArret = {})
+    {
+        const bool arreteAvant = gInterrompu;
+        bool arretVu = false;
+        for (;;) {
+            const long rc = appel();
+            if (rc != LIBSSH2_ERROR_EAGAIN)
+                return rc;
+            if (gInterrompu && !arreteAvant) {
+                if (siArret == SiArret::Abandonne) {
+                    Ferme(false);
+                    return AttenteArretee;
+                }
+                if (!arretVu && quandArret)
+                    quandArret();
+                arretVu = true;
+                echeance = std::min(echeance, MomentArret() + std::chrono::milliseconds(siArret == SiArret::Calage
+                                                                                             ? DelaiCalageMs
+                                                                                             : DelaiVifMs));
+            }
+            const Horloge::time_point maintenant = Horloge::now();
+            if (maintenant >= echeance) {
+                Ferme(false);
+                return gInterrompu ? AttenteArretee : AttenteDepassee;
+            }
+            const int sens = ssh_ ? libssh2_session_block_directions(ssh_) : 0;
+            pollfd attente{fd_, 0, 0};
+            attente.events = static_cast<short>(((sens & LIBSSH2_SESSION_BLOCK_INBOUND) ? POLLIN : 0) |
+                                                ((sens & LIBSSH2_SESSION_BLOCK_OUTBOUND) ? POLLOUT : 0));
+            const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(echeance - maintenant).count();
+            ::poll(&attente, 1, static_cast<int>(std::clamp<long long>(reste, 1, attente.events ? 100 : 10)));
+        }
+    }
+
+    // Opens `chemin` (flags of libssh2_sftp_open_ex) within `echeance`.
+    long OuvreFichier(const std::string& chemin, unsigned long drapeaux, int genre, LIBSSH2_SFTP_HANDLE*& h,
+                      Horloge::time_point& echeance, SiArret siArret, const std::function<void()>& quandArret)
+    {
+        h = nullptr;
+        const long rc = Attend(
+            [&] {
+                h = libssh2_sftp_open_ex(sftp_, chemin.data(), static_cast<unsigned>(chemin.size()), drapeaux,
+                                         LIBSSH2_SFTP_S_IRUSR | LIBSSH2_SFTP_S_IWUSR | LIBSSH2_SFTP_S_IRGRP |
+                                             LIBSSH2_SFTP_S_IROTH,
+                                         genre);
+                return h ? 0L : static_cast<long>(libssh2_session_last_errno(ssh_));
+            },
+            echeance, siArret, quandArret);
+        if (rc == 0 && h)
+            ouverts_.push_back(h);
+        return rc;
+    }
+
+    // Closes a handle within `echeance` (a connection dropped meanwhile freed it).
+    long FermeHandle(LIBSSH2_SFTP_HANDLE*& h, Horloge::time_point& echeance, SiArret siArret,
+                     const std::function<void()>& quandArret = {})
+    {
+        LIBSSH2_SFTP_HANDLE* ouvert = h;
+        h = nullptr;
+        if (!ouvert)
+            return 0;
+        if (std::find(ouverts_.begin(), ouverts_.end(), ouvert) == ouverts_.end())
+            return LIBSSH2_ERROR_SOCKET_DISCONNECT;
+        std::erase(ouverts_, ouvert);
+        return Attend([&] { return static_cast<long>(libssh2_sftp_close_handle(ouvert)); }, echeance, siArret,
+                      quandArret);
+    }
+
+    // Drops the connection (`proprement`: says goodbye first, briefly).
+    void Ferme(bool proprement)
+    {
+        if (fd_ < 0)
+            return;
+        if (proprement && ssh_) {
+            Horloge::time_point echeance = Horloge::now() + std::chrono::seconds(2);
+            while (sftp_ && !ouverts_.empty()) {
+                LIBSSH2_SFTP_HANDLE* h = ouverts_.front();
+                FermeHandle(h, echeance, SiArret::Abandonne);
+            }
+            if (sftp_)
+                Attend([&] { return static_cast<long>(libssh2_sftp_shutdown(sftp_)); }, echeance, SiArret::Abandonne);
+            sftp_ = nullptr;
+            if (fd_ >= 0)
+                Attend([&] { return static_cast<long>(libssh2_session_disconnect(ssh_, "")); }, echeance,
+                       SiArret::Abandonne);
+            if (fd_ < 0)
+                return;
+        }
+        // Every send and receive fails at once from here: nothing below waits.
+        ::shutdown(fd_, SHUT_RDWR);
+        for (LIBSSH2_SFTP_HANDLE* h : ouverts_)
+            for (int i = 0; i < 100 && libssh2_sftp_close_handle(h) == LIBSSH2_ERROR_EAGAIN; ++i)
+                ;
+        ouverts_.clear();
+        if (sftp_) {
+            for (int i = 0; i < 100 && libssh2_sftp_shutdown(sftp_) == LIBSSH2_ERROR_EAGAIN; ++i)
+                ;
+            sftp_ = nullptr;
+        }
+        if (ssh_) {
+            for (int i = 0; i < 100 && libssh2_session_free(ssh_) == LIBSSH2_ERROR_EAGAIN; ++i)
+                ;
+            ssh_ = nullptr;
+        }
+        Sockets::Toutes().Ferme(fd_);
+        fd_ = -1;
+    }
+
+    // Makes the connection within `echeance` (`arretable`: a stop gives it up): the server's
+    // address, its key, the login, SFTP. False, with why in `raison`.
+    bool Ouvre(const Parametres& p, Horloge::time_point echeance, bool arretable, std::string& raison)
+    {
+        const std::shared_ptr<Resolution> resolution = Resous(p.hote, p.port, echeance, arretable);
+        {
+            std::lock_guard<std::mutex> l(resolution->verrou);
+            if (!resolution->finie) {
+                raison = gInterrompu ? std::string(textes::Interrompu)
+                                     : plat::Complete(textes::AucuneReponse, {std::to_string(DelaiConnexionS)});
+                return false;
+            }
+            if (resolution->code != 0) {
+                raison = resolution->code == EAI_NONAME || resolution->code == EAI_SERVICE
+                             ? textes::HoteInconnu
+                             : textes::HoteIntrouvable;
+                return false;
+            }
+        }
+        std::vector<const addrinfo*> adresses;
+        for (const addrinfo* a = resolution->adresses; a; a = a->ai_next)
+            adresses.push_back(a);
+        int erreur = EHOSTUNREACH;
+        for (size_t i = 0; i < adresses.size(); ++i) {
+            // Each address its share of what is left, the last all of it.
+            const Horloge::time_point maintenant = Horloge::now();
+            const Horloge::time_point limite =
+                i + 1 == adresses.size()
+                    ? echeance
+                    : maintenant + (echeance - maintenant) / static_cast<long>(adresses.size() - i);
+            erreur = ConnecteAdresse(*adresses[i], limite, arretable);
+            if (erreur == 0 || erreur == EINTR || erreur == EPERM)
+                break;
+        }
+        if (erreur != 0) {
+            raison = RaisonSocket(erreur, p.port);
+            return false;
+        }
+        if (std::optional<std::string> refus = Banniere(echeance, arretable)) {
+            raison = *refus;
+            Ferme(false);
+            return false;
+        }
+        if (arretable && gInterrompu) {
+            raison = textes::Interrompu;
+            Ferme(false);
+            return false;
+        }
+        ssh_ = libssh2_session_init_ex(nullptr, nullptr, nullptr, const_cast<std::string*>(&p.motPasse));
+        if (!ssh_) {
+            raison = textes::EchecSsh;
+            Ferme(false);
+            return false;
+        }
+        libssh2_session_set_blocking(ssh_, 0);
+        std::optional<HotesConnus> hotes;
+        if (!p.cle) {
+            hotes.emplace();
+            if (hotes->connus && hotes->revoquees)
+                LitConnus(p, hotes->connus, hotes->revoquees);
+        }
+        const std::string methodes = MethodesCle(p, hotes ? hotes->connus : nullptr);
+        if (!methodes.empty() && libssh2_session_method_pref(ssh_, LIBSSH2_METHOD_HOSTKEY, methodes.c_str()) != 0 &&
+            p.cle) {
+            raison = plat::Complete(textes::TypeCleNonPrisEnCharge, {p.cle->type});
+            Ferme(false);
+            return false;
+        }
+        const SiArret siArret = arretable ? SiArret::Abandonne : SiArret::Vif;
+        long rc = Attend([&] { return static_cast<long>(libssh2_session_handshake(ssh_, fd_)); }, echeance, siArret);
+        if (rc != 0) {
+            raison = RaisonConnexion(rc);
+            Ferme(false);
+            return false;
+        }
+        if (std::optional<std::string> refus =
+                RefusCle(p, hotes ? hotes->connus : nullptr, hotes ? hotes->revoquees : nullptr)) {
+            raison = *refus;
+            Ferme(false);
+            return false;
+        }
+        if (!Identifie(p, echeance, siArret, raison)) {
+            Ferme(false);
+            return false;
+        }
+        rc = Attend(
+            [&] {
+                sftp_ = libssh2_sftp_init(ssh_);
+                return sftp_ ? 0L : static_cast<long>(libssh2_session_last_errno(ssh_));
+            },
+            echeance, siArret);
+        if (rc != 0 || !sftp_) {
+            raison = rc == LIBSSH2_ERROR_CHANNEL_FAILURE || rc == LIBSSH2_ERROR_CHANNEL_REQUEST_DENIED ||
+                             rc == LIBSSH2_ERROR_REQUEST_DENIED
+                         ? std::string(textes::SftpRefuse)
+                         : RaisonConnexion(rc);
+            sftp_ = nullptr;
+            Ferme(false);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    // The TCP connection to one address within `echeance`: 0, or the errno of the failure
+    // (ETIMEDOUT at the deadline, EINTR at a stop).
+    int ConnecteAdresse(const addrinfo& a, Horloge::time_point echeance, bool arretable)
+    {
+        fd_ = Sockets::Toutes().Ouvre(a.ai_family, a.ai_socktype, a.ai_protocol);
+        if (fd_ < 0)
+            return errno;
+        int erreur = ::connect(fd_, a.ai_addr, a.ai_addrlen) == 0 ? 0 : errno;
+        while (erreur == EINPROGRESS || erreur == EINTR) {
+            if (arretable && gInterrompu) {
+                erreur = EINTR;
+                break;
+            }
+            const Horloge::time_point maintenant = Horloge::now();
+            if (maintenant >= echeance) {
+                erreur = ETIMEDOUT;
+                break;
+            }
+            pollfd attente{fd_, POLLOUT, 0};
+            const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(echeance - maintenant).count();
+            if (::poll(&attente, 1, static_cast<int>(std::clamp<long long>(reste, 1, 50))) <= 0)
+                continue;
+            socklen_t taille = sizeof erreur;
+            if (::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &erreur, &taille) != 0)
+                erreur = errno;
+        }
+        if (erreur != 0) {
+            Sockets::Toutes().Ferme(fd_);
+            fd_ = -1;
+        }
+        return erreur;
+    }
+
+    // Why the connection failed, from the errno of the last address tried.
+    static std::string RaisonSocket(int erreur, const std::string& port)
+    {
+        switch (erreur) {
+        case ECONNREFUSED:
+            return std::string(textes::ConnexionRefusee) + (port == "21" ? std::string(textes::PortFtp) : std::string());
+        case ETIMEDOUT:
+            return plat::Complete(textes::AucuneReponse, {std::to_string(DelaiConnexionS)});
+        case ENETUNREACH:
+        case EHOSTUNREACH:
+        case ENETDOWN:
+        case EHOSTDOWN:
+            return std::string(textes::HoteInjoignable);
+        case EINTR:
+        case EPERM:
+            return std::string(textes::Interrompu);
+        default:
+            return plat::Complete(textes::ErreurSysteme, {std::to_string(erreur)});
+        }
+    }
+
+    // The first line of what the server sent, quoted as refused.
+    static std::string NonSsh(std::string_view lu)
+    {
+        std::string_view premiere = lu.substr(0, lu.find('\n'));
+        if (!premiere.empty() && premiere.back() == '\r')
+            premiere.remove_suffix(1);
+        return plat::Complete(textes::PasSsh, {TexteServeur(premiere)});
+    }
+
+    // Waits for what the server sends first: nothing when it is (or may be) an SSH server,
+    // otherwise why not (its first line quoted). Peeked only: libssh2 reads it afterwards.
+    std::optional<std::string> Banniere(Horloge::time_point echeance, bool arretable)
+    {
+        const Horloge::time_point debut = Horloge::now();
+        std::optional<Horloge::time_point> premiereLigne;
+        char tampon[8192];
+        ssize_t n = 0;
+        for (;;) {
+            const Horloge::time_point maintenant = Horloge::now();
+            const Horloge::time_point limite =
+                std::min(echeance, premiereLigne ? *premiereLigne + DelaiBanniere : debut + AttenteBanniere);
+            if (maintenant >= limite || (arretable && gInterrompu))
+                break;
+            pollfd attente{fd_, POLLIN, 0};
+            const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(limite - maintenant).count();
+            if (::poll(&attente, 1, static_cast<int>(std::clamp<long long>(reste, 1, 50))) <= 0)
+                continue;
+            n = ::recv(fd_, tampon, sizeof tampon, MSG_PEEK | MSG_DONTWAIT);
+            if (n == 0)
+                return std::string(textes::FermeeSansSsh);
+            if (n < 0) {
+                if (errno == EAGAIN || errno == EINTR)
+                    continue;
+                return std::nullopt;
+            }
+            const std::string_view lu(tampon, static_cast<size_t>(n));
+            // The identification "SSH-…" may follow other lines.
+            for (size_t debutLigne = 0; debutLigne < lu.size();) {
+                const size_t fin = lu.find('\n', debutLigne);
+                const std::string_view ligne = lu.substr(debutLigne, fin == std::string_view::npos ? fin : fin - debutLigne);
+                if (ligne.starts_with("SSH-") ||
+                    (fin == std::string_view::npos && std::string_view("SSH-").starts_with(ligne)))
+                    return std::nullopt;
+                if (fin == std::string_view::npos)
+                    break;
+                debutLigne = fin + 1;
+            }
+            if (lu.find('\n') != std::string_view::npos && !premiereLigne)
+                premiereLigne = Horloge::now();
+            if (static_cast<size_t>(n) == sizeof tampon)
+                return NonSsh(lu);
+            // Its other lines come at once, or not at all: a pause between two reads.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (premiereLigne && n > 0)
+            return NonSsh(std::string_view(tampon, static_cast<size_t>(n)));
         return std::nullopt;
     }
-    return std::nullopt;
-}
 
-bool ContientSansCasse(std::string texte, std::string_view mot)
-{
-    for (char& c : texte)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return texte.find(mot) != std::string::npos;
-}
+    // The hostkey methods to ask for: the type of the site's key, or those of the keys that
+    // the known hosts give this host (any other would only be refused).
+    static std::string MethodesCle(const Parametres& p, LIBSSH2_KNOWNHOSTS* connus)
+    {
+        if (p.cle)
+            return std::string(MethodeCle(p.cle->type));
+        std::string methodes;
+        if (!connus)
+            return methodes;
+        libssh2_knownhost* entree = nullptr;
+        while (libssh2_knownhost_get(connus, &entree, entree) == 0) {
+            const std::string_view methode = MethodeTypeConnu(entree->typemask);
+            if (methode.empty() || !entree->key)
+                continue;
+            const std::optional<std::string> blob = DecodeBase64(entree->key);
+            if (!blob)
+                continue;
+            libssh2_knownhost* trouvee = nullptr;
+            if (libssh2_knownhost_checkp(connus, p.hote.c_str(), std::atoi(p.port.c_str()), blob->data(), blob->size(),
+                                         LIBSSH2_KNOWNHOST_TYPE_PLAIN | LIBSSH2_KNOWNHOST_KEYENC_RAW |
+                                             (entree->typemask & LIBSSH2_KNOWNHOST_KEY_MASK),
+                                         &trouvee) != LIBSSH2_KNOWNHOST_CHECK_MATCH)
+                continue;
+            if (("," + methodes + ",").find("," + std::string(methode) + ",") == std::string::npos)
+                methodes += (methodes.empty() ? "" : ",") + std::string(methode);
+        }
+        return methodes;
+    }
 
-// The watch of one operation: the deadline moves on while bytes move; a stop aborts a transfer
-// of data, but an upload, whose data ends instead (Lit); a command without data gets its reply
-// within the delay Garde leaves it.
-struct Veille {
-    curl_off_t recu = -1, envoye = -1;
-    long delaiS = DelaiLectureDefautS;
-    bool envoi = false, commande = false;
+    // The known hosts of the user's file, each line on its own (one that libssh2 does not read
+    // is left out); "@revoked" lines into `revoquees`.
+    static void LitConnus(const Parametres& p, LIBSSH2_KNOWNHOSTS* connus, LIBSSH2_KNOWNHOSTS* revoquees)
+    {
+        const std::optional<std::string> texte = LitBorne(p.knownHosts, TailleMaxCles);
+        if (!texte)
+            return;
+        for (std::string ligne : Decoupe(*texte, '\n')) {
+            if (ligne.empty() || ligne[0] == '#')
+                continue;
+            LIBSSH2_KNOWNHOSTS* cible = connus;
+            if (ligne[0] == '@') {
+                const size_t espace = ligne.find_first_of(" \t");
+                if (espace == std::string::npos || ligne.substr(0, espace) != "@revoked")
+                    continue;
+                ligne = plat::RogneIni(ligne.substr(espace + 1));
+                cible = revoquees;
+            }
+            libssh2_knownhost_readline(cible, ligne.data(), ligne.size(), LIBSSH2_KNOWNHOST_FILE_OPENSSH);
+        }
+    }
+
+    // Whether the server's key is the site's, or the known hosts' for this host; otherwise why not.
+    std::optional<std::string> RefusCle(const Parametres& p, LIBSSH2_KNOWNHOSTS* connus,
+                                        LIBSSH2_KNOWNHOSTS* revoquees) const
+    {
+        size_t taille = 0;
+        int type = LIBSSH2_HOSTKEY_TYPE_UNKNOWN;
+        const char* cle = libssh2_session_hostkey(ssh_, &taille, &type);
+        if (!cle || taille == 0)
+            return std::string(textes::EchecSsh);
+        if (p.cle) {
+            if (std::string_view(cle, taille) == p.cle->blob)
+                return std::nullopt;
+            return plat::Complete(textes::CleDifferenteFichier, {p.cle->chemin});
+        }
+        const int bits = TypeConnu(type);
+        if (bits == 0 || !connus)
+            return plat::Complete(textes::CleInconnue, {p.knownHosts});
+        const int masque = LIBSSH2_KNOWNHOST_TYPE_PLAIN | LIBSSH2_KNOWNHOST_KEYENC_RAW | bits;
+        const int port = std::atoi(p.port.c_str());
+        libssh2_knownhost* trouvee = nullptr;
+        if (revoquees && libssh2_knownhost_checkp(revoquees, p.hote.c_str(), port, cle, taille, masque, &trouvee) ==
+                             LIBSSH2_KNOWNHOST_CHECK_MATCH)
+            return plat::Complete(textes::CleRevoquee, {p.knownHosts});
+        switch (libssh2_knownhost_checkp(connus, p.hote.c_str(), port, cle, taille, masque, &trouvee)) {
+        case LIBSSH2_KNOWNHOST_CHECK_MATCH:
+            return std::nullopt;
+        case LIBSSH2_KNOWNHOST_CHECK_MISMATCH:
+            return plat::Complete(textes::CleDifferenteConnue, {p.knownHosts});
+        default:
+            return plat::Complete(textes::CleInconnue, {p.knownHosts});
+        }
+    }
+
+    // Why a libssh2 call of the connection failed.
+    static std::string RaisonConnexion(long rc)
+    {
+        if (rc == AttenteArretee)
+            return std::string(textes::Interrompu);
+        if (rc == AttenteDepassee)
+            return plat::Complete(textes::AucuneReponse, {std::to_string(DelaiConnexionS)});
+        if (rc == LIBSSH2_ERROR_SOCKET_RECV || rc == LIBSSH2_ERROR_SOCKET_DISCONNECT || rc == LIBSSH2_ERROR_SOCKET_SEND)
+            return std::string(textes::FermeeParServeur);
+        return std::string(textes::EchecSsh);
+    }
+
+    // The login: the password, or keyboard-interactive answering it.
+    bool Identifie(const Parametres& p, Horloge::time_point& echeance, SiArret siArret, std::string& raison)
+    {
+        const std::string utilisateur = plat::AnsiVersUtf8(p.utilisateur);
+        const char* liste = nullptr;
+        long rc = Attend(
+            [&] {
+                liste = libssh2_userauth_list(ssh_, utilisateur.data(), static_cast<unsigned>(utilisateur.size()));
+                if (liste || libssh2_userauth_authenticated(ssh_))
+                    return 0L;
+                return static_cast<long>(libssh2_session_last_errno(ssh_));
+            },
+            echeance, siArret);
+        if (rc != 0) {
+            raison = RaisonConnexion(rc);
+            return false;
+        }
+        if (libssh2_userauth_authenticated(ssh_))
+            return true;
+        const std::string methodes = liste ? liste : "";
+        const auto propose = [&](std::string_view m) {
+            return ("," + methodes + ",").find("," + std::string(m) + ",") != std::string::npos;
+        };
+        if (!propose("password") && !propose("keyboard-interactive")) {
+            raison = plat::Complete(textes::SansMotPasse, {TexteServeur(methodes)});
+            return false;
+        }
+        rc = LIBSSH2_ERROR_AUTHENTICATION_FAILED;
+        if (propose("password"))
+            rc = Attend(
+                [&] {
+                    return static_cast<long>(libssh2_userauth_password_ex(
+                        ssh_, utilisateur.data(), static_cast<unsigned>(utilisateur.size()), p.motPasse.data(),
+                        static_cast<unsigned>(p.motPasse.size()), nullptr));
+                },
+                echeance, siArret);
+        if (rc == LIBSSH2_ERROR_AUTHENTICATION_FAILED && propose("keyboard-interactive") && fd_ >= 0)
+            rc = Attend(
+                [&] {
+                    return static_cast<long>(libssh2_userauth_keyboard_interactive_ex(
+                        ssh_, utilisateur.data(), static_cast<unsigned>(utilisateur.size()), RepondMotPasse));
+                },
+                echeance, siArret);
+        if (rc == 0)
+            return true;
+        if (rc == LIBSSH2_ERROR_AUTHENTICATION_FAILED || rc == LIBSSH2_ERROR_PUBLICKEY_UNVERIFIED)
+            raison = plat::Complete(textes::IdentificationRefusee, {p.utilisateur});
+        else if (rc == LIBSSH2_ERROR_PASSWORD_EXPIRED)
+            raison = plat::Complete(textes::MotPasseExpire, {p.utilisateur});
+        else
+            raison = RaisonConnexion(rc);
+        return false;
+    }
+
+    int fd_ = -1;
+    LIBSSH2_SESSION* ssh_ = nullptr;
+    LIBSSH2_SFTP* sftp_ = nullptr;
+    // The handles open on the SFTP session.
+    std::vector<LIBSSH2_SFTP_HANDLE*> ouverts_;
 };
 
-int Surveille(void* u, curl_off_t, curl_off_t recu, curl_off_t, curl_off_t envoye)
-{
-    auto* v = static_cast<Veille*>(u);
-    if (gInterrompu) {
-        // An upload ends its data (Lit), unless Garde found it stalled.
-        if ((v->envoi && gEnvoi) || v->commande)
-            return 0;
-        // Dropped at once: a stalled server would hold its orderly close. The clean-up that
-        // follows makes a connection of its own.
-        Sockets::Toutes().Coupe(false);
-        return 1;
-    }
-    if (recu != v->recu || envoye != v->envoye) {
-        v->recu = recu;
-        v->envoye = envoye;
-        FixeEcheance(Horloge::now() + std::chrono::seconds(v->delaiS));
-    }
-    return 0;
-}
-
-// Connected (or the connection reused): the operation's own delay starts.
-int Connecte(void* u, char*, char*, int, int)
-{
-    if (!gInterrompu)
-        FixeEcheance(Horloge::now() + std::chrono::seconds(static_cast<Veille*>(u)->delaiS));
-    return CURL_PREREQFUNC_OK;
-}
-
-// The temporary name of an upload of `nom`: its length is counted in the server's bytes.
-std::string TemporaireEnvoi(std::string_view nom)
-{
-    return plat::Utf8VersAnsi(plat::NomTemporaireEnvoi(plat::AnsiVersUtf8(nom)));
-}
-
-// The lines of a listing, each to its end (libcurl ends each entry with LF): nothing trimmed.
-std::vector<std::string> Lignes(std::string_view texte)
-{
-    std::vector<std::string> lignes;
-    size_t debut = 0;
-    while (debut < texte.size()) {
-        const size_t fin = std::min(texte.find('\n', debut), texte.size());
-        lignes.emplace_back(texte.substr(debut, fin - debut));
-        debut = fin + 1;
-    }
-    return lignes;
-}
-
-// An entry of a remote folder: its name byte for byte, whether it is a plain file or a link (not
-// a folder or another kind of entry), and its size as the long listing gives it (-1: not read).
-struct Entree {
-    std::string nom;
-    char type = '?';  // as the long listing gives it: '-' a file, 'd' a folder, 'l' a link
-    bool fichier = false;
-    long long taille = -1;
+// A connection made beside the one in use once a stop came: ready for the clean-up when the one
+// in use gives no reply in time.
+struct Reserve {
+    std::unique_ptr<Connexion> connexion = std::make_unique<Connexion>();
+    bool ouverte = false;
+    std::string raison;
+    std::thread fil;
 };
 
-// Whether `ligne` of a long listing ("-rw-r--r--  1 user group size Mon dd hh:mm name"; a link
-// ends with " -> target") is the entry of the name `nom`, as the names-only listing has it on the
-// same row; then `entree` gets its kind and size. The tail of a name cut by a line break is never
-// taken for an entry: its row in both listings holds the same text, and an entry's row in the
-// long listing holds more than the name.
-bool EntreeDe(std::string_view ligne, std::string_view nom, Entree& entree)
-{
-    size_t i = 0;
-    std::string_view taille;
-    for (int champ = 0; champ < 8; ++champ) {
-        while (i < ligne.size() && ligne[i] == ' ')
-            ++i;
-        if (i == ligne.size())
-            return false;
-        const size_t debut = i;
-        while (i < ligne.size() && ligne[i] != ' ')
-            ++i;
-        if (champ == 4)
-            taille = ligne.substr(debut, i - debut);
-    }
-    if (i >= ligne.size() || ligne.size() - i - 1 < nom.size())
-        return false;
-    const std::string_view reste = ligne.substr(i + 1);
-    const bool lien = ligne[0] == 'l';
-    if (reste.substr(0, nom.size()) != nom || (reste.size() != nom.size() && !(lien && reste.substr(nom.size()).starts_with(" -> "))))
-        return false;
-    entree.type = ligne[0];
-    entree.fichier = ligne[0] == '-' || lien;
-    entree.taille = -1;
-    if (!taille.empty() && taille.size() <= 18 && std::all_of(taille.begin(), taille.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        entree.taille = std::stoll(std::string(taille));
-    return true;
-}
-
-// The entries of a folder from its two listings (long, names only), read row by row: every name
-// byte for byte (spaces kept; a name holding line breaks is rebuilt from its rows, and none of
-// its rows is taken for an entry of its own); "." and ".." left out. False when the listings do
-// not line up (the folder changed between them, or a link's target holds a line break).
-bool EntreesListees(std::string_view longue, std::string_view noms, std::vector<Entree>& entrees)
-{
-    const std::vector<std::string> l = Lignes(longue), n = Lignes(noms);
-    if (l.size() != n.size())
-        return false;
-    Entree entree, suite;
-    for (size_t i = 0; i < l.size();) {
-        if (!EntreeDe(l[i], n[i], entree))
-            return false;
-        entree.nom = n[i];
-        size_t j = i + 1;
-        for (; j < l.size() && !EntreeDe(l[j], n[j], suite); ++j)
-            entree.nom += '\n' + n[j];
-        if (entree.nom != "." && entree.nom != "..")
-            entrees.push_back(std::move(entree));
-        entree = Entree();
-        i = j;
-    }
-    return true;
-}
-
+// The order's transfers over one connection at a time (made when first needed, again after one
+// was lost), and what that connection learnt; every line of the report.
 class Session {
 public:
-    // What an operation writes in the report.
-    enum Compte { Tout, EchecsSeuls, Rien };
-
-    Session(const plat::FichierIni& ordre, const std::string& motPasse, const std::string& knownHosts, Rapport& rapport)
-        : rapport_(rapport), curl_(curl_easy_init())
+    Session(const plat::FichierIni& ordre, const std::string& motPasse, std::optional<CleSite> cle,
+            std::string knownHosts, Rapport& rapport)
+        : rapport_(rapport),
+          p_{ordre.Lit(synchro::SectionGeneralSftp, "Host"), ordre.Lit(synchro::SectionGeneralSftp, "Port"),
+             ordre.Lit(synchro::SectionGeneralSftp, "UserName"), plat::AnsiVersUtf8(motPasse), std::move(cle),
+             std::move(knownHosts)}
     {
-        const std::string hote = ordre.Lit(synchro::SectionGeneralSftp, "Host");
-        std::string port = ordre.Lit(synchro::SectionGeneralSftp, "Port");
-        if (port.empty())
-            port = "22";
-        base_ = "sftp://" + (hote.find(':') != std::string::npos ? "[" + hote + "]" : hote) + ":" + port + "/~/";
-        rapport_.Ligne(std::string("Connexion à "_ansi) + hote + ":" + port);
-        curl_easy_setopt(curl_, CURLOPT_USERNAME, plat::AnsiVersUtf8(ordre.Lit(synchro::SectionGeneralSftp, "UserName")).c_str());
-        curl_easy_setopt(curl_, CURLOPT_PASSWORD, plat::AnsiVersUtf8(motPasse).c_str());
-        curl_easy_setopt(curl_, CURLOPT_SSH_AUTH_TYPES, static_cast<long>(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
-        curl_easy_setopt(curl_, CURLOPT_SSH_KNOWNHOSTS, knownHosts.c_str());
-        curl_easy_setopt(curl_, CURLOPT_SSH_KEYFUNCTION, VerifieCle);
-        curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT, DelaiConnexionS);
-        curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, erreur_);
+        if (p_.port.empty())
+            p_.port = "22";
+        rapport_.Ligne(std::string("Connexion à "_ansi) + p_.hote + ":" + p_.port);
         if (const long s = std::atol(ordre.Lit(synchro::SectionGeneralSftp, "DelaiLecture").c_str()); s > 0)
             delaiLectureS_ = s;
         if (const long s = std::atol(ordre.Lit(synchro::SectionGeneralSftp, "DelaiCommande").c_str()); s > 0)
             delaiCommandeS_ = s;
-        curl_easy_setopt(curl_, CURLOPT_SERVER_RESPONSE_TIMEOUT, delaiLectureS_);
-        curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, delaiLectureS_);
-        curl_easy_setopt(curl_, CURLOPT_PREREQFUNCTION, Connecte);
-        curl_easy_setopt(curl_, CURLOPT_PREREQDATA, &veille_);
-        curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, Surveille);
-        curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, &veille_);
-        curl_easy_setopt(curl_, CURLOPT_OPENSOCKETFUNCTION, OuvreSocket);
-        curl_easy_setopt(curl_, CURLOPT_CLOSESOCKETFUNCTION, FermeSocket);
     }
-    ~Session() { curl_easy_cleanup(curl_); }
-
-    // URL of a remote folder (trailing "/") or of a file in it.
-    std::string Url(std::string_view dossier, std::string_view nom = {}) const
+    ~Session()
     {
-        return base_ + EncodeValeur(Dossier(dossier)) + EncodeValeur(plat::AnsiVersUtf8(nom));
+        if (reserve_) {
+            reserve_->fil.join();
+            reserve_->connexion->Ferme(false);
+        }
+        cnx_->Ferme(!gInterrompu);
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Why nothing more is tried: the connection failed (empty while it may still be made).
+    const std::string& Impossible() const { return impossible_; }
+
+    // Whether a session is ready (made when there is none; a failure is reported).
+    bool Connecte()
+    {
+        std::string raison;
+        return Pret(raison);
     }
 
     // The files of a remote folder (symbolic links included, folders left out), their names
     // byte for byte. With `absentPermis`, a missing folder lists as empty.
     bool Liste(std::string_view dossier, std::vector<std::string>& noms, bool absentPermis = false)
     {
+        const std::string action = "Liste de " + std::string(dossier);
         std::vector<Entree> entrees;
-        if (!LitDossier(dossier, entrees, absentPermis, Tout))
+        const plat::IssueCommande issue = LitDossier(dossier, entrees);
+        if (issue.reponse == plat::ReponseDistante::Refusee && absentPermis && statutRefus_ == LIBSSH2_FX_NO_SUCH_FILE)
+            return true;
+        if (issue.reponse != plat::ReponseDistante::Faite) {
+            rapport_.Erreur(action + " : " + issue.raison);
             return false;
+        }
         for (const Entree& e : entrees)
-            if (e.fichier)
+            if (e.type == '-' || e.type == 'l')
                 noms.push_back(plat::Utf8VersAnsi(e.nom));
         return true;
     }
@@ -613,12 +1154,17 @@ public:
             rapport_.Erreur(publish::TexteNomDistantRefuse(nom));
             return false;
         }
-        return Commandes(dossier, {"rm " + Chemin(dossier, nom)}, "Suppression de " + std::string(nom));
+        const std::string action = "Suppression de " + std::string(nom);
+        const plat::IssueCommande issue = Supprime(Chemin(dossier, nom));
+        if (issue.reponse == plat::ReponseDistante::Faite) {
+            rapport_.Ligne(action + " : ok");
+            return true;
+        }
+        rapport_.Erreur(action + " : " + issue.raison);
+        return false;
     }
 
-    // Uploads to a temporary name beside the final one, then renames it over that one (Remplace).
-    // Before the old file is touched, a failure or a stop deletes the temporary file, and the
-    // report names it when that could not be confirmed.
+    // Uploads the local file in place of `nom` in `dossier`, as the platform's rule says.
     bool Envoie(std::string_view local, std::string_view dossier, std::string_view nom)
     {
         const std::string action = "Envoi de " + std::string(local) + " vers " + plat::NomDistantLisible(nom);
@@ -626,81 +1172,160 @@ public:
             rapport_.Erreur(action + " : " + publish::TexteNomDistantRefuse(nom));
             return false;
         }
-        std::FILE* f = std::fopen(plat::CheminSysteme(local).c_str(), "rb");
-        if (!f) {
-            rapport_.Erreur("Fichier local illisible : " + std::string(local));
+        if (!LocalLisible(local)) {
+            rapport_.Erreur(plat::Complete(textes::FichierLocalIllisible, {local}));
             return false;
         }
-        std::fclose(f);
+        if (!Connecte() || gInterrompu) {
+            rapport_.Erreur(plat::Complete(textes::NonEnvoye, {action, gInterrompu ? textes::Interrompu : textes::PasDeConnexion,
+                                                              plat::NomDistantLisible(nom)}));
+            return false;
+        }
         Transport transport(*this, local, dossier);
-        // After a stop, its looks and the removal of its temporary file go on over this connection.
+        // After a stop, the rule's looks and clean-up go on (within the clean-up's delay).
         nettoyage_ = true;
         const plat::IssueRemplacement issue = plat::EnvoieRemplacant(transport, std::string(nom));
         nettoyage_ = false;
         return FinEnvoi(action, issue);
     }
 
-    // The local file's data under `temporaire`, as a command of the platform's rule: done once the
-    // server took it whole.
-    plat::IssueCommande EnvoieTemporaire(std::string_view local, std::string_view dossier,
-                                         const std::string& temporaire, long long& envoyes)
-    {
-        using R = plat::ReponseDistante;
-        std::FILE* f = std::fopen(plat::CheminSysteme(local).c_str(), "rb");
-        if (!f)
-            return {R::Refusee, "Fichier local illisible : " + std::string(local)};
-        long long taille = -1;
-        curl_off_t envoye = -1;
-        bool lu = false;
-        const bool sauve = nettoyage_;
-        nettoyage_ = false;
-        const bool ok = Televerse(f, dossier, temporaire, std::string(), Rien, taille, envoye, lu);
-        nettoyage_ = sauve;
-        std::fclose(f);
-        envoyes = envoye;
-        if (!ok)
-            return Issue();
-        if (gInterrompu)
-            return {R::SansReponse, "interrompu"};
-        if (!lu || envoye != taille)
-            return {R::SansReponse, std::string(textes::FichierLocalModifie)};
-        return {R::Faite, {}};
-    }
-
     bool Recoit(std::string_view dossier, std::string_view nom, std::string_view local)
     {
+        const std::string action = std::string("Réception de "_ansi) + std::string(nom);
         const std::string cible = std::string(local) + "/" + std::string(nom);
         plat::FichierTemporaire fichier(cible);
-        std::FILE* f = fichier.Descripteur() < 0 ? nullptr : ::fdopen(::dup(fichier.Descripteur()), "wb");
-        if (!f) {
+        if (fichier.Descripteur() < 0) {
             rapport_.Erreur("Ecriture impossible : " + plat::CheminEtRaisonEchec(cible));
             return false;
         }
-        Prepare(Url(dossier, nom));
-        curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Ecrit);
-        curl_easy_setopt(curl_, CURLOPT_WRITEDATA, f);
-        bool ok = Fait(std::string("Réception de "_ansi) + std::string(nom), CURLE_OK, Tout, false);
-        ok = std::fclose(f) == 0 && ok;
-        if (ok && !fichier.Valide()) {
+        const plat::IssueCommande issue = Telecharge(Chemin(dossier, nom), fichier.Descripteur(), cible);
+        if (issue.reponse != plat::ReponseDistante::Faite) {
+            rapport_.Erreur(action + " : " + issue.raison);
+            return false;
+        }
+        if (!fichier.Valide()) {
             rapport_.Erreur("Ecriture impossible : " + plat::CheminEtRaisonEchec(cible));
             return false;
         }
-        return ok;
+        rapport_.Ligne(action + " : ok");
+        return true;
     }
 
 private:
-    void Prepare(const std::string& url)
+    // An entry of a remote folder: its name in the server's bytes, its kind ('-' a file, 'd' a
+    // folder, 'l' a link, '?' another or not given) and a file's size (-1: not given).
+    struct Entree {
+        std::string nom;
+        char type = '?';
+        long long taille = -1;
+    };
+
+    // The platform's replacement over this session, in the folder of the upload. The rule has the
+    // names in 8-bit text, as the report shows them; they go to the server in UTF-8, and the
+    // temporary names are made from the server's bytes.
+    class Transport final : public plat::TransportRemplacement {
+    public:
+        Transport(Session& session, std::string_view local, std::string_view dossier)
+            : s_(session), local_(local), dossier_(dossier)
+        {
+        }
+        plat::IssueCommande Renomme(const std::string& temporaire, const std::string& nom) override
+        {
+            return s_.Renomme(Chemin(temporaire), Chemin(nom));
+        }
+        plat::IssueCommande Supprime(const std::string& nom) override { return s_.Supprime(Chemin(nom)); }
+        plat::VueNom Regarde(const std::string& nom) override
+        {
+            plat::VueNom vue, autre;
+            RegardeNoms(nom, {}, vue, autre);
+            return vue;
+        }
+        // One stat each; where the server refuses stat, one listing for both.
+        void RegardeNoms(const std::string& a, const std::string& b, plat::VueNom& vueA, plat::VueNom& vueB) override
+        {
+            vueA = vueB = {};
+            if (!s_.statRefuse_) {
+                std::optional<plat::VueNom> vue = s_.Stat(Chemin(a));
+                if (vue) {
+                    vueA = *vue;
+                    if (b.empty() || !plat::Lisible(vueA))
+                        return;
+                    vue = s_.Stat(Chemin(b));
+                    if (vue) {
+                        vueB = *vue;
+                        return;
+                    }
+                    vueA = {};
+                }
+            }
+            if (!s_.ListePour(dossier_, a, b.empty() ? a : b, vueA, vueB))
+                vueA = vueB = {};
+        }
+        bool Liste(const std::string& temporaire, const std::string& nom, plat::VueNom& vueTemporaire,
+                   plat::VueNom& vueNom) override
+        {
+            return s_.ListePour(dossier_, temporaire, nom, vueTemporaire, vueNom);
+        }
+        plat::IssueCommande RetireTemporaire(const std::string& temporaire) override
+        {
+            return s_.RetireTemporaire(Chemin(temporaire));
+        }
+        plat::IssueCommande VideTemporaire(const std::string& temporaire) override
+        {
+            long long envoyes = 0;
+            return s_.Televerse({}, dossier_, Chemin(temporaire), envoyes, false);
+        }
+        plat::IssueCommande EnvoieTemporaire(const std::string& temporaire, long long& envoyes) override
+        {
+            envoyes = 0;
+            if (gInterrompu)
+                return {plat::ReponseDistante::SansReponse, std::string(textes::Interrompu)};
+            return s_.Televerse(local_, dossier_, Chemin(temporaire), envoyes, true);
+        }
+        bool ArretDemande() const override { return gInterrompu; }
+        void Pause(int ms) override { ::Pause(ms); }
+        std::string RaisonArret() const override { return std::string(textes::Interrompu); }
+        plat::SavoirDossier Savoir() const override
+        {
+            const auto i = s_.savoirs_.find(dossier_);
+            return i == s_.savoirs_.end() ? plat::SavoirDossier{} : i->second;
+        }
+        void Apprend(const plat::SavoirDossier& savoir) override { s_.savoirs_[dossier_] = savoir; }
+        std::string NomTemporaire(const std::string& nom) override
+        {
+            return plat::Utf8VersAnsi(plat::NomTemporaireEnvoi(plat::AnsiVersUtf8(nom)));
+        }
+        std::string AutreTemporaire(const std::string& nom) override
+        {
+            return plat::Utf8VersAnsi(plat::NomSondeEnvoi(plat::AnsiVersUtf8(nom)));
+        }
+        plat::IssueCommande EnvoieDirect(const std::string& nom) override
+        {
+            // After a stop, the file in place is never touched.
+            if (gInterrompu)
+                return {plat::ReponseDistante::SansReponse, std::string(textes::Interrompu)};
+            long long envoyes = 0;
+            return s_.Televerse(local_, dossier_, Chemin(nom), envoyes, false);
+        }
+
+    private:
+        std::string Chemin(const std::string& nom) const { return Session::Chemin(dossier_, nom); }
+
+        Session& s_;
+        std::string local_, dossier_;
+    };
+
+    static bool LocalLisible(std::string_view local)
     {
-        curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(curl_, CURLOPT_UPLOAD, 0L);
-        curl_easy_setopt(curl_, CURLOPT_NOBODY, 0L);
-        curl_easy_setopt(curl_, CURLOPT_DIRLISTONLY, 0L);
-        curl_easy_setopt(curl_, CURLOPT_FTP_CREATE_MISSING_DIRS, 0L);
-        erreur_[0] = '\0';
+        const int fd = ::open(plat::CheminSysteme(local).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+        return true;
     }
 
-    // A remote folder as the server has it, from the login folder (which the commands of a
-    // session start in): no leading "/", a trailing one unless empty.
+    // A remote folder as the server has it, from the login folder: no leading "/", a trailing one
+    // unless empty (UTF-8).
     static std::string Dossier(std::string_view dossier)
     {
         std::string chemin = plat::AnsiVersUtf8(dossier);
@@ -711,254 +1336,297 @@ private:
         return chemin;
     }
 
-    // The remote path of a name in a folder, for a command: where the transfers write it.
-    std::string CheminBrut(std::string_view dossier, std::string_view nom) const
+    // The remote path of a name in the server's bytes, in a folder of the order (8-bit).
+    static std::string CheminServeur(std::string_view dossier, std::string_view nomServeur)
     {
-        return Dossier(dossier) + plat::AnsiVersUtf8(nom);
+        return Dossier(dossier) + std::string(nomServeur);
     }
 
-    // A remote path for a quote command, quoted.
-    std::string Chemin(std::string_view dossier, std::string_view nom) const
+    // The remote path of a name of the order (8-bit).
+    static std::string Chemin(std::string_view dossier, std::string_view nom)
     {
-        std::string cite = "\"";
-        for (char c : CheminBrut(dossier, nom)) {
-            if (c == '"' || c == '\\')
-                cite += '\\';
-            cite += c;
+        return CheminServeur(dossier, plat::AnsiVersUtf8(nom));
+    }
+
+    // --- The connection ---
+
+    // Waits on the connection in use; a stop met by a wait that goes on starts the reserve.
+    template <typename Appel>
+    long Attend(Appel&& appel, Horloge::time_point& echeance, SiArret siArret)
+    {
+        return cnx_->Attend(appel, echeance, siArret, [this] { DemarreReserve(); });
+    }
+
+    // Once a stop came while the connection in use owes a reply: a new connection made at once
+    // beside it, within the clean-up's delay, for the clean-up when that reply does not come.
+    void DemarreReserve()
+    {
+        if (reserve_ || !impossible_.empty())
+            return;
+        const std::optional<Horloge::time_point> echeance = EcheanceApresArret(false);
+        if (!echeance)
+            return;
+        reserve_ = std::make_unique<Reserve>();
+        Reserve* r = reserve_.get();
+        const Parametres* p = &p_;
+        // The stop's signals stay with the main thread.
+        sigset_t signaux, avant;
+        sigemptyset(&signaux);
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+            sigaddset(&signaux, signal);
+        pthread_sigmask(SIG_BLOCK, &signaux, &avant);
+        r->fil = std::thread([r, p, fin = *echeance] { r->ouverte = r->connexion->Ouvre(*p, fin, false, r->raison); });
+        pthread_sigmask(SIG_SETMASK, &avant, nullptr);
+    }
+
+    // A session ready for a command: the one in use, or a new one (after a stop, the reserve, or
+    // one made within the clean-up's delay). False, with why, when there is none; a failed
+    // connection is reported once, and nothing more is tried.
+    bool Pret(std::string& raison)
+    {
+        if (cnx_->Ouverte())
+            return true;
+        if (!impossible_.empty()) {
+            raison = textes::PasDeConnexion;
+            return false;
         }
-        return cite + '"';
-    }
-
-    // The entries of a remote folder, from its two listings (read again once when they do not
-    // line up). With `absentPermis`, a missing folder lists as empty.
-    bool LitDossier(std::string_view dossier, std::vector<Entree>& entrees, bool absentPermis, Compte compte)
-    {
-        const std::string action = "Liste de " + std::string(dossier);
-        for (int essai = 0; essai < 2; ++essai) {
-            std::string longue, courte;
-            bool absent = false;
-            for (const bool seulsNoms : {false, true}) {
-                std::string& texte = seulsNoms ? courte : longue;
-                Prepare(Url(dossier));
-                curl_easy_setopt(curl_, CURLOPT_DIRLISTONLY, seulsNoms ? 1L : 0L);
-                curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Accumule);
-                curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &texte);
-                if (!Fait(action, absentPermis ? CURLE_REMOTE_FILE_NOT_FOUND : CURLE_OK,
-                          seulsNoms && compte == Tout ? EchecsSeuls : compte, true))
-                    return false;
-                absent = dernierCode_ == CURLE_REMOTE_FILE_NOT_FOUND;
-                if (absent)
-                    break;
+        if (gInterrompu && !nettoyage_) {
+            raison = textes::Interrompu;
+            return false;
+        }
+        // A new connection knows nothing yet.
+        statRefuse_ = false;
+        savoirs_.clear();
+        if (reserve_) {
+            reserve_->fil.join();
+            const bool ouverte = reserve_->ouverte;
+            if (ouverte)
+                std::swap(cnx_, reserve_->connexion);
+            reserve_->connexion->Ferme(false);
+            reserve_.reset();
+            if (ouverte)
+                return true;
+        }
+        // After a stop, only the clean-up connects, within its delay.
+        Horloge::time_point echeance = Horloge::now() + std::chrono::seconds(DelaiConnexionS);
+        if (gInterrompu) {
+            const std::optional<Horloge::time_point> e = EcheanceApresArret(false);
+            if (!e) {
+                raison = textes::Interrompu;
+                return false;
             }
-            if (absent)
-                return true;
-            entrees.clear();
-            if (EntreesListees(longue, courte, entrees))
-                return true;
+            echeance = *e;
         }
-        if (compte != Rien)
-            rapport_.Erreur(action + std::string(" : listes du serveur incohérentes"_ansi));
+        std::string pourquoi;
+        if (cnx_->Ouvre(p_, echeance, !gInterrompu, pourquoi))
+            return true;
+        raison = pourquoi;
+        if (!gInterrompu) {
+            impossible_ = pourquoi;
+            rapport_.Erreur(plat::Complete(textes::ConnexionImpossible, {p_.hote, p_.port, pourquoi}));
+            raison = textes::PasDeConnexion;
+        }
         return false;
     }
 
-    // Commands run in the folder `dossier`, in order (a leading "*": a failure is ignored).
-    bool Commandes(std::string_view dossier, const std::vector<std::string>& commandes, const std::string& action,
-                   Compte compte = Tout)
+    void Ferme(bool proprement) { cnx_->Ferme(proprement); }
+
+    long OuvreFichier(const std::string& chemin, unsigned long drapeaux, int genre, LIBSSH2_SFTP_HANDLE*& h,
+                      Horloge::time_point& echeance, SiArret siArret = SiArret::Vif)
     {
-        curl_slist* quote = nullptr;
-        for (const std::string& c : commandes)
-            quote = curl_slist_append(quote, c.c_str());
-        Prepare(Url(dossier));
-        curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
-        curl_easy_setopt(curl_, CURLOPT_QUOTE, quote);
-        const bool ok = Fait(action, CURLE_OK, compte, true);
-        curl_easy_setopt(curl_, CURLOPT_QUOTE, nullptr);
-        curl_slist_free_all(quote);
-        return ok;
+        return cnx_->OuvreFichier(chemin, drapeaux, genre, h, echeance, siArret, [this] { DemarreReserve(); });
     }
 
-    // Uploads the open local file `f` under `nomServeur` in `dossier`: true once the server took
-    // it; `taille` the local file's size, `envoye` the bytes sent, `lu` whether it was read to its
-    // end. A failure is reported as `compte` says.
-    bool Televerse(std::FILE* f, std::string_view dossier, const std::string& nomServeur, const std::string& action,
-                   Compte compte, long long& taille, curl_off_t& envoye, bool& lu)
+    long FermeHandle(LIBSSH2_SFTP_HANDLE*& h, Horloge::time_point& echeance, SiArret siArret)
     {
-        struct stat etat;
-        taille = ::fstat(::fileno(f), &etat) == 0 && S_ISREG(etat.st_mode) ? etat.st_size : -1;
-        Prepare(Url(dossier, nomServeur));
-        curl_easy_setopt(curl_, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(curl_, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR));
-        curl_easy_setopt(curl_, CURLOPT_READFUNCTION, Lit);
-        curl_easy_setopt(curl_, CURLOPT_READDATA, f);
-        veille_.envoi = gEnvoi = true;
-        const bool ok = Fait(action, CURLE_OK, compte, false);
-        veille_.envoi = gEnvoi = false;
-        envoye = -1;
-        curl_easy_getinfo(curl_, CURLINFO_SIZE_UPLOAD_T, &envoye);
-        lu = std::feof(f) && !std::ferror(f);
-        return ok;
+        return cnx_->FermeHandle(h, echeance, siArret, [this] { DemarreReserve(); });
     }
 
-    // The local file uploaded straight under `nom`, as a command of the platform's rule: done once
-    // the server took it whole.
-    plat::IssueCommande EnvoieDirect(std::string_view local, std::string_view dossier, const std::string& nom)
+    // --- The commands ---
+
+    // The deadline of a command without data starting now, or nothing after a stop (outside the
+    // clean-up, or once its delay is over).
+    std::optional<Horloge::time_point> EcheanceCommande() const
     {
-        using R = plat::ReponseDistante;
-        std::FILE* f = std::fopen(plat::CheminSysteme(local).c_str(), "rb");
-        if (!f)
-            return {R::SansReponse, "Fichier local illisible : " + std::string(local)};
-        long long taille = -1;
-        curl_off_t envoye = -1;
-        bool lu = false;
-        const bool ok = Televerse(f, dossier, nom, std::string(), Rien, taille, envoye, lu);
-        std::fclose(f);
-        if (!ok)
-            return Issue();
         if (gInterrompu)
-            return {R::SansReponse, "interrompu"};
-        if (!lu || envoye != taille)
-            return {R::SansReponse, std::string(textes::FichierLocalModifie)};
-        return {R::Faite, {}};
+            return nettoyage_ ? EcheanceApresArret(cnx_->Ouverte()) : std::nullopt;
+        return Horloge::now() + std::chrono::seconds(delaiCommandeS_);
     }
 
-    std::string Renommage(std::string_view dossier, std::string_view temporaire, std::string_view nom) const
-    {
-        return "rename " + Chemin(dossier, temporaire) + " " + Chemin(dossier, nom);
-    }
-
-    // The report's line of an upload's end.
-    bool FinEnvoi(const std::string& action, const plat::IssueRemplacement& issue)
-    {
-        if (!issue.enPlace) {
-            rapport_.Erreur(action + " : " + issue.message);
-            return false;
-        }
-        rapport_.Ligne(action + " : ok" + (issue.message.empty() ? std::string() : " ; " + issue.message));
-        return true;
-    }
-
-    // How the last command without data ended. A refusal is the status of the server's reply, as
-    // libcurl words it after the failed command (StatutRefus), on a connection still open
-    // afterwards: libcurl words a lost connection with the status of the last failed reply of the
-    // session, however old. A command given up for its delay, not sent for a stop or whose
-    // connection ended has no known outcome; one that got its reply after a stop has it.
-    plat::IssueCommande Issue() const
+    // The outcome of a command that ended with `rc`: a status reply is a refusal, anything else
+    // but success no reply.
+    plat::IssueCommande Issue(long rc, long delaiS)
     {
         using R = plat::ReponseDistante;
-        if (dernierCode_ == CURLE_OK)
+        statutRefus_ = 0;
+        if (rc >= 0)
             return {R::Faite, {}};
-        if (!dernierEnvoye_ || dernierCode_ == CURLE_ABORTED_BY_CALLBACK)
-            return {R::SansReponse, gInterrompu ? std::string("interrompu") : Raison()};
-        if (dernierDepasse_)
-            return {R::SansReponse, Raison()};
-        if (!ConnexionOuverte())
-            return {R::SansReponse, gInterrompu ? std::string("interrompu") : std::string(textes::ConnexionPerdue)};
-        if (std::optional<std::string> statut = StatutRefus(erreur_))
-            return {R::Refusee, std::move(*statut)};
-        return {R::SansReponse, Raison()};
-    }
-
-    // Whether the connection of the last operation is still open: kept by libcurl, and neither
-    // ended nor broken by the server (a pending byte is read by nobody here).
-    bool ConnexionOuverte() const
-    {
-        curl_socket_t socket = CURL_SOCKET_BAD;
-        if (curl_easy_getinfo(curl_, CURLINFO_ACTIVESOCKET, &socket) != CURLE_OK || socket == CURL_SOCKET_BAD)
-            return false;
-        char octet;
-        const ssize_t n = ::recv(socket, &octet, 1, MSG_PEEK | MSG_DONTWAIT);
-        return n > 0 || (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
-    }
-
-    // One command in `dossier`, its outcome.
-    plat::IssueCommande Commande(std::string_view dossier, const std::string& commande)
-    {
-        Commandes(dossier, {commande}, std::string(), Rien);
-        return Issue();
-    }
-
-    // What one stat of `chemin` got (a link followed), over the SFTP session of the
-    // connection in use, within the command delay (after a stop, the delay Garde leaves the
-    // connection in use). Indisponible: no such session (its connection gone, or libcurl's SFTP
-    // layer not libssh2's).
-    enum class Stat { Vu, Absent, Refuse, SansReponse, Indisponible };
-    Stat EtatDistant(const std::string& chemin, LIBSSH2_SFTP_ATTRIBUTES& attributs)
-    {
-        curl_socket_t socket = CURL_SOCKET_BAD;
-        if (!gSftp.sftp || curl_easy_getinfo(curl_, CURLINFO_ACTIVESOCKET, &socket) != CURLE_OK ||
-            socket == CURL_SOCKET_BAD)
-            return Stat::Indisponible;
-        if (gInterrompu && !nettoyage_)
-            return Stat::SansReponse;
-        const int64_t echeance = gInterrompu ? EcheanceApresArret(true)
-                                             : Ns(Horloge::now() + std::chrono::seconds(delaiCommandeS_));
-        if (echeance == 0)
-            return Stat::SansReponse;
-        gDelaiDepasse = false;
-        gEcheance = echeance;
-        int rc;
-        // libcurl keeps the session non-blocking: the socket is awaited in the directions libssh2
-        // waits for. Garde shuts it down at the deadline, which ends the wait.
-        while ((rc = libssh2_sftp_stat_ex(gSftp.sftp, chemin.data(), static_cast<unsigned>(chemin.size()),
-                                          LIBSSH2_SFTP_STAT, &attributs)) == LIBSSH2_ERROR_EAGAIN &&
-               !gDelaiDepasse) {
-            const int sens = libssh2_session_block_directions(gSftp.ssh);
-            pollfd attente{socket, 0, 0};
-            attente.events = static_cast<short>(((sens & LIBSSH2_SESSION_BLOCK_INBOUND) ? POLLIN : 0) |
-                                                ((sens & LIBSSH2_SESSION_BLOCK_OUTBOUND) ? POLLOUT : 0));
-            ::poll(&attente, 1, 20);
+        if (rc == LIBSSH2_ERROR_SFTP_PROTOCOL && cnx_->Ouverte()) {
+            statutRefus_ = libssh2_sftp_last_error(cnx_->Sftp());
+            return {R::Refusee, Statut(statutRefus_)};
         }
-        gEcheance = 0;
-        gDelaiDepasse = false;
-        if (rc == 0)
-            return Stat::Vu;
-        if (rc == LIBSSH2_ERROR_SFTP_PROTOCOL && gSftp.sftp)
-            return libssh2_sftp_last_error(gSftp.sftp) == LIBSSH2_FX_NO_SUCH_FILE ? Stat::Absent : Stat::Refuse;
-        return Stat::SansReponse;
+        if (rc == AttenteArretee)
+            return {R::SansReponse, std::string(textes::Interrompu)};
+        Ferme(false);
+        if (gInterrompu)
+            return {R::SansReponse, std::string(textes::Interrompu)};
+        if (rc == AttenteDepassee)
+            return {R::SansReponse, plat::Complete(textes::AucuneReponse, {std::to_string(delaiS)})};
+        // libssh2 gives up a reply after its own minute.
+        if (rc == LIBSSH2_ERROR_TIMEOUT)
+            return {R::SansReponse, plat::Complete(textes::AucuneReponse, {"60"})};
+        return {R::SansReponse, std::string(textes::ConnexionPerdue)};
     }
 
-    // What the server holds under one name: its stat; where the server refuses it or does not
-    // answer it, the folder's listing (which a look needs no more rights than; over a new
-    // connection when the one in use failed).
-    plat::VueNom Regarde(std::string_view dossier, const std::string& nom)
+    // One command without data, its reply awaited within the command delay (after a stop, the
+    // clean-up's delay).
+    template <typename Appel>
+    plat::IssueCommande Commande(Appel&& appel)
+    {
+        using R = plat::ReponseDistante;
+        std::string raison;
+        if (!Pret(raison))
+            return {R::SansReponse, raison};
+        std::optional<Horloge::time_point> echeance = EcheanceCommande();
+        if (!echeance)
+            return {R::SansReponse, std::string(textes::Interrompu)};
+        const long rc = Attend(appel, *echeance, SiArret::Vif);
+        return Issue(rc, delaiCommandeS_);
+    }
+
+    plat::IssueCommande Renomme(const std::string& de, const std::string& vers)
+    {
+        return Commande([&] {
+            return static_cast<long>(libssh2_sftp_rename_ex(
+                cnx_->Sftp(), de.data(), static_cast<unsigned>(de.size()), vers.data(), static_cast<unsigned>(vers.size()),
+                LIBSSH2_SFTP_RENAME_OVERWRITE | LIBSSH2_SFTP_RENAME_ATOMIC | LIBSSH2_SFTP_RENAME_NATIVE));
+        });
+    }
+
+    plat::IssueCommande Supprime(const std::string& chemin)
+    {
+        return Commande([&] {
+            return static_cast<long>(libssh2_sftp_unlink_ex(cnx_->Sftp(), chemin.data(), static_cast<unsigned>(chemin.size())));
+        });
+    }
+
+    // What one stat of `chemin` shows (a link followed); nothing when the server refuses stat
+    // (learnt for the session) or gave no reply.
+    std::optional<plat::VueNom> Stat(const std::string& chemin)
     {
         using G = plat::VueNom::Genre;
         LIBSSH2_SFTP_ATTRIBUTES a{};
-        switch (EtatDistant(CheminBrut(dossier, nom), a)) {
-        case Stat::Vu:
-            if (!(a.flags & LIBSSH2_SFTP_ATTR_PERMISSIONS))
-                return {};
-            if (LIBSSH2_SFTP_S_ISDIR(a.permissions))
-                return {G::Dossier, -1};
-            if (!LIBSSH2_SFTP_S_ISREG(a.permissions))
-                return {};
-            return {G::Fichier, (a.flags & LIBSSH2_SFTP_ATTR_SIZE) && a.filesize <= static_cast<uint64_t>(INT64_MAX)
-                                    ? static_cast<long long>(a.filesize)
-                                    : -1};
-        case Stat::Absent:
-            return {G::Absent, -1};
-        case Stat::Refuse:
-        case Stat::SansReponse:
-        case Stat::Indisponible:
-            break;
+        const plat::IssueCommande issue = Commande([&] {
+            return static_cast<long>(libssh2_sftp_stat_ex(cnx_->Sftp(), chemin.data(), static_cast<unsigned>(chemin.size()),
+                                                          LIBSSH2_SFTP_STAT, &a));
+        });
+        if (issue.reponse == plat::ReponseDistante::Refusee) {
+            if (statutRefus_ == LIBSSH2_FX_NO_SUCH_FILE)
+                return plat::VueNom{G::Absent, -1};
+            statRefuse_ = true;
+            return std::nullopt;
         }
-        plat::VueNom vue, memeVue;
-        if (!ListePour(dossier, nom, nom, vue, memeVue))
-            return {};
-        return vue;
+        if (issue.reponse != plat::ReponseDistante::Faite)
+            return std::nullopt;
+        return Vue(a);
     }
 
-    // What the folder's listing shows under the two names of an upload: read over the connection
-    // in use, and when that fails over a new one (the session in use may have died).
+    static plat::VueNom Vue(const LIBSSH2_SFTP_ATTRIBUTES& a)
+    {
+        using G = plat::VueNom::Genre;
+        if (!(a.flags & LIBSSH2_SFTP_ATTR_PERMISSIONS))
+            return {};
+        if (LIBSSH2_SFTP_S_ISDIR(a.permissions))
+            return {G::Dossier, -1};
+        if (!LIBSSH2_SFTP_S_ISREG(a.permissions))
+            return {};
+        return {G::Fichier, (a.flags & LIBSSH2_SFTP_ATTR_SIZE) && a.filesize <= static_cast<uint64_t>(INT64_MAX)
+                                ? static_cast<long long>(a.filesize)
+                                : -1};
+    }
+
+    static char Type(const LIBSSH2_SFTP_ATTRIBUTES& a)
+    {
+        if (!(a.flags & LIBSSH2_SFTP_ATTR_PERMISSIONS))
+            return '?';
+        if (LIBSSH2_SFTP_S_ISREG(a.permissions))
+            return '-';
+        if (LIBSSH2_SFTP_S_ISDIR(a.permissions))
+            return 'd';
+        if (LIBSSH2_SFTP_S_ISLNK(a.permissions))
+            return 'l';
+        return '?';
+    }
+
+    // The entries of a remote folder (one pass: names and attributes), "." and ".." left out.
+    plat::IssueCommande LitDossier(std::string_view dossier, std::vector<Entree>& entrees)
+    {
+        using R = plat::ReponseDistante;
+        std::string raison;
+        if (!Pret(raison))
+            return {R::SansReponse, raison};
+        std::optional<Horloge::time_point> echeance = EcheanceCommande();
+        if (!echeance)
+            return {R::SansReponse, std::string(textes::Interrompu)};
+        std::string chemin = Dossier(dossier);
+        if (chemin.empty())
+            chemin = ".";
+        else if (chemin.size() > 1)
+            chemin.pop_back();
+        LIBSSH2_SFTP_HANDLE* h = nullptr;
+        long rc = OuvreFichier(chemin, 0, LIBSSH2_SFTP_OPENDIR, h, *echeance);
+        if (rc != 0)
+            return Issue(rc, delaiCommandeS_);
+        std::vector<char> nom(256 * 1024);
+        size_t total = 0;
+        for (;;) {
+            LIBSSH2_SFTP_ATTRIBUTES a{};
+            rc = Attend([&] { return static_cast<long>(libssh2_sftp_readdir_ex(h, nom.data(), nom.size(), nullptr, 0, &a)); },
+                        *echeance, SiArret::Vif);
+            if (rc <= 0)
+                break;
+            total += static_cast<size_t>(rc) + 64;
+            if (total > TailleMaxListe) {
+                rc = LIBSSH2_ERROR_BUFFER_TOO_SMALL;
+                break;
+            }
+            const std::string_view n(nom.data(), static_cast<size_t>(rc));
+            if (n != "." && n != "..")
+                entrees.push_back({std::string(n), Type(a),
+                                   (a.flags & LIBSSH2_SFTP_ATTR_SIZE) && a.filesize <= static_cast<uint64_t>(INT64_MAX)
+                                       ? static_cast<long long>(a.filesize)
+                                       : -1});
+            // A reply for each batch of names: the command delay goes on from it.
+            if (!gInterrompu)
+                *echeance = Horloge::now() + std::chrono::seconds(delaiCommandeS_);
+        }
+        if (rc == LIBSSH2_ERROR_BUFFER_TOO_SMALL) {
+            Ferme(false);
+            return {R::SansReponse, total > TailleMaxListe
+                                        ? plat::Complete(textes::ListeTropLongue, {std::to_string(TailleMaxListe >> 20)})
+                                        : std::string(textes::ListeIllisible)};
+        }
+        if (rc < 0) {
+            plat::IssueCommande issue = Issue(rc, delaiCommandeS_);
+            if (cnx_->Ouverte())
+                FermeHandle(h, *echeance, SiArret::Vif);
+            return issue;
+        }
+        return Issue(FermeHandle(h, *echeance, SiArret::Vif), delaiCommandeS_);
+    }
+
+    // What the folder's listing shows under the two names of an upload (8-bit): read over the
+    // connection in use, and when that fails over a new one (the session in use may have died).
     bool ListePour(std::string_view dossier, const std::string& temporaire, const std::string& nom,
                    plat::VueNom& vueTemporaire, plat::VueNom& vueNom)
     {
         using G = plat::VueNom::Genre;
         for (int essai = 0; essai < 2 && (!gInterrompu || nettoyage_); ++essai) {
-            if (essai > 0)
-                Sockets::Toutes().Coupe(false);
             std::vector<Entree> entrees;
-            if (!LitDossier(dossier, entrees, false, Rien))
+            const plat::IssueCommande issue = LitDossier(dossier, entrees);
+            if (issue.reponse == plat::ReponseDistante::Refusee)
+                return false;
+            if (issue.reponse != plat::ReponseDistante::Faite)
                 continue;
             std::vector<plat::EntreeVue> vues;
             vues.reserve(entrees.size());
@@ -973,205 +1641,295 @@ private:
         return false;
     }
 
-    // The platform's replacement over this session, in the folder of the upload.
-    class Transport final : public plat::TransportRemplacement {
-    public:
-        // `connexionVive`: after a stop, the connection in use may still delete the temporary file.
-        Transport(Session& session, std::string_view local, std::string_view dossier, bool connexionVive = true)
-            : s_(session), local_(local), dossier_(dossier), connexionVive_(connexionVive)
-        {
-        }
-        plat::IssueCommande Renomme(const std::string& temporaire, const std::string& nom) override
-        {
-            return s_.Commande(dossier_, s_.Renommage(dossier_, temporaire, nom));
-        }
-        plat::IssueCommande Supprime(const std::string& nom) override
-        {
-            return s_.Commande(dossier_, "rm " + s_.Chemin(dossier_, nom));
-        }
-        plat::VueNom Regarde(const std::string& nom) override { return s_.Regarde(dossier_, nom); }
-        bool Liste(const std::string& temporaire, const std::string& nom, plat::VueNom& vueTemporaire,
-                   plat::VueNom& vueNom) override
-        {
-            return s_.ListePour(dossier_, temporaire, nom, vueTemporaire, vueNom);
-        }
-        plat::IssueCommande RetireTemporaire(const std::string& temporaire) override
-        {
-            return s_.RetireTemporaire(dossier_, temporaire, connexionVive_);
-        }
-        plat::IssueCommande VideTemporaire(const std::string& temporaire) override
-        {
-            return s_.VideTemporaire(dossier_, temporaire);
-        }
-        bool ArretDemande() const override { return gInterrompu; }
-        void Pause(int ms) override { ::Pause(ms); }
-        std::string RaisonArret() const override { return "interrompu"; }
-        plat::SavoirDossier Savoir() const override
-        {
-            const auto i = s_.savoirs_.find(std::string(dossier_));
-            return i == s_.savoirs_.end() ? plat::SavoirDossier{} : i->second;
-        }
-        void Apprend(const plat::SavoirDossier& savoir) override { s_.savoirs_[std::string(dossier_)] = savoir; }
-        std::string NomTemporaire(const std::string& nom) override { return TemporaireEnvoi(nom); }
-        std::string AutreTemporaire(const std::string& nom) override
-        {
-            return plat::Utf8VersAnsi(plat::NomSondeEnvoi(plat::AnsiVersUtf8(nom)));
-        }
-        plat::IssueCommande EnvoieTemporaire(const std::string& temporaire, long long& envoyes) override
-        {
-            return s_.EnvoieTemporaire(local_, dossier_, temporaire, envoyes);
-        }
-        plat::IssueCommande EnvoieDirect(const std::string& nom) override { return s_.EnvoieDirect(local_, dossier_, nom); }
-
-    private:
-        Session& s_;
-        std::string_view local_, dossier_;
-        bool connexionVive_;
-    };
-
-    // Why the last operation failed.
-    std::string Raison() const
-    {
-        if (dernierDepasse_)
-            return plat::Complete(textes::AucuneReponse, {std::to_string(veille_.delaiS)});
-        return erreur_[0] ? erreur_ : curl_easy_strerror(dernierCode_);
-    }
-
     // Deletes a temporary upload, whatever stopped it: done, refused (the server's reply) or
-    // without reply. After a stop, over the connection in use (`connexionVive`) while DelaiVifMs
-    // lasts, then over a new one until the sockets are cut for good; otherwise within the command
-    // delay, once more over a new connection when that got no reply.
-    plat::IssueCommande RetireTemporaire(std::string_view dossier, const std::string& temporaire, bool connexionVive = true)
+    // without reply. After a stop, over the connection in use while DelaiVifMs lasts, then over a
+    // new one until the sockets are cut for good; otherwise within the command delay, once more
+    // over a new connection when that got no reply.
+    plat::IssueCommande RetireTemporaire(const std::string& chemin)
     {
-        Prepare(Url(dossier));
-        curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
-        curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 1L);
-        curl_slist* quote = curl_slist_append(nullptr, ("rm " + Chemin(dossier, temporaire)).c_str());
-        curl_easy_setopt(curl_, CURLOPT_QUOTE, quote);
-        veille_.delaiS = delaiCommandeS_;
-        plat::IssueCommande issue{plat::ReponseDistante::SansReponse, "interrompu"};
+        plat::IssueCommande issue{plat::ReponseDistante::SansReponse, std::string(textes::Interrompu)};
         for (int essai = 0; essai < 2 && issue.reponse == plat::ReponseDistante::SansReponse; ++essai) {
-            int64_t echeance = Ns(Horloge::now() + std::chrono::seconds(DelaiConnexionS + delaiCommandeS_));
-            if (gInterrompu && (echeance = EcheanceApresArret(essai == 0 && connexionVive)) == 0)
+            if (essai > 0 && !impossible_.empty())
                 break;
-            if (essai > 0)
-                Sockets::Toutes().Coupe(false);
-            gDelaiDepasse = false;
-            gEcheance = echeance;
-            dernierCode_ = curl_easy_perform(curl_);
-            gEcheance = 0;
-            dernierEnvoye_ = true;
-            dernierDepasse_ = gDelaiDepasse.exchange(false) && dernierCode_ != CURLE_OK && !gInterrompu;
-            issue = Issue();
+            issue = Supprime(chemin);
         }
-        gDelaiDepasse = false;
-        curl_easy_setopt(curl_, CURLOPT_QUOTE, nullptr);
-        curl_slist_free_all(quote);
-        curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
         return issue;
     }
 
-    // Overwrites a temporary upload with an empty one, as a command without data (after a stop,
-    // within the clean-up's delay).
-    plat::IssueCommande VideTemporaire(std::string_view dossier, const std::string& temporaire)
+    // Makes the missing folders of `dossier`, one after the other (a failure is left to the
+    // opening that follows).
+    void CreeDossiers(std::string_view dossier, Horloge::time_point& echeance)
     {
-        Prepare(Url(dossier, temporaire));
-        curl_easy_setopt(curl_, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(curl_, CURLOPT_READFUNCTION, LitRien);
-        Fait(std::string(), CURLE_OK, Rien, true);
-        return Issue();
+        const std::string chemin = Dossier(dossier);
+        for (size_t fin = chemin.find('/'); fin != std::string::npos && cnx_->Ouverte(); fin = chemin.find('/', fin + 1)) {
+            if (fin == 0 || chemin[fin - 1] == '/')
+                continue;
+            const std::string partie = chemin.substr(0, fin);
+            const long rc = Attend(
+                [&] {
+                    return static_cast<long>(libssh2_sftp_mkdir_ex(cnx_->Sftp(), partie.data(),
+                                                                   static_cast<unsigned>(partie.size()), 0755));
+                },
+                echeance, SiArret::Vif);
+            if (rc < 0 && rc != LIBSSH2_ERROR_SFTP_PROTOCOL)
+                return;
+        }
     }
 
-    // One operation, given up after the delay of its kind (`commande`: without data) once
-    // connected; `admis`: a failure code that is not an error (reported, nothing done).
-    bool Fait(const std::string& action, CURLcode admis, Compte compte, bool commande)
+    // Uploads the local file `local` (none: an empty upload) to `chemin` in `dossier`, its
+    // missing folders made: done once the server took it whole and closed it, `envoyes` the
+    // bytes it acknowledged. The opening has the command delay; the data goes while it moves
+    // within the read delay; a stop ends the data (the last writes and the close have until
+    // DelaiCalageMs after it). A refusal's reason is the server's status, or with `phrase` the
+    // sentence of a refused upload (a full disk said so).
+    plat::IssueCommande Televerse(const std::string& local, std::string_view dossier, const std::string& chemin,
+                                  long long& envoyes, bool phrase)
     {
-        dernierEnvoye_ = false;
-        dernierDepasse_ = false;
-        // After a stop, only a replacement's clean-up sends commands, within its delay.
-        const int64_t apresArret = gInterrompu && nettoyage_ && commande ? EcheanceApresArret(ConnexionOuverte()) : 0;
-        if (gInterrompu && apresArret == 0) {
-            dernierCode_ = CURLE_ABORTED_BY_CALLBACK;  // nothing sent
-            if (compte != Rien)
-                rapport_.Erreur(action + " : interrompu");
+        using R = plat::ReponseDistante;
+        envoyes = 0;
+        int fd = -1;
+        long long taille = 0;
+        if (!local.empty()) {
+            fd = ::open(plat::CheminSysteme(local).c_str(), O_RDONLY | O_CLOEXEC);
+            struct stat etat;
+            if (fd < 0 || ::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+                if (fd >= 0)
+                    ::close(fd);
+                return {R::SansReponse, plat::Complete(textes::FichierLocalIllisible, {local})};
+            }
+            taille = etat.st_size;
+        }
+        struct Fermeture {
+            int fd;
+            ~Fermeture()
+            {
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        } fermeture{fd};
+        std::string raison;
+        if (!Pret(raison))
+            return {R::SansReponse, raison};
+        std::optional<Horloge::time_point> echeance = EcheanceCommande();
+        if (!echeance)
+            return {R::SansReponse, std::string(textes::Interrompu)};
+        const unsigned long drapeaux = LIBSSH2_FXF_WRITE | LIBSSH2_FXF_CREAT | LIBSSH2_FXF_TRUNC;
+        LIBSSH2_SFTP_HANDLE* h = nullptr;
+        long rc = OuvreFichier(chemin, drapeaux, LIBSSH2_SFTP_OPENFILE, h, *echeance);
+        // A missing folder: made, then the file opened again.
+        if (rc == LIBSSH2_ERROR_SFTP_PROTOCOL && cnx_->Sftp() && !Dossier(dossier).empty() &&
+            (libssh2_sftp_last_error(cnx_->Sftp()) == LIBSSH2_FX_NO_SUCH_FILE ||
+             libssh2_sftp_last_error(cnx_->Sftp()) == LIBSSH2_FX_NO_SUCH_PATH)) {
+            CreeDossiers(dossier, *echeance);
+            if (cnx_->Ouverte())
+                rc = OuvreFichier(chemin, drapeaux, LIBSSH2_SFTP_OPENFILE, h, *echeance);
+        }
+        if (rc != 0) {
+            plat::IssueCommande issue = Issue(rc, delaiCommandeS_);
+            if (issue.reponse == R::Refusee && phrase)
+                issue.raison = PhraseRefus(issue.raison);
+            return issue;
+        }
+        // The data: read ahead into the buffer, written from it (what was written and not yet
+        // acknowledged is given again to each call, as libssh2 wants it).
+        std::vector<char> tampon(fd >= 0 ? TailleTampon : 0);
+        size_t debut = 0, fin = 0, enVol = 0;
+        long long lus = 0;
+        bool finLocale = fd < 0, arrete = false, erreurLocale = false;
+        Horloge::time_point echeanceDonnees = Horloge::now() + std::chrono::seconds(delaiLectureS_);
+        rc = 0;
+        while (!(finLocale && debut == fin)) {
+            if (!finLocale && !arrete && fin - debut < tampon.size() / 2) {
+                if (debut > 0) {
+                    std::memmove(tampon.data(), tampon.data() + debut, fin - debut);
+                    fin -= debut;
+                    debut = 0;
+                }
+                while (fin < tampon.size()) {
+                    const ssize_t n = ::read(fd, tampon.data() + fin, tampon.size() - fin);
+                    if (n < 0 && errno == EINTR)
+                        continue;
+                    if (n <= 0) {
+                        finLocale = true;
+                        erreurLocale = n < 0;
+                        break;
+                    }
+                    fin += static_cast<size_t>(n);
+                    lus += n;
+                }
+            }
+            if (debut == fin)
+                continue;
+            // A stop ends the data: what is in flight is acknowledged, nothing more is sent.
+            if (gInterrompu && !arrete) {
+                arrete = true;
+                echeanceDonnees = std::min(echeanceDonnees, MomentArret() + std::chrono::milliseconds(DelaiCalageMs));
+            }
+            if (arrete && enVol == 0)
+                break;
+            const size_t nombre = arrete ? enVol : std::min(fin - debut, EnVolMax);
+            rc = Attend([&] { return static_cast<long>(libssh2_sftp_write(h, tampon.data() + debut, nombre)); },
+                        echeanceDonnees, SiArret::Calage);
+            if (rc < 0)
+                break;
+            debut += static_cast<size_t>(rc);
+            envoyes += rc;
+            // libssh2 made packets of all it was given.
+            enVol = nombre - static_cast<size_t>(rc);
+            if (rc > 0 && !arrete)
+                echeanceDonnees = Horloge::now() + std::chrono::seconds(delaiLectureS_);
+        }
+        if (rc < 0) {
+            // Given up: no write acknowledged for the read delay.
+            plat::IssueCommande issue = Issue(rc, delaiLectureS_);
+            if (issue.reponse == R::Refusee) {
+                if (phrase)
+                    issue.raison = PhraseRefus(issue.raison);
+                Horloge::time_point e = EcheanceCommande().value_or(Horloge::now());
+                FermeHandle(h, e, SiArret::Vif);
+            }
+            h = nullptr;
+            return issue;
+        }
+        // The close: the server's last word on the data.
+        Horloge::time_point echeanceFermeture =
+            arrete ? echeanceDonnees : Horloge::now() + std::chrono::seconds(delaiCommandeS_);
+        rc = FermeHandle(h, echeanceFermeture, arrete ? SiArret::Calage : SiArret::Calage);
+        if (rc != 0) {
+            plat::IssueCommande issue = Issue(rc, delaiCommandeS_);
+            if (issue.reponse == R::Refusee && phrase)
+                issue.raison = PhraseRefus(issue.raison);
+            return issue;
+        }
+        if (arrete || gInterrompu)
+            return {R::SansReponse, std::string(textes::Interrompu)};
+        if (erreurLocale || (fd >= 0 && lus != taille))
+            return {R::SansReponse, std::string(textes::FichierLocalModifie)};
+        return {R::Faite, {}};
+    }
+
+    // The sentence of a refused upload, from the status of the last refusal (its words `statut`).
+    std::string PhraseRefus(const std::string& statut) const
+    {
+        const bool plein = statutRefus_ == LIBSSH2_FX_NO_SPACE_ON_FILESYSTEM || statutRefus_ == LIBSSH2_FX_QUOTA_EXCEEDED;
+        return plat::Complete(plein ? plat::textes::EnvoiDisquePlein : plat::textes::EnvoiRefuse, {statut});
+    }
+
+    // Downloads `chemin` into `fd` (the local file `cible`, for the report). A stop ends it.
+    plat::IssueCommande Telecharge(const std::string& chemin, int fd, const std::string& cible)
+    {
+        using R = plat::ReponseDistante;
+        std::string raison;
+        if (!Pret(raison))
+            return {R::SansReponse, raison};
+        if (gInterrompu)
+            return {R::SansReponse, std::string(textes::Interrompu)};
+        Horloge::time_point echeance = Horloge::now() + std::chrono::seconds(delaiCommandeS_);
+        LIBSSH2_SFTP_HANDLE* h = nullptr;
+        long rc = OuvreFichier(chemin, LIBSSH2_FXF_READ, LIBSSH2_SFTP_OPENFILE, h, echeance, SiArret::Abandonne);
+        if (rc != 0)
+            return Issue(rc, delaiCommandeS_);
+        std::vector<char> tampon(TailleTampon);
+        echeance = Horloge::now() + std::chrono::seconds(delaiLectureS_);
+        for (;;) {
+            rc = Attend([&] { return static_cast<long>(libssh2_sftp_read(h, tampon.data(), tampon.size())); }, echeance,
+                        SiArret::Abandonne);
+            if (rc <= 0)
+                break;
+            if (plat::EcritBrut(fd, tampon.data(), static_cast<size_t>(rc)) != rc) {
+                Horloge::time_point e = Horloge::now() + std::chrono::seconds(delaiCommandeS_);
+                FermeHandle(h, e, SiArret::Abandonne);
+                return {R::SansReponse, "Ecriture impossible : " + plat::CheminEtRaisonEchec(cible)};
+            }
+            echeance = Horloge::now() + std::chrono::seconds(delaiLectureS_);
+        }
+        if (rc < 0) {
+            plat::IssueCommande issue = Issue(rc, delaiLectureS_);
+            if (rc == AttenteDepassee && !gInterrompu)
+                issue.raison = plat::Complete(textes::AucuneDonnee, {std::to_string(delaiLectureS_)});
+            if (issue.reponse == R::Refusee) {
+                Horloge::time_point e = Horloge::now() + std::chrono::seconds(delaiCommandeS_);
+                FermeHandle(h, e, SiArret::Abandonne);
+            }
+            return issue;
+        }
+        echeance = Horloge::now() + std::chrono::seconds(delaiCommandeS_);
+        return Issue(FermeHandle(h, echeance, SiArret::Abandonne), delaiCommandeS_);
+    }
+
+    // The report's line of an upload's end: an error when not in place, a warning when in place
+    // with a note (not in one step).
+    bool FinEnvoi(const std::string& action, const plat::IssueRemplacement& issue)
+    {
+        if (!issue.enPlace) {
+            rapport_.Erreur(action + " : " + issue.message);
             return false;
         }
-        veille_.recu = veille_.envoye = -1;
-        veille_.delaiS = commande ? delaiCommandeS_ : delaiLectureS_;
-        veille_.commande = commande;
-        dernierEnvoye_ = true;
-        gDelaiDepasse = false;
-        // Until connected (Connecte), the connection's delay, which curl keeps itself.
-        if (apresArret != 0)
-            gEcheance = apresArret;
+        if (issue.message.empty())
+            rapport_.Ligne(action + " : ok");
         else
-            FixeEcheance(Horloge::now() + std::chrono::seconds(DelaiConnexionS + 1));
-        const CURLcode code = curl_easy_perform(curl_);
-        gEcheance = 0;
-        dernierCode_ = code;
-        dernierDepasse_ = gDelaiDepasse.exchange(false) && code != CURLE_OK && !gInterrompu;
-        if (compte == Rien)
-            return code == CURLE_OK;
-        if (code != CURLE_OK && (gInterrompu || dernierDepasse_)) {
-            rapport_.Erreur(action + " : " +
-                            (gInterrompu ? std::string("interrompu")
-                             : commande  ? Raison()
-                                         : std::string("aucune donnée reçue depuis "_ansi) + std::to_string(veille_.delaiS) + " s"));
-            return false;
-        }
-        if (code == CURLE_OK) {
-            if (compte == Tout)
-                rapport_.Ligne(action + " : ok");
-            return true;
-        }
-        if (code == admis && admis != CURLE_OK) {
-            rapport_.Ligne(action + " : " + curl_easy_strerror(code));
-            return true;
-        }
-        std::string raison = erreur_[0] ? erreur_ : curl_easy_strerror(code);
-        if (code == CURLE_REMOTE_DISK_FULL || ContientSansCasse(raison, "no space") || ContientSansCasse(raison, "quota"))
-            raison = "disque plein sur le serveur (" + raison + ")";
-        rapport_.Erreur(action + " : " + raison);
-        return false;
+            rapport_.Avertissement(action + " : ok ; " + issue.message);
+        return true;
     }
 
     Rapport& rapport_;
-    CURL* curl_;
-    Veille veille_;
+    Parametres p_;
     long delaiLectureS_ = DelaiLectureDefautS, delaiCommandeS_ = DelaiCommandeDefautS;
-    CURLcode dernierCode_ = CURLE_OK;
-    // Whether the last operation was sent (not refused at once by a stop), and whether it was
-    // given up for its delay.
-    bool dernierEnvoye_ = false, dernierDepasse_ = false;
+    std::unique_ptr<Connexion> cnx_ = std::make_unique<Connexion>();
+    std::unique_ptr<Reserve> reserve_;
+    // The connection failed: nothing more is tried.
+    std::string impossible_;
+    // The status of the last refusal.
+    unsigned long statutRefus_ = 0;
     // A replacement is under way: after a stop, it may still look and clean up.
     bool nettoyage_ = false;
-    std::string base_;
-    char erreur_[CURL_ERROR_SIZE] = {};
-    // What this session learnt in each folder.
+    // What this connection learnt: the server refuses stat; what it does in each folder.
+    bool statRefuse_ = false;
     std::map<std::string, plat::SavoirDossier> savoirs_;
 };
 
-// The known-hosts text of an OpenSSH public key file for the host and port of the order.
-bool ConnuDepuisCle(const plat::FichierIni& ordre, const std::string& cle, const std::string& fichier, Rapport& rapport)
+// The site's key file (an OpenSSH public key: type, base64 blob, comment), or why it is refused.
+std::optional<CleSite> LitCleSite(const std::string& chemin, Rapport& rapport)
 {
-    std::optional<std::string> texte = plat::LitFichierEntier(cle);
+    const std::optional<std::string> texte = LitBorne(chemin, TailleMaxCles);
     if (!texte) {
-        rapport.Erreur(std::string("Clé publique du serveur illisible : "_ansi) + plat::CheminEtRaisonEchec(cle));
-        return false;
+        rapport.Erreur(std::string("Clé publique du serveur illisible : "_ansi) + plat::CheminEtRaisonEchec(chemin));
+        return std::nullopt;
     }
-    std::vector<std::string> mots = Decoupe(Decoupe(*texte, '\n').front(), ' ');
-    if (mots.size() < 2) {
-        rapport.Erreur(std::string("Clé publique du serveur invalide : "_ansi) + cle);
-        return false;
+    for (const std::string& ligne : Decoupe(*texte, '\n')) {
+        if (ligne.empty() || ligne[0] == '#')
+            continue;
+        std::vector<std::string> mots;
+        for (const std::string& m : Decoupe(ligne, ' '))
+            if (!m.empty())
+                mots.push_back(m);
+        std::optional<std::string> blob = mots.size() >= 2 ? DecodeBase64(mots[1]) : std::nullopt;
+        // The blob starts with its own type.
+        if (!blob || blob->size() < 4 + mots[0].size() ||
+            blob->substr(4, mots[0].size()) != mots[0] ||
+            static_cast<size_t>(static_cast<unsigned char>((*blob)[3]) | static_cast<unsigned char>((*blob)[2]) << 8) !=
+                mots[0].size())
+            break;
+        if (MethodeCle(mots[0]).empty()) {
+            rapport.Erreur(std::string("Clé publique du serveur invalide : "_ansi) + chemin + " (" +
+                           plat::Complete(textes::TypeCleNonPrisEnCharge, {TexteServeur(mots[0])}) + ")");
+            return std::nullopt;
+        }
+        return CleSite{chemin, mots[0], std::move(*blob)};
     }
-    std::string port = ordre.Lit(synchro::SectionGeneralSftp, "Port");
-    std::string hote = ordre.Lit(synchro::SectionGeneralSftp, "Host");
-    std::string nom = port.empty() || port == "22" ? hote : "[" + hote + "]:" + port;
-    if (!plat::EcritFichierAtomique(fichier, nom + " " + mots[0] + " " + mots[1] + "\n")) {
-        rapport.Erreur("Ecriture impossible : " + plat::CheminEtRaisonEchec(fichier));
-        return false;
-    }
-    return true;
+    rapport.Erreur(std::string("Clé publique du serveur invalide : "_ansi) + chemin);
+    return std::nullopt;
+}
+
+// What cannot be done any more (a stop, or no connection), for the report's lines of what was not.
+std::string RaisonNonFait()
+{
+    return gInterrompu ? std::string(textes::Interrompu) : std::string(textes::PasDeConnexion);
+}
+
+bool Bloque(const Session& session)
+{
+    return gInterrompu || !session.Impossible().empty();
 }
 
 void Envoi(const plat::FichierIni& ordre, Session& session, Rapport& rapport)
@@ -1182,19 +1940,31 @@ void Envoi(const plat::FichierIni& ordre, Session& session, Rapport& rapport)
         std::vector<std::string> masques = Decoupe(ordre.Lit(s, "MasqueSuppression", plat::TailleTamponIniLong), ',');
         std::vector<std::string> noms;
         // A folder not made yet has nothing to empty.
-        if (session.Liste(web, noms, true))
-            for (const std::string& nom : noms)
-                if (!gInterrompu && CorrespondUnMasque(nom, masques))
+        if (!Bloque(session) && session.Liste(web, noms, true))
+            for (const std::string& nom : noms) {
+                if (!CorrespondUnMasque(nom, masques))
+                    continue;
+                if (Bloque(session) && plat::EstNomDistantSur(nom))
+                    rapport.Erreur(plat::Complete(textes::NonSupprime,
+                                                  {"Suppression de " + nom, RaisonNonFait()}));
+                else
                     session.Supprime(web, nom);
+            }
     }
-    for (int n = 1; !gInterrompu && ordre.Contient(s, "Copie" + std::to_string(n)); ++n) {
+    for (int n = 1; ordre.Contient(s, "Copie" + std::to_string(n)); ++n) {
         const std::string copie = ordre.Lit(s, "Copie" + std::to_string(n), plat::TailleTamponIniLong);
         const size_t tab = copie.find('\t');
         if (tab == std::string::npos) {
             rapport.Erreur("Copie" + std::to_string(n) + " sans nom distant");
             continue;
         }
-        session.Envoie(copie.substr(0, tab), web, copie.substr(tab + 1));
+        const std::string local = copie.substr(0, tab), nom = copie.substr(tab + 1);
+        if (Bloque(session)) {
+            rapport.Erreur(plat::Complete(textes::NonEnvoye, {"Envoi de " + local + " vers " + plat::NomDistantLisible(nom),
+                                                             RaisonNonFait(), plat::NomDistantLisible(nom)}));
+            continue;
+        }
+        session.Envoie(local, web, nom);
     }
 }
 
@@ -1205,14 +1975,21 @@ void Reception(const plat::FichierIni& ordre, Session& session, Rapport& rapport
     const std::string local = ordre.Lit(s, "CheminFichiersPC", plat::TailleTamponIniLong);
     const std::vector<std::string> masques = Decoupe(ordre.Lit(s, "Masque"), ',');
     std::vector<std::string> noms;
+    if (Bloque(session)) {
+        rapport.Erreur(plat::Complete(textes::NonRecu, {"Liste de " + web, RaisonNonFait()}));
+        return;
+    }
     if (session.Liste(web, noms))
         for (const std::string& nom : noms) {
-            if (gInterrompu)
-                break;
             // Passed over, also when it matches: the copy stage fails when a file it needs is missing.
             if (!plat::EstNomFichierSimple(nom))
                 rapport.Ligne(publish::TexteNomDistantIgnore(nom));
-            else if (CorrespondUnMasque(nom, masques))
+            else if (!CorrespondUnMasque(nom, masques))
+                continue;
+            else if (Bloque(session))
+                rapport.Erreur(plat::Complete(textes::NonRecu, {std::string("Réception de "_ansi) + nom,
+                                                               RaisonNonFait()}));
+            else
                 session.Recoit(web, nom, local);
         }
 }
@@ -1227,6 +2004,7 @@ int main(int argc, char** argv)
     }
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         std::signal(signal, Interrompt);
+    std::signal(SIGPIPE, SIG_IGN);
     const std::string message = plat::NomDepuisSysteme(argv[1]);
     std::string dossier = message.substr(0, message.find_last_of("/\\") == std::string::npos ? 0 : message.find_last_of("/\\"));
     if (dossier.empty())
@@ -1246,29 +2024,33 @@ int main(int argc, char** argv)
             plat::SupprimeFichier(message);
     }
 
+    std::optional<CleSite> cle;
     std::string knownHosts;
-    const std::string cle = ordre.Lit(synchro::SectionGeneralSftp, "ClePublique", plat::TailleTamponIniLong);
-    if (!cle.empty()) {
-        knownHosts = plat::CheminSysteme(dossier + "/known_hosts");
-        if (!ConnuDepuisCle(ordre, cle, dossier + "/known_hosts", rapport))
+    const std::string fichierCle = ordre.Lit(synchro::SectionGeneralSftp, "ClePublique", plat::TailleTamponIniLong);
+    if (!fichierCle.empty()) {
+        cle = LitCleSite(fichierCle, rapport);
+        if (!cle)
             return 1;
     } else if (const char* home = std::getenv("HOME")) {
-        knownHosts = std::string(home) + "/.ssh/known_hosts";
+        knownHosts = plat::NomDepuisSysteme(std::string(home) + "/.ssh/known_hosts");
     }
-    if (knownHosts.empty()) {
+    if (!cle && knownHosts.empty()) {
         rapport.Erreur("Clé du serveur inconnue : pas de clé publique ni de fichier known_hosts"_ansi);
         return 1;
     }
 
-    curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (libssh2_init(0) != 0) {
+        rapport.Erreur("Initialisation de la connexion impossible");
+        return 1;
+    }
     {
         Garde garde;
-        Session session(ordre, motPasse, knownHosts, rapport);
+        Session session(ordre, motPasse, std::move(cle), knownHosts, rapport);
         if (ordre.Lit(synchro::SectionEnvoiSftp, "Actif") == "1")
             Envoi(ordre, session, rapport);
         if (ordre.Lit(synchro::SectionReceptionSftp, "Actif") == "1")
             Reception(ordre, session, rapport);
     }
-    curl_global_cleanup();
-    return rapport.Ok() ? 0 : 1;
+    libssh2_exit();
+    return rapport.Ok() && !gInterrompu ? 0 : 1;
 }

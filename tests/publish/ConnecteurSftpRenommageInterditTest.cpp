@@ -1,5 +1,5 @@
-// The SFTP connector on an account that may upload but not rename: OpenSSH's sftp-server on a
-// loopback port, refusing renames (and deletions) as not permitted.
+// The SFTP connector on an account that may upload but not rename or not delete: OpenSSH's
+// sftp-server on a loopback port, refusing renames or deletions as not permitted.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,10 +16,11 @@ using namespace synchro;
 namespace fs = std::filesystem;
 
 // Each run of the connector (a publication, a session) puts every file in place under its own
-// name, the old file never deleted for a rename: the first file of the session finds renames
-// refused whatever the target (onto a free name, tried again; over the old file, then onto
-// another free name), the next ones go straight under their name with no rename. The temporary
-// file goes where the account may delete, elsewhere it stays emptied; the run succeeds.
+// name, the old file never deleted for a rename, each file's data sent once: before any data, an
+// empty file under the temporary name renamed onto another free name finds renames refused, and
+// every file goes straight under its name. The empty file goes where the account may delete,
+// elsewhere it stays (one name per remote name, whatever the number of publications); the run
+// succeeds, and the journal says, without an error, that each file went straight under its name.
 TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
 {
     for (const bool suppression : {true, false}) {
@@ -49,6 +50,14 @@ TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
             EXPECT_TRUE(ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP,
                                               [&](std::string_view l) { journal.emplace_back(l); }))
                 << ::testing::PrintToString(journal);
+            for (const std::string nom : {"fichiers_sources.zip", "index.php"}) {
+                const std::string note = "*** AVERTISSEMENT *** - Envoi de " + (dir / nom).string() + " vers " + nom +
+                                         " : ok ; renommages refus\xE9s par le serveur : <" + nom +
+                                         "> a \xE9t\xE9 envoy\xE9 directement sous son nom";
+                EXPECT_TRUE(std::any_of(journal.begin(), journal.end(),
+                                        [&](const std::string& l) { return l.starts_with(note); }))
+                    << note << "\n" << ::testing::PrintToString(journal);
+            }
 
             EXPECT_TRUE(vttest::ReadBytes(www / "fichiers_sources.zip") == archive);
             EXPECT_EQ(vttest::ReadBytes(www / "index.php"), index);
@@ -56,15 +65,15 @@ TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
             const auto temporaires = std::count_if(noms.begin(), noms.end(), [](const std::string& n) {
                 return n.starts_with(".fichiers_sources.zip.") && n.ends_with(".part");
             });
-            EXPECT_EQ(temporaires, suppression ? 0 : publication) << ::testing::PrintToString(noms);
+            EXPECT_EQ(temporaires, suppression ? 0 : 1) << ::testing::PrintToString(noms);
             for (const std::string& n : noms)
                 if (n.ends_with(".part")) {
                     EXPECT_EQ(vttest::ReadBytes(www / n), "") << n;
                 }
             EXPECT_EQ(noms.size(), 2u + static_cast<size_t>(temporaires)) << ::testing::PrintToString(noms);
 
-            // Renames (18), deletions (13) and openings (3) of this run: the temporary file alone is
-            // deleted, and where it may not be, opened again to empty it.
+            // Renames (18), deletions (13) and openings (3) of this run: the trial's rename, the
+            // removal of its empty file, and one opening for it and for each file.
             const std::vector<std::string> toutes = serveur.Requetes();
             const std::vector<std::string> requetes(toutes.begin() + static_cast<long>(vues), toutes.end());
             vues = toutes.size();
@@ -72,13 +81,92 @@ TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
                 return std::count_if(requetes.begin(), requetes.end(),
                                      [&](const std::string& r) { return r.starts_with(std::string(genre) + " "); });
             };
-            EXPECT_EQ(nombre("18"), publication == 1 ? 3 : 2) << ::testing::PrintToString(requetes);
+            EXPECT_EQ(nombre("18"), 1) << ::testing::PrintToString(requetes);
             EXPECT_EQ(nombre("13"), 1) << ::testing::PrintToString(requetes);
-            EXPECT_EQ(nombre("3"), suppression ? 3 : 4) << ::testing::PrintToString(requetes);
+            EXPECT_EQ(nombre("3"), 3) << ::testing::PrintToString(requetes);
             for (const std::string& r : requetes)
                 if (r.starts_with("13 ")) {
                     EXPECT_TRUE(r.ends_with(".part")) << r;
                 }
         }
     }
+}
+
+// Two publications on an account that may not delete, on OpenSSH's server, which does not rename
+// over an existing file: every file is replaced each time (straight under its name, which the
+// journal says without an error), and the folder never holds more than one hidden temporary file
+// per remote name, empty: a temporary name is the same for every upload of a name.
+TEST(ConnecteurSftpRenommageInterdit, PublicationsWithoutDeletionLeaveOneTemporaryPerName)
+{
+    vttest::TempDir dir;
+    const fs::path www = dir / "distant" / "www";
+    vttest::ServeurSftpTest serveur((dir / "distant").string(), "m0t-de-passe;sftp", -1, false, "remove");
+    if (!serveur.Pret())
+        GTEST_SKIP() << "no loopback sshd: " << serveur.Raison();
+    fs::create_directories(www);
+    const std::vector<std::string> noms = {"fichiers_sources.zip", "index.php", "page.html"};
+    for (const std::string& nom : noms)
+        vttest::WriteBytes(www / nom, "ancien " + nom);
+    TParamSiteWeb site;
+    vttest::RenseigneSiteSftp(site, serveur);
+    for (const int publication : {1, 2}) {
+        SCOPED_TRACE(publication);
+        std::vector<TCopieSftp> copies;
+        for (const std::string& nom : noms) {
+            vttest::WriteBytes(dir / nom, nom + " " + std::to_string(publication) + std::string(20000, 'x'));
+            copies.push_back({(dir / nom).string(), nom});
+        }
+        TMessageSftp envoi(dir.str());
+        envoi.EcritConnexion(site);
+        envoi.EcritEnvoi("www", false, copies);
+        std::vector<std::string> journal;
+        EXPECT_TRUE(ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP, [&](std::string_view l) { journal.emplace_back(l); }))
+            << ::testing::PrintToString(journal);
+        for (const std::string& nom : noms) {
+            SCOPED_TRACE(nom);
+            EXPECT_EQ(vttest::ReadBytes(www / nom), nom + " " + std::to_string(publication) + std::string(20000, 'x'));
+            const std::vector<std::string> presents = vttest::NomsDossier(www);
+            std::vector<std::string> temporaires;
+            for (const std::string& n : presents)
+                if (n.starts_with("." + nom + ".") && n.ends_with(".part"))
+                    temporaires.push_back(n);
+            EXPECT_LE(temporaires.size(), 1u) << ::testing::PrintToString(presents);
+            for (const std::string& t : temporaires)
+                EXPECT_EQ(vttest::ReadBytes(www / t), "") << t;
+            const std::string note = "*** AVERTISSEMENT *** - Envoi de " + (dir / nom).string() + " vers " + nom + " : ok ; ";
+            EXPECT_TRUE(std::any_of(journal.begin(), journal.end(), [&](const std::string& l) {
+                return l.starts_with(note) && l.find("<" + nom + "> a \xE9t\xE9 envoy\xE9 directement sous son nom") !=
+                                                  std::string::npos;
+            })) << ::testing::PrintToString(journal);
+        }
+    }
+}
+
+// A file of 20 MB that replaces one on an account that may not rename: its bytes reach the server
+// once (the relay counts the data of the write requests), straight under its name, since an empty
+// file tried first showed that renames are refused.
+TEST(ConnecteurSftpRenommageInterdit, LargeUploadSendsItsBytesOnce)
+{
+    vttest::TempDir dir;
+    const fs::path www = dir / "distant" / "www";
+    vttest::ServeurSftpTest serveur((dir / "distant").string(), "m0t-de-passe;sftp", -1, true, "rename,posix-rename");
+    if (!serveur.Pret())
+        GTEST_SKIP() << "no loopback sshd: " << serveur.Raison();
+    fs::create_directories(www);
+    vttest::WriteBytes(www / "fichiers_sources.zip", "ancien");
+    constexpr size_t Taille = 20 * 1000 * 1000;
+    std::string octets(Taille, '\0');
+    for (size_t i = 0; i < Taille; ++i)
+        octets[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+    vttest::WriteBytes(dir / "fichiers_sources.zip", octets);
+    TParamSiteWeb site;
+    vttest::RenseigneSiteSftp(site, serveur);
+    TMessageSftp envoi(dir.str());
+    envoi.EcritConnexion(site);
+    envoi.EcritEnvoi("www", false, {{(dir / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
+    std::vector<std::string> journal;
+    EXPECT_TRUE(ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP, [&](std::string_view l) { journal.emplace_back(l); }))
+        << ::testing::PrintToString(journal);
+    EXPECT_TRUE(vttest::ReadBytes(www / "fichiers_sources.zip") == octets);
+    EXPECT_EQ(serveur.OctetsEcrits(), static_cast<long long>(Taille));
 }

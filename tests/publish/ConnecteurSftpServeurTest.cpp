@@ -172,34 +172,104 @@ TEST_F(ConnecteurSftpServeur, UploadEmptiesByMasksThenDownloadsZipsByteForByte)
     EXPECT_EQ(recus, (std::vector<std::string>{"a.zip", "b.zip", "c d \u00e9.zip", "lien.zip"}));
 }
 
-TEST_F(ConnecteurSftpServeur, UnknownHostKeyAndWrongPasswordFailJournaledWithoutThePassword)
+namespace {
+
+// The public key of an OpenSSH key file: its type and base64 blob.
+std::string CleDe(const std::string& fichier)
 {
-    vttest::WriteBytes(dir_ / "a.zip", "PK");
+    std::istringstream mots(vttest::ReadBytes(fichier));
+    std::string type, blob;
+    mots >> type >> blob;
+    return type + " " + blob;
+}
+
+} // namespace
+
+// A server that the connector may not trust, or that refuses the login: the connection is not
+// made, the report says so in French once, naming the host, the port and what failed, then names
+// each file not sent; the password is never written. The server's key is checked against the
+// site's key file, or else the known hosts of the user (~/.ssh/known_hosts), whose "[host]:port"
+// entries, plain or hashed, let it in.
+TEST_F(ConnecteurSftpServeur, ConnectionRefusalsReadInFrenchWithHostAndPort)
+{
+    vttest::WriteBytes(dir_ / "a.zip", "PK a");
+    vttest::WriteBytes(dir_ / "b.zip", "PK b");
+    const std::string port = std::to_string(serveur_.Port());
+    const std::string hote = "[127.0.0.1]:" + port + " ";
+    vttest::TempDir maison;
+    fs::create_directories(maison / ".ssh");
+    const fs::path connus = maison / ".ssh" / "known_hosts";
+    const char* homeAvant = std::getenv("HOME");
+    const std::string sauve = homeAvant ? homeAvant : "";
+    ::setenv("HOME", maison.str().c_str(), 1);
+    struct Remet {
+        std::string home;
+        ~Remet() { ::setenv("HOME", home.c_str(), 1); }
+    } remet{sauve};
+    const std::string debut = "*** ERREUR *** - " + plat::Utf8VersAnsi("Connexion à 127.0.0.1 port " + port + " impossible : ");
     struct Cas {
         const char* nom;
-        std::string motDePasse, cle;
-        const char* erreur;
+        std::string motDePasse, cle, connus;
+        bool hache;
+        std::string raison;  // empty: the files are sent
     };
+    const std::string fichierConnus = plat::NomDepuisSysteme(connus.string());
     const Cas cas[] = {
-        {"unknown host key", serveur_.MotDePasse(), serveur_.AutreClePublique(), "SSH remote key was not OK"},
-        {"wrong password", "faux;Mot-de-passe", serveur_.ClePublique(), "Authentication failure"},
+        {"the server's key is not the site's", serveur_.MotDePasse(), serveur_.AutreClePublique(), "", false,
+         "la clé du serveur n'est pas celle du fichier de clé publique du site <" + serveur_.AutreClePublique() +
+             "> : serveur non reconnu"},
+        {"wrong password", "faux;Mot-de-passe", serveur_.ClePublique(), "", false,
+         "identifiant ou mot de passe refusé par le serveur (utilisateur <" + serveur_.Utilisateur() + ">)"},
+        {"no key file, the host not in the known hosts", serveur_.MotDePasse(), "",
+         "127.0.0.2 " + CleDe(serveur_.ClePublique()) + "\n", false,
+         "la clé du serveur n'est pas dans <" + fichierConnus +
+             "> : serveur non reconnu (donnez au site le fichier de sa clé publique)"},
+        {"another key for the host in the known hosts", serveur_.MotDePasse(), "",
+         hote + CleDe(serveur_.AutreClePublique()) + "\n", false,
+         "la clé du serveur n'est pas celle que <" + fichierConnus + "> donne pour cet hôte : serveur non reconnu"},
+        {"the same, hashed", serveur_.MotDePasse(), "", hote + CleDe(serveur_.AutreClePublique()) + "\n", true,
+         "la clé du serveur n'est pas celle que <" + fichierConnus + "> donne pour cet hôte : serveur non reconnu"},
+        {"the host's key in the known hosts", serveur_.MotDePasse(), "",
+         "# commentaire\n" + hote + CleDe(serveur_.AutreClePublique()).substr(0, 11) + " pas-une-cle\n" + hote +
+             CleDe(serveur_.ClePublique()) + " commentaire\n",
+         false, ""},
+        {"the same, hashed", serveur_.MotDePasse(), "", hote + CleDe(serveur_.ClePublique()) + "\n", true, ""},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
+        SCOPED_TRACE(c.nom + std::string(c.hache ? " (hashed)" : ""));
+        fs::remove_all(distant_ / "www");
+        vttest::WriteBytes(connus, c.connus);
+        if (c.hache) {
+            ASSERT_EQ(std::system(("/usr/bin/ssh-keygen -q -H -f '" + connus.string() + "' >/dev/null 2>&1").c_str()), 0);
+            ASSERT_EQ(vttest::ReadBytes(connus).rfind("|1|", 0), 0u) << vttest::ReadBytes(connus);
+        }
         TParamSiteWeb site = Site();
         site.PasswordFTP = c.motDePasse;
         site.ClePubliqueSftp = c.cle;
         TMessageSftp message(dir_.str());
         message.EcritConnexion(site);
-        message.EcritEnvoi("www", false, {{(dir_ / "a.zip").string(), "a.zip"}});
-        EXPECT_FALSE(Execute(message));
-        ASSERT_EQ(journal_.size(), 3u) << ::testing::PrintToString(journal_);
-        EXPECT_EQ(journal_[1].rfind("*** ERREUR *** - Envoi de ", 0), 0u) << journal_[1];
-        EXPECT_NE(journal_[1].find(c.erreur), std::string::npos) << journal_[1];
+        message.EcritEnvoi("www", false,
+                           {{(dir_ / "a.zip").string(), "a.zip"}, {(dir_ / "b.zip").string(), "b.zip"}});
+        const bool reussi = Execute(message);
+        EXPECT_FALSE(fs::exists(message.Chemin()));
+        if (c.raison.empty()) {
+            EXPECT_TRUE(reussi) << ::testing::PrintToString(journal_);
+            EXPECT_EQ(vttest::ReadBytes(distant_ / "www" / "b.zip"), "PK b");
+            continue;
+        }
+        EXPECT_FALSE(reussi);
+        const std::string nonEnvoye = plat::Utf8VersAnsi(" : non envoyé (pas de connexion au serveur) ; le fichier distant <");
+        EXPECT_EQ(journal_, (std::vector<std::string>{
+                                std::string(textes::publish::ExecutionConnecteurSftp),
+                                debut + plat::Utf8VersAnsi(c.raison),
+                                "*** ERREUR *** - Envoi de " + (dir_ / "a.zip").string() + " vers a.zip" + nonEnvoye +
+                                    plat::Utf8VersAnsi("a.zip> est resté tel qu'il était"),
+                                "*** ERREUR *** - Envoi de " + (dir_ / "b.zip").string() + " vers b.zip" + nonEnvoye +
+                                    plat::Utf8VersAnsi("b.zip> est resté tel qu'il était"),
+                                plat::Complete(textes::publish::ConnecteurSftpCodeSortie, {"1"})}));
         for (const std::string& ligne : journal_)
             EXPECT_EQ(ligne.find(c.motDePasse), std::string::npos) << ligne;
-        EXPECT_FALSE(fs::exists(distant_ / "www" / "a.zip"));
-        EXPECT_FALSE(fs::exists(message.Chemin()));
+        EXPECT_FALSE(fs::exists(distant_ / "www"));
     }
 }
 
@@ -484,7 +554,7 @@ protected:
 
     // Runs the upload, the owner's stop sent once the held rename was reached: the run fails,
     // says it was stopped, ends within the owner's patience, and sent one rename after the stop
-    // (over the old file, onto another free name, after the deletion, then that one).
+    // (the trial's onto another free name, over the old file, after the deletion, then that one).
     void ArreteAuRenommageBloque()
     {
         plat::Arret arret;
@@ -820,6 +890,13 @@ TEST(ConnecteurSftpServeurLointain, StoppedUploadDeletesItsTemporaryOverTheLiveC
 
 namespace {
 
+// Whether a request's path names the folder "www" of the login folder (as the connector writes
+// it, or absolute).
+bool EstDossierWww(const std::string& chemin)
+{
+    return chemin == "www" || chemin == "www/" || chemin.ends_with("/www") || chemin.ends_with("/www/");
+}
+
 // The relay's requests of one kind (13 deletion, 18 rename, 11 folder opening).
 std::vector<std::string> RequetesDe(const vttest::ServeurSftpTest& serveur, std::string_view genre)
 {
@@ -861,31 +938,38 @@ TEST_F(ConnecteurSftpRenommage, LateDeletionLeavesTheWholeUploadAndSaysSo)
     }
 }
 
-// Renames that get no reply (the session held): the old file is never deleted, since no rename
-// was refused; the upload goes once the old file is seen, and the report says it stayed.
+// Renames onto the final name that get no reply (the session held): the old file is never
+// deleted, since no rename was refused; the upload stays whole under its temporary name (the
+// rename may still land), and the report says so.
 TEST_F(ConnecteurSftpRenommage, RenameWithoutReplyIsNeverFollowedByADeletion)
 {
     serveur_.Arme(vttest::ServeurSftpTest::SansReponseRenommages);
     envoi_.Ecrit(SectionGeneralSftp, "DelaiCommande", "2");
     EXPECT_FALSE(Execute(envoi_));
-    EXPECT_FALSE(RequetesDe(serveur_, "18").empty()) << "no rename reached the server";
+    // The trial's rename onto another free name, then those onto the final name.
+    EXPECT_GE(RequetesDe(serveur_, "18").size(), 2u) << ::testing::PrintToString(serveur_.Requetes());
     for (const std::string& chemin : RequetesDe(serveur_, "13"))
         EXPECT_TRUE(chemin.ends_with(".part")) << chemin;
-    EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"}) << ::testing::PrintToString(journal_);
+    const std::vector<std::string> noms = Noms(www_);
+    ASSERT_EQ(noms.size(), 2u) << ::testing::PrintToString(noms) << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(noms[0].starts_with(".fichiers_sources.zip.") && noms[0].ends_with(".part")) << noms[0];
+    EXPECT_TRUE(vttest::ReadBytes(www_ / noms[0]) == nouveau_);
     EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == ancien_);
-    const auto ligne = std::find_if(journal_.begin(), journal_.end(), [](const std::string& l) {
+    const auto ligne = std::find_if(journal_.begin(), journal_.end(), [&](const std::string& l) {
         return l.find("*** ERREUR") != std::string::npos &&
-               l.find("le fichier distant <fichiers_sources.zip> est rest\xE9 tel qu'il \xE9tait") != std::string::npos;
+               l.find("le fichier distant <fichiers_sources.zip> n'a pas \xE9t\xE9 supprim\xE9") != std::string::npos &&
+               l.find("<" + noms[0] + ">") != std::string::npos;
     });
     EXPECT_NE(ligne, journal_.end()) << ::testing::PrintToString(journal_);
 }
 
-// 100 uploads that replace files of a folder (OpenSSH refuses each first rename) send the same
-// requests whether the folder holds 100 entries or 20,100: the two names are looked at, the folder
-// is never listed. Each file costs 8 requests, one round trip each: its opening, its data (one
-// write) and its closing, the refused rename, one stat of each name, the deletion of the old file
-// and the rename; the connection adds a few of its own. The time of each run is recorded for the
-// record, not checked.
+// 100 uploads that replace files of a folder (OpenSSH does not rename over an existing file) send
+// the same requests whether the folder holds 100 entries or 20,100: the folder is never listed.
+// Each file costs 5 requests, one round trip each: its opening, its data (one write), its closing,
+// the deletion of the old file and the rename. Once a connection, the folder is learnt: an empty
+// file under the temporary name (opening, closing) renamed to another free name and removed,
+// then for the first file the refused rename over the old file and one stat of each name; the
+// connection adds its own start. The time of each run is recorded for the record, not checked.
 TEST_F(ConnecteurSftpRenommage, ReplacingUploadsCostTheSameInAFolderOfAnySize)
 {
     constexpr int Envois = 100;
@@ -908,7 +992,7 @@ TEST_F(ConnecteurSftpRenommage, ReplacingUploadsCostTheSameInAFolderOfAnySize)
         auto listes = [&] {
             const std::vector<std::string> ouvertures = RequetesDe(serveur_, "11");
             return std::count_if(ouvertures.begin(), ouvertures.end(),
-                                 [](const std::string& c) { return c.ends_with("/www") || c.ends_with("/www/"); });
+                                 EstDossierWww);
         };
         const size_t avant = serveur_.Requetes().size();
         const auto listesAvant = listes();
@@ -928,8 +1012,8 @@ TEST_F(ConnecteurSftpRenommage, ReplacingUploadsCostTheSameInAFolderOfAnySize)
         requetes.push_back(serveur_.Requetes().size() - avant);
     }
     EXPECT_EQ(requetes[0], requetes[1]);
-    EXPECT_GE(requetes[0], 8u * Envois);
-    EXPECT_LE(requetes[0], 8u * Envois + 6) << "requests of the 100 uploads";
+    EXPECT_GE(requetes[0], 5u * Envois);
+    EXPECT_LE(requetes[0], 5u * Envois + 8) << "requests of the 100 uploads";
 }
 
 // A file that the user may delete but not read (another owner's file in the user's folder, as the
@@ -974,18 +1058,18 @@ TEST(ConnecteurSftpServeurCompte, FileTheUserMayDeleteButNotReadIsReplaced)
 }
 
 // A server that refuses to stat a name: its folder's listing tells what the name holds, and the
-// file is replaced.
+// file is replaced. The look at the two names after the refused rename costs one stat (refused,
+// which the session then knows) and one listing of the folder, read once for both names.
 TEST_F(ConnecteurSftpRenommage, RefusedStatLooksInTheListing)
 {
     serveur_.Arme(vttest::ServeurSftpTest::RefuseEtats);
     EXPECT_TRUE(Execute(envoi_)) << ::testing::PrintToString(journal_);
     EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == nouveau_);
     EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"});
-    EXPECT_FALSE(RequetesDe(serveur_, "17").empty()) << "no stat was asked";
+    EXPECT_EQ(RequetesDe(serveur_, "17").size(), 1u) << ::testing::PrintToString(serveur_.Requetes());
     const std::vector<std::string> ouvertures = RequetesDe(serveur_, "11");
-    EXPECT_TRUE(std::any_of(ouvertures.begin(), ouvertures.end(),
-                            [](const std::string& c) { return c.ends_with("/www") || c.ends_with("/www/"); }))
-        << ::testing::PrintToString(ouvertures);
+    EXPECT_EQ(std::count_if(ouvertures.begin(), ouvertures.end(), EstDossierWww), 1)
+        << ::testing::PrintToString(serveur_.Requetes());
 }
 
 namespace {
@@ -1039,13 +1123,14 @@ TEST_F(ConnecteurSftpRenommage, StopDuringAReplacementLeavesNoTemporary)
         Attendu attendu;
     };
     const Cas cas[] = {
+        {"at the trial's rename of an empty file onto another free name", "18 1", Ancien},
+        {"at the trial's removal of that empty file", "13 1", Ancien},
         {"during the upload", "6 1", Ancien},
-        {"at the rename that the server refuses", "18 1", Ancien},
+        {"at the rename that the server refuses", "18 2", Ancien},
         {"at the look at the upload", "17 1", Ancien},
         {"at the look at the old file", "17 2", Ancien},
-        {"at the rename onto another free name", "18 2", Ancien},
         {"at the rename after the deletion", "18 3", Nouveau},
-        {"at the deletion of the old file", "13 1", Nouveau},
+        {"at the deletion of the old file", "13 2", Nouveau},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -1109,5 +1194,182 @@ TEST_F(ConnecteurSftpServeur, RemoteFolderWithALeadingSlashIsTheLoginFolders)
         EXPECT_EQ(Noms(www), vider ? std::vector<std::string>{"fichiers_sources.zip"}
                                    : (std::vector<std::string>{"fichiers_sources.zip", "page.html"}));
         EXPECT_EQ(vttest::ReadBytes(www / "fichiers_sources.zip"), "PK nouveau");
+    }
+}
+
+namespace {
+
+// Runs the order while the server holds the request `requete` ("number rank", as
+// RetientJusquAuSignal takes it): once held, the connector gets SIGTERM (what its owner's stop
+// sends), and the request is let go then, or with `apresLaFin` once the connector has ended.
+// Whether the server met the request.
+bool ExecuteArreteA(vttest::ServeurSftpTest& serveur, std::string_view requete, TMessageSftp& message,
+                    std::vector<std::string>& journal, bool apresLaFin = false)
+{
+    serveur.Arme(vttest::ServeurSftpTest::RetientJusquAuSignal, requete);
+    std::atomic<bool> fini = false;
+    std::thread arrete([&] {
+        for (int i = 0; i < 6000 && !fini && !serveur.Atteint(vttest::ServeurSftpTest::RetientJusquAuSignal); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!serveur.Atteint(vttest::ServeurSftpTest::RetientJusquAuSignal))
+            return;
+        if (const pid_t connecteur = ConnecteurEnCours())
+            ::kill(connecteur, SIGTERM);
+        if (!apresLaFin)
+            serveur.Arme(vttest::ServeurSftpTest::SignalDonne);
+    });
+    journal.clear();
+    ExecuteConnecteurSftp(message, VT_CONNECTEUR_SFTP, [&](std::string_view l) { journal.emplace_back(l); });
+    fini = true;
+    arrete.join();
+    const bool tenue = serveur.Atteint(vttest::ServeurSftpTest::RetientJusquAuSignal);
+    if (tenue && apresLaFin)
+        serveur.Arme(vttest::ServeurSftpTest::SignalDonne);
+    return tenue;
+}
+
+// The error line of the journal that starts with `debut`, empty when there is none.
+std::string ErreurCommencant(const std::vector<std::string>& journal, const std::string& debut)
+{
+    for (const std::string& l : journal)
+        if (l.starts_with(debut))
+            return l;
+    return {};
+}
+
+} // namespace
+
+// The connector stopped (SIGTERM) at several moments of a publication of 30 files that replace
+// the folder's files: before any data, during a file's data, at the deletion of an old version, at
+// a rename onto a final name, and, in a run that empties the folder first, during that emptying.
+// It ends with a failure code, and every file not put in place is named on an error line: one
+// not sent says that its remote file stayed as it was, the one cut says what the server holds
+// (the platform's rule); a file that the emptying did not delete is named too. Every remote file
+// holds its old content or its new one.
+TEST_F(ConnecteurSftpRenommage, StopNamesEveryFileNotReplaced)
+{
+    constexpr int Fichiers = 30;
+    std::vector<TCopieSftp> copies;
+    auto nom = [](int i) { return "archive" + std::to_string(i) + ".zip"; };
+    auto ancien = [](int i) { return "ancien " + std::to_string(i); };
+    auto nouveau = [](int i) { return Binaire(20000 + static_cast<size_t>(i), static_cast<unsigned>(i)); };
+    for (int i = 0; i < Fichiers; ++i) {
+        vttest::WriteBytes(dir_ / nom(i), nouveau(i));
+        copies.push_back({(dir_ / nom(i)).string(), nom(i)});
+    }
+    struct Cas {
+        const char* nom;
+        const char* requete;
+        bool vider;
+    };
+    const Cas cas[] = {
+        {"at the trial's empty file, before any data", "3 1", false},
+        {"during the third file's data", "6 3", false},
+        {"at the deletion of an old version", "13 10", false},
+        {"at a rename onto a final name", "118 20", false},
+        {"while the folder is emptied before the files", "13 3", true},
+    };
+    const std::string nonEnvoye = plat::Utf8VersAnsi(" : non envoyé (interrompu) ; le fichier distant <");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        fs::remove_all(www_);
+        fs::create_directories(www_);
+        for (int i = 0; i < Fichiers; ++i)
+            vttest::WriteBytes(www_ / nom(i), ancien(i));
+        for (int i = 0; i < 10; ++i)
+            vttest::WriteBytes(www_ / ("page" + std::to_string(i) + ".html"), "vieux");
+        TMessageSftp envoi(dir_.str());
+        envoi.EcritConnexion(Site());
+        envoi.EcritEnvoi("www", c.vider, copies);
+        std::vector<std::string> journal;
+        ASSERT_TRUE(ExecuteArreteA(serveur_, c.requete, envoi, journal))
+            << "the server never met the request " << c.requete << ": " << ::testing::PrintToString(journal);
+        EXPECT_NE(std::find(journal.begin(), journal.end(),
+                            plat::Complete(textes::publish::ConnecteurSftpCodeSortie, {"1"})),
+                  journal.end())
+            << ::testing::PrintToString(journal);
+        int nonEnvoyes = 0;
+        for (int i = 0; i < Fichiers; ++i) {
+            SCOPED_TRACE(nom(i));
+            const bool present = fs::exists(www_ / nom(i));
+            const std::string contenu = present ? vttest::ReadBytes(www_ / nom(i)) : std::string();
+            // Deleted by the emptying (done before the stop, and said so), not sent since.
+            if (!present)
+                EXPECT_TRUE(c.vider);
+            else
+                EXPECT_TRUE(contenu == ancien(i) || contenu == nouveau(i)) << contenu.size();
+            if (present && contenu == nouveau(i))
+                continue;
+            const std::string ligne =
+                ErreurCommencant(journal, "*** ERREUR *** - Envoi de " + copies[i].cheminLocal + " vers " + nom(i) + " : ");
+            EXPECT_FALSE(ligne.empty()) << ::testing::PrintToString(journal);
+            if (ligne.find(nonEnvoye) != std::string::npos) {
+                ++nonEnvoyes;
+                EXPECT_TRUE(ligne.ends_with(nonEnvoye + nom(i) + plat::Utf8VersAnsi("> est resté tel qu'il était")))
+                    << ligne;
+                EXPECT_TRUE(!present || contenu == ancien(i));
+            }
+        }
+        EXPECT_GT(nonEnvoyes, 0) << ::testing::PrintToString(journal);
+        // What the emptying left: each named.
+        if (c.vider)
+            for (const std::string& n : Noms(www_))
+                if (!n.ends_with(".part") && n.starts_with("page")) {
+                    EXPECT_FALSE(ErreurCommencant(journal, "*** ERREUR *** - Suppression de " + n + " : ").empty())
+                        << n << "\n" << ::testing::PrintToString(journal);
+                }
+    }
+}
+
+// On an account that may not delete (OpenSSH's server, which does not rename over an existing
+// file either), the rename of the upload onto the final name held by the server until the
+// connector was stopped, and carried out only once the connector has ended: the final name holds
+// the old content (OpenSSH refuses the late rename) or, for a new file, the new one, and the
+// upload stays whole under its temporary name until then: the server never holds an empty or
+// partial file, which a rename landing late could otherwise put in place.
+TEST(ConnecteurSftpSuppressionInterdite, LateRenameLeavesNoEmptyOrPartialFile)
+{
+    vttest::TempDir dir;
+    const fs::path www = dir / "distant" / "www";
+    vttest::ServeurSftpTest serveur((dir / "distant").string(), "m0t-de-passe;sftp", -1, true, "remove");
+    if (!serveur.Pret())
+        GTEST_SKIP() << "no loopback sshd: " << serveur.Raison();
+    const std::string ancien = Binaire(5000, 1), nouveau = Binaire(70000, 2);
+    vttest::WriteBytes(dir / "fichiers_sources.zip", nouveau);
+    for (const bool existe : {true, false}) {
+        SCOPED_TRACE(existe ? "replacing a file" : "a new file");
+        fs::remove_all(www);
+        fs::create_directories(www);
+        if (existe)
+            vttest::WriteBytes(www / "fichiers_sources.zip", ancien);
+        TMessageSftp envoi(dir.str());
+        envoi.EcritConnexion(SiteDe(serveur));
+        envoi.EcritEnvoi("www", false, {{(dir / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
+        std::vector<std::string> journal;
+        ASSERT_TRUE(ExecuteArreteA(serveur, std::to_string(vttest::ServeurSftpTest::RenommageFinal) + " 1", envoi,
+                                   journal, true))
+            << "the rename onto the final name never reached the server: " << ::testing::PrintToString(journal);
+        EXPECT_NE(std::find(journal.begin(), journal.end(),
+                            plat::Complete(textes::publish::ConnecteurSftpCodeSortie, {"1"})),
+                  journal.end())
+            << ::testing::PrintToString(journal);
+        // Hang guard only: the relay lets the rename go at once.
+        for (int i = 0; i < 6000 && !serveur.Atteint(vttest::ServeurSftpTest::SignalDonne); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(serveur.Atteint(vttest::ServeurSftpTest::SignalDonne)) << "the held rename was never let go";
+        if (!existe) {
+            // Hang guard only: the late rename lands as soon as the server reads it.
+            for (int i = 0; i < 6000 && !fs::exists(www / "fichiers_sources.zip"); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ASSERT_TRUE(fs::exists(www / "fichiers_sources.zip")) << "the late rename never landed";
+        }
+        for (const std::string& n : Noms(www)) {
+            const std::string contenu = vttest::ReadBytes(www / n);
+            if (n == "fichiers_sources.zip")
+                EXPECT_TRUE(contenu == (existe ? ancien : nouveau)) << contenu.size();
+            else
+                EXPECT_TRUE(n.ends_with(".part") && contenu == nouveau)
+                    << n << " holds " << contenu.size() << " bytes\n" << ::testing::PrintToString(journal);
+        }
     }
 }

@@ -6,13 +6,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
 #include "dossier/MotsPasseComptes.h"
 #include "dossier/ParamSiteWeb.h"
+#include "platform/CodePage.h"
 #include "platform/TexteAnsi.h"
 #include "publish/ConnecteurSftp.h"
 #include "publish/Textes.h"
@@ -124,6 +130,23 @@ TEST(ConnecteurSftp, RunSavesOwnerOnlyMessageAndDeletesItAndTheReport)
     EXPECT_EQ(fs::status(fs::path(message.Chemin()).parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
     EXPECT_FALSE(fs::exists(message.Chemin()));
     EXPECT_FALSE(fs::exists(message.CheminLog()));
+}
+
+// A report line marked as a warning (a file put in place, but not in one step) is journaled as
+// it is, among the errors and in file order, and does not fail the run; other lines are not.
+TEST(ConnecteurSftp, WarningLinesAreJournaledWithoutFailingTheRun)
+{
+    TempDir dir;
+    TMessageSftp message(dir.str());
+    message.EcritConnexion(SiteSftp());
+    Journal journal;
+    EXPECT_TRUE(ExecuteConnecteurSftp(
+        message,
+        Connecteur(dir, "printf 'Connexion ok\\r\\nEnvoi de a : ok\\r\\n*** AVERTISSEMENT *** - Envoi de b : ok ; note\\r\\n"
+                        "Envoi de c : ok\\r\\n' > \"$LOG\""),
+        journal.f));
+    EXPECT_EQ(journal.lignes, (std::vector<std::string>{std::string(textes::publish::ExecutionConnecteurSftp),
+                                                        "*** AVERTISSEMENT *** - Envoi de b : ok ; note"}));
 }
 
 TEST(ConnecteurSftp, EveryFailureIsJournaledAndDeletesTheMessage)
@@ -279,9 +302,10 @@ TEST(ConnecteurSftp, ConnectorReportsEachFailureWithoutThePassword)
         message.EcritEnvoi("www", false, {{(dir / "a.zip").string(), "a.zip"}});
         Journal journal;
         EXPECT_FALSE(ExecuteConnecteurSftp(message, VT_CONNECTEUR_SFTP, journal.f));
-        ASSERT_EQ(journal.lignes.size(), 3u);
-        EXPECT_EQ(journal.lignes[1].rfind("*** ERREUR *** - Envoi de ", 0), 0u) << journal.lignes[1];
-        EXPECT_EQ(journal.lignes[2], plat::Complete(textes::publish::ConnecteurSftpCodeSortie, {"1"}));
+        ASSERT_EQ(journal.lignes.size(), 4u) << ::testing::PrintToString(journal.lignes);
+        EXPECT_EQ(journal.lignes[1].rfind("*** ERREUR *** - Connexion \xE0 127.0.0.1 port ", 0), 0u) << journal.lignes[1];
+        EXPECT_EQ(journal.lignes[2].rfind("*** ERREUR *** - Envoi de ", 0), 0u) << journal.lignes[2];
+        EXPECT_EQ(journal.lignes[3], plat::Complete(textes::publish::ConnecteurSftpCodeSortie, {"1"}));
         EXPECT_FALSE(fs::exists(message.Chemin()));
     }
     {
@@ -294,5 +318,99 @@ TEST(ConnecteurSftp, ConnectorReportsEachFailureWithoutThePassword)
         EXPECT_FALSE(ExecuteConnecteurSftp(message, VT_CONNECTEUR_SFTP, journal.f));
         ASSERT_EQ(journal.lignes.size(), 3u);
         EXPECT_NE(journal.lignes[1].find("absente.pub"), std::string::npos) << journal.lignes[1];
+    }
+}
+
+namespace {
+
+// Whether nothing listens on the loopback `port` (a connection is refused).
+bool PortRefuse(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    const bool refuse = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 && errno == ECONNREFUSED;
+    ::close(fd);
+    return refuse;
+}
+
+} // namespace
+
+// A connection that cannot be made is reported once, in French, with the host, the port and what
+// failed (a port where nothing listens, the FTP port said so; a server that answers as an FTP
+// server, its words quoted), then each file not sent is named; the connection is not tried again
+// for the second file.
+TEST(ConnecteurSftp, ConnectionFailuresReadInFrenchWithHostAndPort)
+{
+    PortFerme ferme;
+    ASSERT_NE(ferme.Port(), 0);
+    vttest::ServeurTcpTest ftp([](int socket) {
+        const std::string accueil = "220 Serveur FTP pr\xC3\xAAt\r\n";
+        ::send(socket, accueil.data(), accueil.size(), MSG_NOSIGNAL);
+        vttest::LitJusquALaFin(socket);
+    });
+    struct Cas {
+        const char* nom;
+        int port;
+        std::string raison;
+    };
+    const Cas cas[] = {
+        {"nothing listens", ferme.Port(), "connexion refusée (aucun serveur n'écoute sur ce port)"},
+        {"nothing listens on the FTP port", 21,
+         "connexion refusée (aucun serveur n'écoute sur ce port) ; le port 21 est celui du FTP, un serveur SFTP "
+         "écoute d'habitude sur le port 22"},
+        {"an FTP server", ftp.Port(), "le serveur ne répond pas en SSH, il a répondu : « 220 Serveur FTP prêt »"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (c.port == 21 && !PortRefuse(21)) {
+            ADD_FAILURE() << "something listens on port 21 here: case skipped";
+            continue;
+        }
+        TempDir dir;
+        vttest::WriteBytes(dir / "a.zip", "PK a");
+        vttest::WriteBytes(dir / "b.zip", "PK b");
+        TParamSiteWeb site = SiteSftp();
+        site.HostFTP = "127.0.0.1";
+        site.PortFTP = std::to_string(c.port);
+        TMessageSftp message(dir.str());
+        message.EcritConnexion(site);
+        message.EcritEnvoi("www", false, {{(dir / "a.zip").string(), "a.zip"}, {(dir / "b.zip").string(), "b.zip"}});
+        Journal journal;
+        EXPECT_FALSE(ExecuteConnecteurSftp(message, VT_CONNECTEUR_SFTP, journal.f));
+        const std::string nonEnvoye = plat::Utf8VersAnsi(" : non envoyé (pas de connexion au serveur) ; le fichier distant <");
+        EXPECT_EQ(journal.lignes,
+                  (std::vector<std::string>{
+                      std::string(textes::publish::ExecutionConnecteurSftp),
+                      "*** ERREUR *** - " + plat::Utf8VersAnsi("Connexion à 127.0.0.1 port " + std::to_string(c.port) +
+                                                               " impossible : " + c.raison),
+                      "*** ERREUR *** - Envoi de " + (dir / "a.zip").string() + " vers a.zip" + nonEnvoye +
+                          plat::Utf8VersAnsi("a.zip> est resté tel qu'il était"),
+                      "*** ERREUR *** - Envoi de " + (dir / "b.zip").string() + " vers b.zip" + nonEnvoye +
+                          plat::Utf8VersAnsi("b.zip> est resté tel qu'il était"),
+                      plat::Complete(textes::publish::ConnecteurSftpCodeSortie, {"1"})}));
+    }
+    EXPECT_EQ(ftp.Acceptees(), 1);
+}
+
+// The connector speaks SFTP through libssh2's interface only: it defines none of libssh2's
+// functions (it wraps or stands in for no function of another library).
+TEST(ConnecteurSftp, ConnectorDefinesNoLibssh2Function)
+{
+    std::FILE* nm = ::popen(("nm -D --defined-only '" + std::string(VT_CONNECTEUR_SFTP) + "' 2>&1").c_str(), "r");
+    ASSERT_NE(nm, nullptr);
+    std::string sortie;
+    char tampon[4096];
+    for (size_t n; (n = std::fread(tampon, 1, sizeof tampon, nm)) > 0;)
+        sortie.append(tampon, n);
+    ASSERT_EQ(::pclose(nm), 0) << "nm failed: " << sortie;
+    std::istringstream lignes(sortie);
+    for (std::string ligne; std::getline(lignes, ligne);) {
+        std::string minuscules = ligne;
+        for (char& c : minuscules)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(minuscules.find("libssh2"), std::string::npos) << ligne;
     }
 }

@@ -182,6 +182,15 @@ std::vector<std::string> ServeurSftpTest::Requetes() const
     return lignes;
 }
 
+long long ServeurSftpTest::OctetsEcrits() const
+{
+    long long total = 0;
+    std::istringstream ecritures(ReadBytes(travail_ + "/controle/ecritures"));
+    for (long long n = 0; ecritures >> n;)
+        total += n;
+    return total;
+}
+
 bool ServeurSftpTest::Atteint(std::string_view controle) const
 {
     return fs::exists(travail_ + "/controle/" + std::string(controle) + "-atteint");

@@ -19,8 +19,10 @@ public:
     // With `limiteFichier` 0 or more (a multiple of 512), the server writes no file past that many
     // bytes (a write beyond fails, as on a full disk or an exceeded quota). With
     // `renommagesControles`, the renames that follow a deletion answer as RefuseRenommages and
-    // BloqueRenommage say (tests/support/serveur_sftp.py). `refusees`, when given: the requests
-    // that the server refuses as not permitted (sftp-server's names: "rename,posix-rename,remove").
+    // BloqueRenommage say (tests/support/serveur_sftp.py); the controls below that meet a
+    // deletion or a rename leave those of temporary uploads (the deletion of a name ending in
+    // ".part", a rename onto one) alone. `refusees`, when given: the requests that the server
+    // refuses as not permitted (sftp-server's names: "rename,posix-rename,remove").
     // The user is root, or with `uid` above 0 an account of that user and group id, which then
     // owns `racine` (its parents must let it in).
     explicit ServeurSftpTest(std::string racine, std::string motDePasse = "m0t-de-passe;sftp",
@@ -74,9 +76,14 @@ public:
     // SignalDonne is armed.
     static constexpr std::string_view RetientJusquAuSignal = "retient-jusqu-au-signal";
     static constexpr std::string_view SignalDonne = "signal-donne";
+    // The number RetientJusquAuSignal gives the renames onto a name that is not a temporary upload
+    // (".part"), counted apart ("118 1": the first rename onto a final name of the session).
+    static constexpr int RenommageFinal = 118;
     // The requests that reached the relay, a line each: the request's number, and for those that
     // name a path (an opening, a stat, a deletion, a rename…) a space and that path.
     std::vector<std::string> Requetes() const;
+    // The data bytes of every write request that reached the relay, from its start.
+    long long OctetsEcrits() const;
 
 private:
     void Demarre();

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """SFTP subsystem for the tests: OpenSSH's sftp-server behind a relay that can refuse or hold
 the renames that follow a deletion (a server that lost the rename after the old file went).
+Deletions and renames of temporary uploads (a name ending in ".part": the deletion of one, a
+rename onto one) pass untouched by the controls below: they aim at the old file's deletion and
+the renames onto the final name.
 
 serveur_sftp.py DOSSIER_CONTROLE [OPTION...]
 The OPTIONs go to sftp-server ("-P rename,remove": the requests it refuses).
@@ -10,7 +13,8 @@ The same files can lose a deletion's reply and end the session, stop the server 
 deletion, delete a rename's source file just before it, hold a deletion (alone, or with the rest
 of its session) before it reaches the server, leave every rename without reply, hold a request
 until the test has stopped the client, or refuse every stat. Every request is written to the file
-"journal" there. Every other request passes unchanged.
+"journal" there, and the data length of each write to the file "ecritures" (a line each). Every
+other request passes unchanged.
 """
 import os
 import struct
@@ -26,6 +30,10 @@ SERVEUR = os.environ.get("VT_SFTP_SERVER") or "/usr/lib/openssh/sftp-server"
 OUVERTURE_DOSSIER, SUPPRESSION, RENOMMAGE, ETAT = 11, 13, 18, 101
 LSTAT, STAT = 7, 17
 ECHEC, PERMISSION_REFUSEE = 4, 3
+ECRITURE = 6
+# The number that "retient-jusqu-au-signal" gives the renames onto a name that is not a temporary
+# upload (counted apart: "118 1" is the first rename onto a final name of the session).
+RENOMMAGE_FINAL = 118
 # The requests whose first field is a path (the others start with a handle).
 AVEC_CHEMIN = {3, 7, 9, 11, 13, 14, 15, 16, 17, 18, 19, 20}
 
@@ -46,6 +54,16 @@ def paquet(flux):
         return None
     corps = lit(flux, struct.unpack(">I", tete)[0])
     return None if corps is None else tete + corps
+
+
+def chaine_a(paquet, debut):
+    """The string field at `debut` of a packet, and the offset past it."""
+    n = struct.unpack(">I", paquet[debut:debut + 4])[0]
+    return paquet[debut + 4:debut + 4 + n], debut + 4 + n
+
+
+def temporaire(chemin):
+    return chemin.endswith(b".part")
 
 
 def chaine(texte):
@@ -104,15 +122,30 @@ def main():
         rangs[genre] = rangs.get(genre, 0) + 1
         controle_renommages.note_requete(
             dossier, genre, p[13:13 + struct.unpack(">I", p[9:13])[0]] if genre in AVEC_CHEMIN else None)
+        if genre == ECRITURE:
+            # Handle, offset (8 bytes), then the data.
+            donnees = chaine_a(p, chaine_a(p, 9)[1] + 8)[0]
+            with open(os.path.join(dossier, "ecritures"), "a") as f:
+                f.write("%d\n" % len(donnees))
         controle_renommages.retient_jusqu_au_signal(dossier, genre, rangs[genre])
+        if genre == RENOMMAGE and not temporaire(chaine_a(p, chaine_a(p, 9)[1])[0]):
+            rangs[RENOMMAGE_FINAL] = rangs.get(RENOMMAGE_FINAL, 0) + 1
+            controle_renommages.retient_jusqu_au_signal(dossier, RENOMMAGE_FINAL, rangs[RENOMMAGE_FINAL])
         if genre in (LSTAT, STAT) and controle_renommages.refuse_etats(dossier):
             corps = bytes([ETAT]) + p[5:9] + struct.pack(">I", PERMISSION_REFUSEE) + chaine("stat refused") + chaine("")
             envoie(struct.pack(">I", len(corps)) + corps)
             continue
-        if genre == RENOMMAGE and controle_renommages.sans_reponse_renommages(dossier):
+        # The path a deletion removes, the target of a rename.
+        cible = None
+        if genre == SUPPRESSION:
+            cible = chaine_a(p, 9)[0]
+        elif genre == RENOMMAGE:
+            cible = chaine_a(p, chaine_a(p, 9)[1])[0]
+        controle = cible is not None and not temporaire(cible)
+        if genre == RENOMMAGE and controle and controle_renommages.sans_reponse_renommages(dossier):
             bloque = True
             continue
-        if genre == SUPPRESSION:
+        if genre == SUPPRESSION and controle:
             delai = controle_renommages.prend_valeur(dossier, "retient-suppression")
             coupe = delai is None
             if coupe:
@@ -129,19 +162,19 @@ def main():
             if delai is not None:
                 # A server busy in a slow unlink: nothing of the session is read meanwhile.
                 time.sleep(float(delai))
-        if genre == SUPPRESSION:
+        if genre == SUPPRESSION and controle:
             controle_renommages.note_suppression(dossier)
             if controle_renommages.prend(dossier, "perd-reponse-suppression"):
                 fin[:] = [p[5:9], False]
             elif controle_renommages.prend(dossier, "meurt-apres-suppression"):
                 fin[:] = [p[5:9], True]
-        if genre == RENOMMAGE and controle_renommages.prend(dossier, "retire-temporaire-avant-renommage"):
+        if genre == RENOMMAGE and controle and controle_renommages.prend(dossier, "retire-temporaire-avant-renommage"):
             source = p[13:13 + struct.unpack(">I", p[9:13])[0]]
             try:
                 os.unlink(source)
             except OSError:
                 pass
-        if genre == RENOMMAGE and controle_renommages.apres_suppression(dossier):
+        if genre == RENOMMAGE and controle and controle_renommages.apres_suppression(dossier):
             ident = p[5:9]
             if controle_renommages.bloque(dossier):
                 bloque = True
