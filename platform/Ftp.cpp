@@ -271,21 +271,6 @@ struct ClientFtp::Etat {
     }
 };
 
-bool EstNomDistantSur(std::string_view nom)
-{
-    constexpr std::string_view interdits("/\\\0\r\n", 5);
-    return !nom.empty() && nom != "." && nom != ".." && nom.find_first_of(interdits) == std::string_view::npos;
-}
-
-std::string NomDistantLisible(std::string_view nom)
-{
-    std::string lisible(nom);
-    for (char& c : lisible)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '?';
-    return lisible;
-}
-
 std::string JoinCheminFtp(const std::string& dossier, const std::string& relatif)
 {
     std::vector<std::string> parties;

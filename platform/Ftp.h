@@ -140,9 +140,4 @@ private:
 // Joins an absolute FTP folder and a relative path ("/", "..", "." and empty parts resolved).
 std::string JoinCheminFtp(const std::string& dossier, const std::string& relatif);
 
-// Whether `nom` may be written or deleted as a file of a remote folder (FTP or SFTP): not
-// empty, not "." or "..", without "/", "\", NUL, CR or LF.
-bool EstNomDistantSur(std::string_view nom);
-// `nom` for a message: its control bytes shown as "?".
-std::string NomDistantLisible(std::string_view nom);
 } // namespace plat

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "platform/Fichiers.h"
-#include "platform/Ftp.h"
 #include "platform/TexteAnsi.h"
 #include "platform/Textes.h"
 
@@ -47,6 +46,21 @@ std::string_view PourquoiDirect(const SavoirDossier& savoir)
 }
 
 } // namespace
+
+bool EstNomDistantSur(std::string_view nom)
+{
+    constexpr std::string_view interdits("/\\\0\r\n", 5);
+    return !nom.empty() && nom != "." && nom != ".." && nom.find_first_of(interdits) == std::string_view::npos;
+}
+
+std::string NomDistantLisible(std::string_view nom)
+{
+    std::string lisible(nom);
+    for (char& c : lisible)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return lisible;
+}
 
 bool Lisible(const VueNom& v)
 {
@@ -481,7 +495,10 @@ std::string NomCache(std::string_view nom, std::string_view chiffres)
     size_t longueur = std::min(nom.size(), CopieMax);
     while (longueur > 0 && longueur < nom.size() && (static_cast<unsigned char>(nom[longueur]) & 0xC0) == 0x80)
         --longueur;
-    return "." + std::string(nom.substr(0, longueur)) + "." + std::string(chiffres) + ".part";
+    std::string cache;
+    cache.reserve(longueur + chiffres.size() + 7);
+    cache.append(1, '.').append(nom.substr(0, longueur)).append(1, '.').append(chiffres).append(".part");
+    return cache;
 }
 
 std::string ChiffresTemporaire(std::string_view nom)
@@ -497,6 +514,10 @@ IssueRemplacement EnvoieRemplacant(TransportRemplacement& transport, const std::
 {
     using R = ReponseDistante;
     const std::string f = NomDistantLisible(nom);
+    // After a stop nothing is written: the file in place is never touched.
+    auto arrete = [&] { return IssueRemplacement{false, Complete(textes::EssaiEchoue, {transport.RaisonArret(), f})}; };
+    if (transport.ArretDemande())
+        return arrete();
     if (EnvoiDirectSeul(transport.Savoir()))
         return FinEnvoiDirect(transport.EnvoieDirect(nom), nom, transport.Savoir());
     // The temporary name, unless it holds what an earlier upload left there whole after a rename
@@ -510,6 +531,8 @@ IssueRemplacement EnvoieRemplacant(TransportRemplacement& transport, const std::
         const Essai essai = EssaieRenommages(transport, temporaire, nom);
         if (essai.fin)
             return *essai.fin;
+        if (transport.ArretDemande())
+            return arrete();
         if (EnvoiDirectSeul(transport.Savoir()))
             return FinDirect(transport.EnvoieDirect(nom), nom, PourquoiDirect(transport.Savoir()), t, essai.temporaire);
     }

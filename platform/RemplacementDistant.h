@@ -101,6 +101,12 @@ struct EntreeVue {
     VueNom vue;
 };
 
+// Whether `nom` may be written or deleted as a file of a remote folder (FTP or SFTP): not
+// empty, not "." or "..", without "/", "\", NUL, CR or LF.
+bool EstNomDistantSur(std::string_view nom);
+// `nom` for a message: its control bytes shown as "?".
+std::string NomDistantLisible(std::string_view nom);
+
 // The name an upload of `nom` is written under until it is whole: hidden, beside the final one,
 // the same for every upload of `nom`, and matching none of the masks of the copies: "." then the
 // name, "." and 8 hexadecimal digits that depend on the whole name, ".part". It holds at most 255

@@ -1266,6 +1266,24 @@ private:
         {
             return s_.ListePour(dossier_, temporaire, nom, vueTemporaire, vueNom);
         }
+        // From one listing of the folder taken at the connection's first upload there (its hidden
+        // files only); a folder that cannot be listed yet (not made yet) is looked at name by name.
+        plat::VueNom RegardeTemporaire(const std::string& temporaire) override
+        {
+            auto i = s_.cliches_.find(dossier_);
+            if (i == s_.cliches_.end()) {
+                std::vector<Entree> entrees;
+                if (s_.LitDossier(dossier_, entrees).reponse != plat::ReponseDistante::Faite)
+                    return Regarde(temporaire);
+                std::vector<plat::EntreeVue> caches;
+                for (Entree& e : entrees)
+                    if (e.nom.starts_with('.') && e.nom.ends_with(".part"))
+                        caches.push_back({std::move(e.nom), e.type == '-' ? plat::VueNom{plat::VueNom::Genre::Fichier, e.taille}
+                                                                          : plat::VueNom{}});
+                i = s_.cliches_.emplace(dossier_, std::move(caches)).first;
+            }
+            return plat::VueDansListe(i->second, plat::AnsiVersUtf8(temporaire));
+        }
         plat::IssueCommande RetireTemporaire(const std::string& temporaire) override
         {
             return s_.RetireTemporaire(Chemin(temporaire));
@@ -1397,6 +1415,7 @@ private:
         // A new connection knows nothing yet.
         statRefuse_ = false;
         savoirs_.clear();
+        cliches_.clear();
         if (reserve_) {
             reserve_->fil.join();
             const bool ouverte = reserve_->ouverte;
@@ -1886,6 +1905,8 @@ private:
     // What this connection learnt: the server refuses stat; what it does in each folder.
     bool statRefuse_ = false;
     std::map<std::string, plat::SavoirDossier> savoirs_;
+    // The hidden files each folder held when this connection first uploaded there (UTF-8 names).
+    std::map<std::string, std::vector<plat::EntreeVue>> cliches_;
 };
 
 // The site's key file (an OpenSSH public key: type, base64 blob, comment), or why it is refused.
