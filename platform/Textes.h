@@ -146,4 +146,10 @@ inline constexpr std::string_view DisquePlein = "disque plein";
 inline constexpr std::string_view FichierLectureSeule = "fichier en lecture seule";
 inline constexpr std::string_view DossierLectureSeule = "dossier en lecture seule";
 
+// The questions of a web page shown in the program (alert, confirm, prompt, leaving the page).
+inline constexpr std::string_view TitreQuestionPage = "Question de la page";
+inline constexpr std::string_view QuitterPage =
+    "Voulez-vous vraiment quitter cette page ? Les modifications que vous avez faites pourraient ne pas être "
+    "enregistrées."_ansi;
+
 } // namespace plat::textes
