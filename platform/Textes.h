@@ -309,4 +309,10 @@ inline constexpr std::string_view ReseauEchecInterne = "Échec interne de l'éch
 // %s: the host, the port.
 inline constexpr std::string_view ReseauLieu = "%s (port %s)"_ansi;
 
+// The questions of a web page shown in the program (alert, confirm, prompt, leaving the page).
+inline constexpr std::string_view TitreQuestionPage = "Question de la page";
+inline constexpr std::string_view QuitterPage =
+    "Voulez-vous vraiment quitter cette page ? Les modifications que vous avez faites pourraient ne pas être "
+    "enregistrées."_ansi;
+
 } // namespace plat::textes

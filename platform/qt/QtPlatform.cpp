@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <algorithm>
 
 #include "platform/CodePage.h"
 
@@ -20,36 +21,81 @@ std::string DepuisQString(const QString& s)
                                              static_cast<size_t>(s.size())));
 }
 
+namespace {
+
+// A message box of plain text over the active window; the button the user pressed.
+QMessageBox::StandardButton Boite(QMessageBox::Icon icone, std::string_view titre, std::string_view texte,
+                                  QMessageBox::StandardButtons boutons,
+                                  QMessageBox::StandardButton defaut = QMessageBox::NoButton)
+{
+    QMessageBox boite(icone, VersQString(titre), VersQString(texte), boutons, QApplication::activeWindow());
+    boite.setTextFormat(Qt::PlainText);
+    if (defaut != QMessageBox::NoButton)
+        boite.setDefaultButton(defaut);
+    return static_cast<QMessageBox::StandardButton>(boite.exec());
+}
+
+} // namespace
+
 void ServiceMessagesQt::Information(std::string_view titre, std::string_view texte)
 {
-    QMessageBox::information(QApplication::activeWindow(), VersQString(titre), VersQString(texte));
+    Boite(QMessageBox::Information, titre, texte, QMessageBox::Ok);
 }
 
 void ServiceMessagesQt::Avertissement(std::string_view titre, std::string_view texte)
 {
-    QMessageBox::warning(QApplication::activeWindow(), VersQString(titre), VersQString(texte));
+    Boite(QMessageBox::Warning, titre, texte, QMessageBox::Ok);
 }
 
 void ServiceMessagesQt::Erreur(std::string_view titre, std::string_view texte)
 {
-    QMessageBox::critical(QApplication::activeWindow(), VersQString(titre), VersQString(texte));
+    Boite(QMessageBox::Critical, titre, texte, QMessageBox::Ok);
 }
 
 bool ServiceMessagesQt::Question(std::string_view titre, std::string_view texte)
 {
-    return QMessageBox::question(QApplication::activeWindow(), VersQString(titre), VersQString(texte),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-        == QMessageBox::Yes;
+    return Boite(QMessageBox::Question, titre, texte, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+           QMessageBox::Yes;
 }
 
 ReponseQuestion ServiceMessagesQt::QuestionAnnulable(std::string_view titre, std::string_view texte)
 {
-    switch (QMessageBox::question(QApplication::activeWindow(), VersQString(titre), VersQString(texte),
-                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+    switch (Boite(QMessageBox::Question, titre, texte, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                  QMessageBox::Yes)) {
     case QMessageBox::Yes: return ReponseQuestion::Oui;
     case QMessageBox::No: return ReponseQuestion::Non;
     default: return ReponseQuestion::Annuler;
     }
+}
+
+QString TexteExterieurBorne(const QString& texte, int maxCaracteres, int maxLignes)
+{
+    QString r;
+    r.reserve(std::min<qsizetype>(texte.size(), maxCaracteres) + 1);
+    int lignes = 1;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        QChar c = texte[i];
+        if (c == u'\r') {
+            if (i + 1 < texte.size() && texte[i + 1] == u'\n')
+                continue;
+            c = u'\n';
+        }
+        const bool paire = c.isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate();
+        if (r.size() + (paire ? 2 : 1) > maxCaracteres || (c == u'\n' && lignes == maxLignes)) {
+            r.append(QChar(0x2026));
+            return r;
+        }
+        if (c == u'\n') {
+            ++lignes;
+        } else if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+                   c == QChar::ParagraphSeparator) {
+            c = u' ';
+        }
+        r.append(c);
+        if (paire)
+            r.append(texte[++i]);
+    }
+    return r;
 }
 
 void ServicePompeQt::TraiteMessagesEnAttente()

@@ -9,7 +9,8 @@
 
 namespace plat {
 
-// Message boxes over the active window; a question's default button is its first, "Oui".
+// Message boxes over the active window; a question's default button is its first, "Oui". Texts
+// are shown as plain text: a name or a page's text that looks like markup is shown as typed.
 class ServiceMessagesQt : public ServiceMessages {
 public:
     void Information(std::string_view titre, std::string_view texte) override;
@@ -29,5 +30,10 @@ public:
 // Widget-boundary conversions of 8-bit program text (Windows-1252).
 QString VersQString(std::string_view ansi);
 std::string DepuisQString(const QString& s);
+
+// A text from outside the program (a web page's question) as a message shows it: line ends as
+// "\n", other control characters as spaces, cut after `maxLignes` lines or `maxCaracteres`
+// characters with "…" where it was cut (a character outside the BMP is never split).
+QString TexteExterieurBorne(const QString& texte, int maxCaracteres = 2000, int maxLignes = 30);
 
 } // namespace plat

@@ -16,6 +16,7 @@
 #include "platform/Messages.h"
 #include "platform/qt/FenetreEcran.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/web/PageWeb.h"
 #include "qrb/StructQRB.h"
 #include "shell/ApercuNavigateur.h"
 #include "shell/TextesParamGeneraux.h"
@@ -28,7 +29,7 @@ TFenApercuTheme::TFenApercuTheme(QWidget* proprietaire, const std::string& url)
 {
     shell::PrepareMoteurWeb();
     setWindowTitle(plat::VersQString(tx::TitreApercu));
-    Navigateur = new QWebEngineView(this);
+    Navigateur = plat::NouvelleVueWeb(this);
     Navigateur->setObjectName("Navigateur");
     // A site that does not answer gets the French page, not the engine's own.
     Navigateur->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);

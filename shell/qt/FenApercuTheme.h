@@ -3,7 +3,7 @@
 // and a close button, sized to 8/9 of the screen and centred on its owner, kept within the
 // screen. The close button and Escape hide it; it lives until its owner is destroyed. When the
 // site cannot be reached the view shows a French page saying so; an engine that stops is
-// reported by an error message.
+// reported by an error message. The page's questions are the program's own (plat::TPageWeb).
 #include <QWidget>
 #include <functional>
 #include <string>

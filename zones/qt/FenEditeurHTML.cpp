@@ -9,6 +9,7 @@
 #include <QWebEngineView>
 
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/web/PageWeb.h"
 #include "zones/TextesTexteHTML.h"
 #include "zones/ZoneTypeTexteHTML.h"
 #include "zones/qt/OutilsControlesQt.h"
@@ -113,7 +114,7 @@ void TFenEditeurHTML::AffichePage()
 {
     setWindowTitle(plat::VersQString(tx::TitreEditeur));
     if (!Navigateur) {
-        Navigateur = new QWebEngineView(this);
+        Navigateur = plat::NouvelleVueWeb(this);
         if (integre_)
             RendInerte(Navigateur);
         // The page's text area takes Return line after line, a held one included.

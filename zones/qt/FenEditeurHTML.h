@@ -1,7 +1,8 @@
 #pragma once
 // The HTML text editor window: the local site's editor page in a web view, or, when the site
 // cannot be reached, the text read-only. Embedded, it is the preview inside an HTML-text zone's
-// control; as a modal dialog it edits a zone's text with the palette and the save button.
+// control; as a modal dialog it edits a zone's text with the palette and the save button. The
+// page's questions (alert, confirm, prompt, leaving) are the program's own (plat::TPageWeb).
 #include <memory>
 #include <string>
 

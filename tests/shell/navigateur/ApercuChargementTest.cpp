@@ -12,16 +12,20 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <arpa/inet.h>
+#include <memory>
+#include <optional>
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/ApercuNavigateur.h"
 #include "shell/TextesParamGeneraux.h"
 #include "shell/qt/FenApercuTheme.h"
 #include "support/AttenteGui.h"
+#include "support/FauxServiceMessages.h"
 #include "support/ServeurHttpTest.h"
 #include "support/EnfantNomme.h"
 
@@ -134,6 +138,38 @@ TEST(FenApercuTheme, ASiteThatDoesNotAnswerGetsTheFrenchPageAndTheWindowClosesBy
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(fenetre->isHidden());
     EXPECT_EQ(proprietaire.findChildren<TFenApercuTheme*>().size(), 1);
+}
+
+// The preview page's questions are the program's own: a confirmation is a question of the
+// message service titled after the preview window, its answer given to the page.
+TEST(FenApercuTheme, PageQuestionsGoThroughTheMessageService)
+{
+    vttest::ServeurHttpTest serveur;
+    serveur.Repond("/ligcmd.php", PageHtml());
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installe(&messages);
+    QWidget proprietaire;
+    proprietaire.show();
+    const std::string url = shell::UrlApercu(serveur.Url(""), "dossiers/demo", "c.qrb", "J");
+    auto* fenetre = new TFenApercuTheme(&proprietaire, url);
+    auto* vue = vttest::Enfant<QWebEngineView>(*fenetre, "Navigateur");
+    bool charge = false;
+    QObject::connect(vue, &QWebEngineView::loadFinished, [&charge](bool ok) { charge = ok; });
+    fenetre->show();
+    ASSERT_TRUE(vttest::Attends([&] { return charge; }, 60000)) << "the preview page loaded";
+    for (const bool reponse : {true, false}) {
+        messages.messages.clear();
+        messages.reponses = {reponse};
+        auto resultat = std::make_shared<std::optional<QVariant>>();
+        vue->page()->runJavaScript(QStringLiteral("confirm('Publier la <b>page</b> ?')"),
+                                   [resultat](const QVariant& v) { *resultat = v; });
+        ASSERT_TRUE(vttest::Attends([&] { return resultat->has_value(); }, 60000)) << "the page's answer";
+        EXPECT_EQ(**resultat, QVariant(reponse));
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Question);
+        EXPECT_EQ(messages.messages[0].titre, textes::generaux::TitreApercu);
+        EXPECT_EQ(messages.messages[0].texte, "Publier la <b>page</b> ?");
+    }
 }
 
 } // namespace

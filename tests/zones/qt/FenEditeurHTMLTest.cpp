@@ -6,16 +6,26 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamSiteWeb.h"
 #include "platform/Services.h"
+#include "platform/Textes.h"
+#include "platform/qt/DialogueSaisie.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/TypesZones.h"
 #include "support/EnfantNomme.h"
@@ -54,6 +64,47 @@ protected:
             ++appuis;
         return false;
     }
+};
+
+// The result of a script run in the view's page, awaited `delaiMs`; none when the page gave none
+// by then (a page being replaced drops it).
+std::optional<QVariant> ResultatScript(QWebEngineView* vue, const QString& script, int delaiMs)
+{
+    auto resultat = std::make_shared<std::optional<QVariant>>();
+    vue->page()->runJavaScript(script, [resultat](const QVariant& v) { *resultat = v; });
+    vttest::Attends([&] { return resultat->has_value(); }, delaiMs);
+    return *resultat;
+}
+
+// As above; the test fails when the page gives no result within the deadline.
+std::optional<QVariant> ExecuteDansPage(QWebEngineView* vue, const QString& script)
+{
+    const auto resultat = ResultatScript(vue, script, 60000);
+    if (!resultat)
+        ADD_FAILURE() << "the page's answer to " << script.toStdString();
+    return resultat;
+}
+
+// Every modal window that comes up over `dessous` without its title (the program titles the page's
+// questions after the window): its class and title, recorded, then closed (a question of the
+// engine's own, answered "cancel").
+class AutresFenetres {
+public:
+    explicit AutresFenetres(QWidget* dessous)
+    {
+        QObject::connect(&minuterie_, &QTimer::timeout, [this, dessous] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w == dessous || w->windowTitle() == dessous->windowTitle())
+                return;
+            vues.push_back(vttest::DecritModal(w));
+            vttest::FermeModal(w);
+        });
+        minuterie_.start(10);
+    }
+    std::vector<std::string> vues;
+
+private:
+    QTimer minuterie_;
 };
 
 // A surface that opens the modal editor on its HTML-text zone, as the designer's window does.
@@ -118,6 +169,46 @@ protected:
         auto z = std::make_unique<TZoneTypeTexteHTML>(surface->DonneStructure(), doc->TrouveBloc("tpl_traitement", 0));
         z->Id = "HTML1";
         return z;
+    }
+    // Opens the modal editor on a zone with the "Paramétrage" button and runs `action` in it once
+    // its page has loaded, then closes it. No window of the engine's own comes up meanwhile.
+    void DansEditeurModal(const std::function<void(TFenEditeurHTML*)>& action)
+    {
+        auto z = Zone();
+        z->CreeControle(surface, 10, 10, 200, 100);
+        z->ChargeTexte("<p>avant</p>");
+        surface->zone = z.get();
+        fenetre.show();
+        std::vector<std::string> autres;
+        bool vu = false;
+        vttest::QuandModal<TFenEditeurHTML>([&](TFenEditeurHTML* editeur) {
+            vu = true;
+            AutresFenetres fenetres(editeur);
+            if (vttest::Attends([&] { return TextePage(editeur) == "editeur"; }, 60000))
+                action(editeur);
+            else
+                ADD_FAILURE() << "the editor page loaded";
+            autres = fenetres.vues;
+            // The page saved nothing: the text comes back as it was.
+            serveur.Repond("/dossiers/demo/work/tmp/" + editeur->DonneEchanges().DonneNomStockage(),
+                           vttest::Reponse(200, "<p>avant</p>"));
+            editeur->reject();
+        });
+        z->AfficheBoutonParametrage();
+        auto* bouton = qobject_cast<QPushButton*>(surface->childAt(12, 12));
+        ASSERT_NE(bouton, nullptr);
+        bouton->click();
+        surface->zone = nullptr;
+        EXPECT_TRUE(vu);
+        EXPECT_EQ(z->Texte, "<p>avant</p>");
+        EXPECT_TRUE(autres.empty()) << autres.front();
+    }
+    // The text of the page the editor shows; empty while a page is being loaded.
+    static std::string TextePage(TFenEditeurHTML* editeur)
+    {
+        const auto texte = ResultatScript(editeur->Navigateur,
+                                          QStringLiteral("document.body ? document.body.textContent : ''"), 2000);
+        return texte ? texte->toString().toStdString() : std::string();
     }
     static TFenEditeurHTML* Fenetre(TAdvControle* c)
     {
@@ -356,6 +447,175 @@ TEST_F(FenEditeurHTMLTest, HeldReturnInThePageGivesOneLinePerRepeat)
         EXPECT_TRUE(questionRestee) << "the question answered by the held Return";
     }
     surface->zone = nullptr;
+}
+
+// The page's questions in the modal editor (alert, confirm) go to the program's message service,
+// under the editor's French title, with the page's text as it is, bounded; the answers reach the
+// page's script.
+TEST_F(FenEditeurHTMLTest, PageAlertAndConfirmGoThroughTheMessageService)
+{
+    struct Cas {
+        const char* script;
+        std::optional<bool> reponse;   // the user's answer to a question
+        plat::GenreMessage genre;
+        std::string texte;             // as the message shows it
+        QVariant resultat;             // the page's result
+    };
+    std::string trenteLignes = "l";
+    for (int i = 1; i < 30; ++i)
+        trenteLignes += "\nl";
+    const Cas cas[] = {
+        {"alert('Texte enregistr\\u00e9')", std::nullopt, plat::GenreMessage::Information, "Texte enregistr\xE9",
+         QVariant()},
+        {"confirm('Supprimer <b>la</b> ligne ?')", true, plat::GenreMessage::Question, "Supprimer <b>la</b> ligne ?",
+         QVariant(true)},
+        {"confirm('Supprimer\\r\\nla ligne ?')", false, plat::GenreMessage::Question, "Supprimer\nla ligne ?",
+         QVariant(false)},
+        {"confirm('x'.repeat(100000))", true, plat::GenreMessage::Question, std::string(2000, 'x') + "\x85",
+         QVariant(true)},
+        {"confirm('l\\n'.repeat(1000))", false, plat::GenreMessage::Question, trenteLignes + "\x85", QVariant(false)},
+    };
+    DansEditeurModal([&](TFenEditeurHTML* editeur) {
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.script);
+            messages.messages.clear();
+            if (c.reponse)
+                messages.reponses = {*c.reponse};
+            const auto resultat = ExecuteDansPage(editeur->Navigateur, QString::fromLatin1(c.script));
+            ASSERT_TRUE(resultat);
+            EXPECT_EQ(*resultat, c.resultat);
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_EQ(messages.messages[0].genre, c.genre);
+            EXPECT_EQ(messages.messages[0].titre, tx::TitreEditeur);
+            EXPECT_EQ(messages.messages[0].texte, c.texte);
+            EXPECT_TRUE(messages.reponses.empty());
+        }
+    });
+}
+
+// Through the program's own message boxes: the page's question is a box titled in French that
+// shows the page's text as plain text, and Return held in the page as it comes up does not
+// answer it before the user has seen it.
+TEST_F(FenEditeurHTMLTest, PageQuestionIsTheProgramsMessageBoxAndOutlastsAHeldReturn)
+{
+    DansEditeurModal([&](TFenEditeurHTML* editeur) {
+        plat::ServiceMessagesQt boites;
+        plat::ServiceInstalle<plat::ServiceMessages> boitesInstallees(&boites);
+        editeur->activateWindow();
+        editeur->Navigateur->setFocus();
+        ASSERT_EQ(vttest::CibleClavierActive(editeur), editeur->Navigateur->focusProxy());
+        bool vue = false;
+        vttest::QuandAuDessus quand(editeur, [&](QWidget* w) {
+            vttest::RepetitionsTouche(w, Qt::Key_Return, 12, true, 300500);
+            auto* boite = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(boite, nullptr) << vttest::DecritModal(w);
+            vue = boite->isVisible();
+            EXPECT_EQ(boite->windowTitle(), plat::VersQString(tx::TitreEditeur));
+            EXPECT_EQ(boite->text(), QStringLiteral("<b>Continuer</b> ?"));
+            EXPECT_EQ(boite->textFormat(), Qt::PlainText);
+            // The user answers: Escape, "Non".
+            vttest::EnvoieTouche(w, Qt::Key_Escape, QEvent::KeyPress, false, 400000);
+            vttest::EnvoieTouche(w, Qt::Key_Escape, QEvent::KeyRelease, false, 400050);
+        });
+        vttest::EnvoieTouche(editeur, Qt::Key_Return, QEvent::KeyPress, false, 300000);
+        const auto resultat = ExecuteDansPage(editeur->Navigateur, QStringLiteral("confirm('<b>Continuer</b> ?')"));
+        vttest::EnvoieTouche(editeur, Qt::Key_Return, QEvent::KeyRelease, false, 301000);
+        EXPECT_TRUE(vue) << "the question stayed up through the repeats";
+        ASSERT_TRUE(resultat);
+        EXPECT_EQ(*resultat, QVariant(false));
+    });
+}
+
+// A prompt of the page is the program's input dialog, over the editor and under its French
+// title: the page's question as plain text, its proposed answer in the input, which has the
+// focus; Return gives the page the text typed, Escape cancels the prompt alone.
+TEST_F(FenEditeurHTMLTest, PagePromptIsTheProgramsInputDialog)
+{
+    struct Cas {
+        bool valide;            // Return on the typed text, else Escape
+        const char* resultat;   // what the page got
+    };
+    const Cas cas[] = {{true, "r\u00e9ponse <b>1</b>"}, {false, "null"}};
+    DansEditeurModal([&](TFenEditeurHTML* editeur) {
+        ulong temps = 500000;
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.resultat);
+            bool saisieVue = false;
+            vttest::QuandModal<plat::TDialogueSaisie>([&](plat::TDialogueSaisie* saisie) {
+                saisieVue = true;
+                EXPECT_EQ(saisie->windowTitle(), plat::VersQString(tx::TitreEditeur));
+                EXPECT_EQ(saisie->parentWidget(), editeur);
+                auto* question = vttest::Enfant<QLabel>(saisie, "lblQuestion");
+                auto* valeur = vttest::Enfant<QLineEdit>(saisie, "edtValeur");
+                ASSERT_TRUE(question && valeur);
+                EXPECT_EQ(question->text(), QStringLiteral("Nom <i>du</i> champ ?"));
+                EXPECT_EQ(question->textFormat(), Qt::PlainText);
+                EXPECT_EQ(valeur->text(), QString::fromUtf8("d\u00e9faut"));
+                EXPECT_EQ(vttest::CibleClavierActive(editeur), valeur);
+                valeur->setText(QString::fromUtf8("r\u00e9ponse <b>1</b>"));
+                const int touche = c.valide ? Qt::Key_Return : Qt::Key_Escape;
+                vttest::EnvoieTouche(editeur, touche, QEvent::KeyPress, false, temps);
+                vttest::EnvoieTouche(editeur, touche, QEvent::KeyRelease, false, temps + 50);
+                temps += 1000;
+                EXPECT_FALSE(saisie->isVisible());
+            });
+            const auto resultat = ExecuteDansPage(
+                editeur->Navigateur, QStringLiteral("String(prompt('Nom <i>du</i> champ ?', 'd\\u00e9faut'))"));
+            EXPECT_TRUE(saisieVue);
+            ASSERT_TRUE(resultat);
+            EXPECT_EQ(resultat->toString(), QString::fromUtf8(c.resultat));
+            EXPECT_TRUE(editeur->isVisible());
+        }
+        EXPECT_TRUE(messages.messages.empty());
+    });
+}
+
+// A page that asks before it is left (unsaved changes): the engine's question is the program's
+// own, in French, through the message service; "Non" keeps the page as it is (the editor does not
+// take the stopped navigation for an unreachable site), "Oui" leaves it.
+TEST_F(FenEditeurHTMLTest, LeavingAPageThatAsksIsAFrenchQuestion)
+{
+    vttest::ReponseScriptee autre = vttest::Reponse(200, "<html><body>autre</body></html>");
+    autre.typeContenu = "text/html";
+    serveur.Repond("/autre.html", autre);
+    DansEditeurModal([&](TFenEditeurHTML* editeur) {
+        ExecuteDansPage(editeur->Navigateur, "window.addEventListener('beforeunload', e => { e.preventDefault(); "
+                                             "e.returnValue = ''; }); true");
+        // The user has clicked in the page: only then may it ask. The click reaches the page
+        // later than it is sent, and not before the page is ready for it.
+        QWidget* page = editeur->Navigateur->focusProxy();
+        ASSERT_NE(page, nullptr);
+        const auto clique = [page] {
+            for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent clic(t, QPointF(20, 20), page->mapToGlobal(QPointF(20, 20)), Qt::LeftButton,
+                                 t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(page, &clic);
+            }
+        };
+        ASSERT_TRUE(vttest::Attends(
+            [&] {
+                clique();
+                return ResultatScript(editeur->Navigateur, "navigator.userActivation.hasBeenActive", 1000) ==
+                       QVariant(true);
+            },
+            60000))
+            << "the page took the user's click";
+        for (const bool quitte : {false, true}) {
+            SCOPED_TRACE(quitte ? "left" : "kept");
+            messages.messages.clear();
+            messages.reponses = {quitte};
+            ExecuteDansPage(editeur->Navigateur, "location.href = '/autre.html'; true");
+            ASSERT_TRUE(vttest::Attends([&] { return !messages.messages.empty(); }, 60000)) << "the question asked";
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Question);
+            EXPECT_EQ(messages.messages[0].titre, tx::TitreEditeur);
+            EXPECT_EQ(messages.messages[0].texte, plat::textes::QuitterPage);
+            EXPECT_TRUE(vttest::Attends([&] { return TextePage(editeur) == (quitte ? "autre" : "editeur"); }, 60000))
+                << TextePage(editeur);
+            EXPECT_FALSE(editeur->EnTexteBrut());
+            EXPECT_EQ(messages.messages.size(), 1u);
+        }
+    });
 }
 
 } // namespace
