@@ -431,7 +431,6 @@ bool ClientFtp::Connecte(std::string& erreur)
     InitialiseCurl();
     Deconnecte();
     savoirs_.clear();
-    cliches_.clear();
     etat_->curl = curl_easy_init();
     etat_->multi = curl_multi_init();
     if (!etat_->curl || !etat_->multi) {
@@ -586,20 +585,11 @@ public:
         c_.SurConnexionVive([&] { vue = RegardeNom(nom); });
         return vue;
     }
-    // From one listing of the folder, taken at the first upload there (its hidden files only).
     VueNom RegardeTemporaire(const std::string& temporaire) override
     {
-        auto i = c_.cliches_.find(c_.courant_);
-        if (i == c_.cliches_.end()) {
-            std::vector<EntreeVue> vues;
-            bool lue = false;
-            c_.SurConnexionVive([&] { lue = ListeVues(vues); });
-            if (!lue)
-                return Regarde(temporaire);
-            std::erase_if(vues, [](const EntreeVue& e) { return !e.nom.starts_with('.') || !e.nom.ends_with(".part"); });
-            i = c_.cliches_.emplace(c_.courant_, std::move(vues)).first;
-        }
-        return VueDansListe(i->second, temporaire);
+        VueNom vue;
+        c_.SurConnexionVive([&] { vue = RegardeNom(temporaire, true); });
+        return vue;
     }
     // On a server that knows neither MLST nor SIZE, one listing for both names.
     void RegardeNoms(const std::string& a, const std::string& b, VueNom& vueA, VueNom& vueB) override
@@ -716,7 +706,10 @@ private:
 
     // One name: MLST, else SIZE (a file's size; its refusal, and a server that knows neither,
     // leave it to the listing).
-    VueNom RegardeNom(const std::string& nom)
+    // `sansDonnees`: only whether the name holds data matters (a temporary name about to be
+    // written): SIZE's refusal then reads as no data, a listing is never needed but on a server
+    // that knows neither command.
+    VueNom RegardeNom(const std::string& nom, bool sansDonnees = false)
     {
         const std::string chemin = Chemin(nom);
         while (c_.regardeNom_ < 2) {
@@ -740,6 +733,8 @@ private:
             const int code = CodeReponse(c_.etat_->ecoute.refus);
             // SIZE's refusal is the same for a folder, an unreadable file and a missing name:
             // the listing tells them apart.
+            if (code == 550 && !mlst && sansDonnees)
+                return {VueNom::Genre::Absent, -1};
             if (code == 550 && !mlst)
                 break;
             if (code == 550)

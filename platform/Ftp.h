@@ -133,8 +133,6 @@ private:
     int regardeNom_ = 0;
     // What this connection learnt in each folder (forgotten at each connection).
     std::map<std::string, SavoirDossier> savoirs_;
-    // The hidden files each folder held when this connection first uploaded there.
-    std::map<std::string, std::vector<EntreeVue>> cliches_;
 };
 
 // Joins an absolute FTP folder and a relative path ("/", "..", "." and empty parts resolved).

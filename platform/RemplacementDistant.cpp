@@ -411,10 +411,10 @@ struct Essai {
 // delete) or, refused, renamed back. Refused while both names are seen as expected: renames are
 // refused; the empty file goes (or stays, the account refusing that too). Anything else ends the
 // upload: nothing was sent and the remote file is untouched.
-Essai EssaieRenommages(TransportRemplacement& transport, const std::string& temporaire, const std::string& nom)
+Essai EssaieRenommages(TransportRemplacement& transport, std::string& temporaire, const std::string& nom)
 {
     using R = ReponseDistante;
-    const std::string f = NomDistantLisible(nom), t = NomDistantLisible(temporaire);
+    const std::string f = NomDistantLisible(nom);
     SavoirDossier savoir = transport.Savoir();
     auto apprend = [&](auto SavoirDossier::*champ, auto valeur) {
         savoir.*champ = valeur;
@@ -429,7 +429,12 @@ Essai EssaieRenommages(TransportRemplacement& transport, const std::string& temp
     };
     if (transport.ArretDemande())
         return echec(transport.RaisonArret());
-    const IssueCommande vide = transport.VideTemporaire(temporaire);
+    IssueCommande vide = transport.VideTemporaire(temporaire);
+    if (vide.occupee) {
+        temporaire = transport.AutreTemporaire(nom);
+        vide = transport.VideTemporaire(temporaire);
+    }
+    const std::string t = NomDistantLisible(temporaire);
     if (vide.reponse == R::Refusee)
         return echec(Complete(textes::EssaiEnvoiRefuse, {vide.raison}));
     if (vide.reponse == R::SansReponse)
@@ -526,7 +531,6 @@ IssueRemplacement EnvoieRemplacant(TransportRemplacement& transport, const std::
     if (const VueNom avant = transport.RegardeTemporaire(temporaire);
         avant.genre != VueNom::Genre::Absent && !(avant.genre == VueNom::Genre::Fichier && avant.taille == 0))
         temporaire = transport.AutreTemporaire(nom);
-    const std::string t = NomDistantLisible(temporaire);
     if (transport.Savoir().renommages == RenommagesServeur::Inconnus) {
         const Essai essai = EssaieRenommages(transport, temporaire, nom);
         if (essai.fin)
@@ -534,10 +538,16 @@ IssueRemplacement EnvoieRemplacant(TransportRemplacement& transport, const std::
         if (transport.ArretDemande())
             return arrete();
         if (EnvoiDirectSeul(transport.Savoir()))
-            return FinDirect(transport.EnvoieDirect(nom), nom, PourquoiDirect(transport.Savoir()), t, essai.temporaire);
+            return FinDirect(transport.EnvoieDirect(nom), nom, PourquoiDirect(transport.Savoir()),
+                             NomDistantLisible(temporaire), essai.temporaire);
     }
     long long envoyes = -1;
-    const IssueCommande donnees = transport.EnvoieTemporaire(temporaire, envoyes);
+    IssueCommande donnees = transport.EnvoieTemporaire(temporaire, envoyes);
+    if (donnees.occupee) {
+        temporaire = transport.AutreTemporaire(nom);
+        donnees = transport.EnvoieTemporaire(temporaire, envoyes);
+    }
+    const std::string t = NomDistantLisible(temporaire);
     if (donnees.reponse != R::Faite) {
         // Nothing renamed: the temporary file goes, or where the server refuses, is emptied.
         const FinTemporaire fin = RetireTemporaireEnvoi(transport, temporaire);

@@ -58,6 +58,9 @@ struct IssueCommande {
     // For the report (8-bit text): the server's refusal as it answered ("550 Rename refused."),
     // or why no reply came.
     std::string raison;
+    // Refused by the client itself: the temporary name holds data this connection did not write
+    // there (VideTemporaire, EnvoieTemporaire), nothing written.
+    bool occupee = false;
 };
 
 // What a connection has learnt of its server's renames.
@@ -140,8 +143,10 @@ public:
         vueA = Regarde(a);
         vueB = Lisible(vueA) ? Regarde(b) : VueNom{};
     }
-    // What the folder held under the temporary name `temporaire` before this connection wrote
-    // it (a client may answer from one listing of the folder taken at its first upload there).
+    // Whether the temporary name `temporaire` may hold data written before (an upload whose
+    // rename got no reply, which may still move it): such a name is never written, another one
+    // serves. A client whose writes under a temporary name refuse it themselves
+    // (IssueCommande::occupee) may answer Absent without asking.
     virtual VueNom RegardeTemporaire(const std::string& temporaire) { return Regarde(temporaire); }
     // The folder's listing, for the two names; false when it could not be read whole.
     virtual bool Liste(const std::string& temporaire, const std::string& nom, VueNom& vueTemporaire,

@@ -57,6 +57,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -1266,24 +1267,8 @@ private:
         {
             return s_.ListePour(dossier_, temporaire, nom, vueTemporaire, vueNom);
         }
-        // From one listing of the folder taken at the connection's first upload there (its hidden
-        // files only); a folder that cannot be listed yet (not made yet) is looked at name by name.
-        plat::VueNom RegardeTemporaire(const std::string& temporaire) override
-        {
-            auto i = s_.cliches_.find(dossier_);
-            if (i == s_.cliches_.end()) {
-                std::vector<Entree> entrees;
-                if (s_.LitDossier(dossier_, entrees).reponse != plat::ReponseDistante::Faite)
-                    return Regarde(temporaire);
-                std::vector<plat::EntreeVue> caches;
-                for (Entree& e : entrees)
-                    if (e.nom.starts_with('.') && e.nom.ends_with(".part"))
-                        caches.push_back({std::move(e.nom), e.type == '-' ? plat::VueNom{plat::VueNom::Genre::Fichier, e.taille}
-                                                                          : plat::VueNom{}});
-                i = s_.cliches_.emplace(dossier_, std::move(caches)).first;
-            }
-            return plat::VueDansListe(i->second, plat::AnsiVersUtf8(temporaire));
-        }
+        // Writes under a temporary name find out themselves (EcritTemporaire): nothing asked.
+        plat::VueNom RegardeTemporaire(const std::string&) override { return {plat::VueNom::Genre::Absent, -1}; }
         plat::IssueCommande RetireTemporaire(const std::string& temporaire) override
         {
             return s_.RetireTemporaire(Chemin(temporaire));
@@ -1291,14 +1276,14 @@ private:
         plat::IssueCommande VideTemporaire(const std::string& temporaire) override
         {
             long long envoyes = 0;
-            return s_.Televerse({}, dossier_, Chemin(temporaire), envoyes, false);
+            return EcritTemporaire({}, temporaire, envoyes, false);
         }
         plat::IssueCommande EnvoieTemporaire(const std::string& temporaire, long long& envoyes) override
         {
             envoyes = 0;
             if (gInterrompu)
                 return {plat::ReponseDistante::SansReponse, std::string(textes::Interrompu)};
-            return s_.Televerse(local_, dossier_, Chemin(temporaire), envoyes, true);
+            return EcritTemporaire(local_, temporaire, envoyes, true);
         }
         bool ArretDemande() const override { return gInterrompu; }
         void Pause(int ms) override { ::Pause(ms); }
@@ -1329,8 +1314,30 @@ private:
     private:
         std::string Chemin(const std::string& nom) const { return Session::Chemin(dossier_, nom); }
 
+        // Writes `local` (empty: nothing) under a temporary name, made afresh; a name already
+        // taken is written over only when it holds an empty file (what an upload here left), never
+        // when it holds data, which a rename without reply may still move (occupee).
+        plat::IssueCommande EcritTemporaire(const std::string& local, const std::string& temporaire, long long& envoyes,
+                                            bool phrase)
+        {
+            // A name this upload wrote already is its own to write again (its data emptied).
+            if (!ecrits_.insert(temporaire).second)
+                return s_.Televerse(local, dossier_, Chemin(temporaire), envoyes, phrase, false);
+            plat::IssueCommande issue = s_.Televerse(local, dossier_, Chemin(temporaire), envoyes, phrase, true);
+            if (issue.reponse != plat::ReponseDistante::Refusee || !s_.nomPris_)
+                return issue;
+            const plat::VueNom vue = Regarde(temporaire);
+            if (vue.genre == plat::VueNom::Genre::Absent || (vue.genre == plat::VueNom::Genre::Fichier && vue.taille == 0))
+                return s_.Televerse(local, dossier_, Chemin(temporaire), envoyes, phrase, false);
+            ecrits_.erase(temporaire);
+            issue.occupee = true;
+            return issue;
+        }
+
         Session& s_;
         std::string local_, dossier_;
+        // The temporary names this upload wrote (or made).
+        std::set<std::string> ecrits_;
     };
 
     static bool LocalLisible(std::string_view local)
@@ -1415,7 +1422,6 @@ private:
         // A new connection knows nothing yet.
         statRefuse_ = false;
         savoirs_.clear();
-        cliches_.clear();
         if (reserve_) {
             reserve_->fil.join();
             const bool ouverte = reserve_->ouverte;
@@ -1701,9 +1707,11 @@ private:
     // within the read delay; a stop ends the data (the last writes and the close have until
     // DelaiCalageMs after it). A refusal's reason is the server's status, or with `phrase` the
     // sentence of a refused upload (a full disk said so).
+    // `exclusif`: only a name not taken yet is made; a refused opening sets nomPris_.
     plat::IssueCommande Televerse(const std::string& local, std::string_view dossier, const std::string& chemin,
-                                  long long& envoyes, bool phrase)
+                                  long long& envoyes, bool phrase, bool exclusif = false)
     {
+        nomPris_ = false;
         using R = plat::ReponseDistante;
         envoyes = 0;
         int fd = -1;
@@ -1732,7 +1740,8 @@ private:
         std::optional<Horloge::time_point> echeance = EcheanceCommande();
         if (!echeance)
             return {R::SansReponse, std::string(textes::Interrompu)};
-        const unsigned long drapeaux = LIBSSH2_FXF_WRITE | LIBSSH2_FXF_CREAT | LIBSSH2_FXF_TRUNC;
+        const unsigned long drapeaux =
+            LIBSSH2_FXF_WRITE | LIBSSH2_FXF_CREAT | (exclusif ? LIBSSH2_FXF_EXCL : LIBSSH2_FXF_TRUNC);
         LIBSSH2_SFTP_HANDLE* h = nullptr;
         long rc = OuvreFichier(chemin, drapeaux, LIBSSH2_SFTP_OPENFILE, h, *echeance);
         // A missing folder: made, then the file opened again.
@@ -1745,6 +1754,7 @@ private:
         }
         if (rc != 0) {
             plat::IssueCommande issue = Issue(rc, delaiCommandeS_);
+            nomPris_ = exclusif && issue.reponse == R::Refusee;
             if (issue.reponse == R::Refusee && phrase)
                 issue.raison = PhraseRefus(issue.raison);
             return issue;
@@ -1813,7 +1823,7 @@ private:
         // The close: the server's last word on the data.
         Horloge::time_point echeanceFermeture =
             arrete ? echeanceDonnees : Horloge::now() + std::chrono::seconds(delaiCommandeS_);
-        rc = FermeHandle(h, echeanceFermeture, arrete ? SiArret::Calage : SiArret::Calage);
+        rc = FermeHandle(h, echeanceFermeture, SiArret::Calage);
         if (rc != 0) {
             plat::IssueCommande issue = Issue(rc, delaiCommandeS_);
             if (issue.reponse == R::Refusee && phrase)
@@ -1905,8 +1915,8 @@ private:
     // What this connection learnt: the server refuses stat; what it does in each folder.
     bool statRefuse_ = false;
     std::map<std::string, plat::SavoirDossier> savoirs_;
-    // The hidden files each folder held when this connection first uploaded there (UTF-8 names).
-    std::map<std::string, std::vector<plat::EntreeVue>> cliches_;
+    // The last exclusive opening was refused: the name may be taken.
+    bool nomPris_ = false;
 };
 
 // The site's key file (an OpenSSH public key: type, base64 blob, comment), or why it is refused.

@@ -655,7 +655,7 @@ TEST(Ftp, DeletionCarriedOutLateKeepsTheUpload)
 }
 
 // After an explicit refusal the two names alone are looked at (MLST; SIZE on a server without
-// it), never the folder's listing (but the one before the folder's first upload) unless the server knows neither or SIZE refuses a name (as it
+// it), never the folder's listing unless the server knows neither or SIZE refuses a name (as it
 // does a missing name, a folder and an unreadable file alike): a rename refused over the old
 // file deletes it and renames again; a rename that the server carried out but answered 553 is
 // seen done.
@@ -684,15 +684,15 @@ TEST(Ftp, ExplicitRefusalLooksAtTheTwoNamesOnly)
             if (sans == "MLST,SIZE") {
                 EXPECT_GT(listes, 0);
             } else {
-                // One listing of the folder's hidden files before its first upload; then SIZE
-                // refuses the upload's name once it was renamed.
-                EXPECT_EQ(listes, 1 + (sans == "MLST" && faitMaisRefuse ? 1 : 0));
+                // SIZE refuses the upload's name once it was renamed.
+                EXPECT_EQ(listes, sans == "MLST" && faitMaisRefuse ? 1 : 0);
             }
             // The trial's empty file, then the old file.
             EXPECT_EQ(nombre("DELE"), faitMaisRefuse ? 1 : 2);
-            // An unknown command is tried once.
-            EXPECT_EQ(nombre("MLST"), sans.empty() ? 2 : 1);
-            EXPECT_EQ(nombre("SIZE"), sans.empty() ? 0 : sans == "MLST" ? 2 : 1);
+            // An unknown command is tried once; the temporary name is looked at before it is
+            // written, then the two names after the refusal.
+            EXPECT_EQ(nombre("MLST"), sans.empty() ? 3 : 1);
+            EXPECT_EQ(nombre("SIZE"), sans.empty() ? 0 : sans == "MLST" ? 3 : 1);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ public:
     bool insensibleCasse = false;
     std::vector<Plan> renommages, sondes, suppressions, directs, donnees;
     std::string local = Nouveau;
+    // As a client whose writes under a temporary name refuse a name holding data themselves.
+    bool ecritureExclusive = false;
     int arretALaCommande = -1;       // the stop comes during this command (from 0)
     int arretApresLaCommande = -1;   // the stop comes once this command answered
     bool arret = false;
@@ -90,9 +93,25 @@ public:
         EXPECT_FALSE(Cache(nom)) << nom;
         return Commande("direct", directs, {}, nom);
     }
+    VueNom RegardeTemporaire(const std::string& temporaire) override
+    {
+        return ecritureExclusive ? VueNom{VueNom::Genre::Absent, -1} : Regarde(temporaire);
+    }
+    // A write under a temporary name that holds data this client did not write, refused by the
+    // client itself.
+    bool Occupee(const std::string& temporaire)
+    {
+        const std::optional<std::string> c = Contenu(temporaire);
+        const bool occupee = ecritureExclusive && c && !c->empty() && !ecrits_.contains(temporaire);
+        if (!occupee)
+            ecrits_.insert(temporaire);
+        return occupee;
+    }
     IssueCommande EnvoieTemporaire(const std::string& temporaire, long long& envoyes) override
     {
         EXPECT_TRUE(Cache(temporaire)) << temporaire;
+        if (Occupee(temporaire))
+            return {R::Refusee, "occupée", true};
         const IssueCommande issue = Commande("donnees", donnees, {}, temporaire);
         envoyes = issue.reponse == R::Faite ? static_cast<long long>(local.size()) : -1;
         return issue;
@@ -131,6 +150,8 @@ public:
     {
         Appel("vide");
         EXPECT_TRUE(Cache(temporaire)) << temporaire;
+        if (Occupee(temporaire))
+            return {R::Refusee, "occupée", true};
         const auto i = Trouve(temporaire);
         if (videRefuse || (i != fichiers.end() && i->second == Dossier))
             return {R::Refusee, "553 Refused."};
@@ -162,6 +183,7 @@ public:
 private:
     int commandes_ = 0;
     int autres_ = 0;
+    std::set<std::string> ecrits_;
 
     std::map<std::string, std::string>::const_iterator Trouve(const std::string& nom) const
     {
@@ -681,7 +703,7 @@ TEST(RemplacementDistant, AnUploadLearnsTheFolderBeforeSendingItsData)
         bool ancien = true;
         bool ecraseRefuse = true, renommageInterdit = false, suppressionInterdite = false, videRefuse = false;
         std::vector<Plan> sondes = {}, donnees = {};
-        bool arretAvant = false, regardeEchoue = false;
+        bool arretAvant = false, regardeEchoue = false, ecritureExclusive = false;
         std::optional<std::string> tempAvant = {};  // what the temporary name holds before
         // Afterwards.
         bool enPlace;
@@ -741,6 +763,17 @@ TEST(RemplacementDistant, AnUploadLearnsTheFolderBeforeSendingItsData)
         {.nom = "a whole upload left under the temporary name", .ecraseRefuse = false,
          .tempAvant = "ancienne copie", .enPlace = true, .final = "nouveau", .caches = {T}, .donneesEnvoyees = 1,
          .directsEnvoyes = 0, .appris = {RS::Possibles, P::Accordee, P::Inconnue}},
+        {.nom = "a whole upload left under the temporary name, the client refusing to write over it",
+         .ecraseRefuse = false, .ecritureExclusive = true, .tempAvant = "ancienne copie", .enPlace = true,
+         .final = "nouveau", .caches = {T}, .donneesEnvoyees = 1, .directsEnvoyes = 0,
+         .appris = {RS::Possibles, P::Accordee, P::Inconnue}},
+        {.nom = "the same, renames known", .savoir = {RS::Possibles, P::Accordee, P::Inconnue}, .ecraseRefuse = false,
+         .ecritureExclusive = true, .tempAvant = "ancienne copie", .enPlace = true, .final = "nouveau",
+         .caches = {T}, .donneesEnvoyees = 1, .directsEnvoyes = 0, .appris = {RS::Possibles, P::Accordee, P::Inconnue}},
+        {.nom = "a whole upload left under the temporary name, no rename over files nor deletion",
+         .suppressionInterdite = true, .ecritureExclusive = true, .tempAvant = "ancienne copie", .enPlace = true,
+         .final = "nouveau", .caches = {T, ".f.zip.4e5f6a7b.part"}, .dit = {"reste vide"}, .donneesEnvoyees = 1,
+         .directsEnvoyes = 1, .appris = {RS::Possibles, P::Refusee, P::Refusee}},
         {.nom = "an empty file left under the temporary name is taken up", .ecraseRefuse = false,
          .tempAvant = "", .enPlace = true, .final = "nouveau", .donneesEnvoyees = 1, .directsEnvoyes = 0,
          .appris = {RS::Possibles, P::Accordee, P::Inconnue}},
@@ -762,6 +795,7 @@ TEST(RemplacementDistant, AnUploadLearnsTheFolderBeforeSendingItsData)
         s.donnees = c.donnees;
         s.arret = c.arretAvant;
         s.regardeEchoue = c.regardeEchoue;
+        s.ecritureExclusive = c.ecritureExclusive;
         if (c.tempAvant)
             s.fichiers[T] = *c.tempAvant;
 
@@ -782,8 +816,8 @@ TEST(RemplacementDistant, AnUploadLearnsTheFolderBeforeSendingItsData)
         EXPECT_EQ(s.appels["donnees"], c.donneesEnvoyees);
         EXPECT_EQ(s.appels["direct"], c.directsEnvoyes);
         EXPECT_EQ(s.savoir, c.appris);
-        // The trial costs a handful of commands, once per folder.
-        EXPECT_LE(s.appels["vide"] + s.appels["sonde"] + s.appels["retire"], 6);
+        // The trial and the clean-up cost a handful of commands.
+        EXPECT_LE(s.appels["vide"] + s.appels["sonde"] + s.appels["retire"], 8);
     }
 }
 

@@ -73,7 +73,9 @@ TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
             EXPECT_EQ(noms.size(), 2u + static_cast<size_t>(temporaires)) << ::testing::PrintToString(noms);
 
             // Renames (18), deletions (13) and openings (3) of this run: the trial's rename, the
-            // removal of its empty file, and one opening for it and for each file.
+            // removal of its empty file, and one opening for it and for each file; the empty file
+            // the first run left is found by its exclusive opening, then opened again once seen
+            // empty.
             const std::vector<std::string> toutes = serveur.Requetes();
             const std::vector<std::string> requetes(toutes.begin() + static_cast<long>(vues), toutes.end());
             vues = toutes.size();
@@ -83,7 +85,7 @@ TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
             };
             EXPECT_EQ(nombre("18"), 1) << ::testing::PrintToString(requetes);
             EXPECT_EQ(nombre("13"), 1) << ::testing::PrintToString(requetes);
-            EXPECT_EQ(nombre("3"), 3) << ::testing::PrintToString(requetes);
+            EXPECT_EQ(nombre("3"), publication == 2 && !suppression ? 4 : 3) << ::testing::PrintToString(requetes);
             for (const std::string& r : requetes)
                 if (r.starts_with("13 ")) {
                     EXPECT_TRUE(r.ends_with(".part")) << r;
