@@ -309,4 +309,9 @@ inline constexpr std::string_view ReseauEchecInterne = "Échec interne de l'éch
 // %s: the host, the port.
 inline constexpr std::string_view ReseauLieu = "%s (port %s)"_ansi;
 
+// Why a picture cannot be shown (RaisonImageIllisible); %s: its path. A missing or unreadable
+// file reads FichierIntrouvable or FichierIllisible.
+inline constexpr std::string_view FmtImageFormatInconnu = "Le fichier <%s> n'est pas une image d'un format reconnu"_ansi;
+inline constexpr std::string_view FmtImageEndommagee = "L'image <%s> est endommagée"_ansi;
+
 } // namespace plat::textes
