@@ -314,5 +314,15 @@ inline constexpr std::string_view TitreQuestionPage = "Question de la page";
 inline constexpr std::string_view QuitterPage =
     "Voulez-vous vraiment quitter cette page ? Les modifications que vous avez faites pourraient ne pas être "
     "enregistrées."_ansi;
+// Why a picture cannot be shown (RaisonImageIllisible); %s: its path. A missing or unreadable
+// file reads FichierIntrouvable or FichierIllisible.
+inline constexpr std::string_view FmtImageFormatInconnu = "Le fichier <%s> n'est pas une image d'un format reconnu"_ansi;
+inline constexpr std::string_view FmtImageEndommagee = "L'image <%s> est endommagée"_ansi;
+// A background task (TravailFond) that could not start; %s: why (below, or RaisonSysteme).
+inline constexpr std::string_view TacheFondImpossible = "Impossible de lancer une tâche de fond : %s"_ansi;
+inline constexpr std::string_view RessourcesSystemeEpuisees = "ressources du système épuisées"_ansi;
+// Why an operation stopped on an exception.
+inline constexpr std::string_view MemoireInsuffisante = "mémoire insuffisante"_ansi;
+inline constexpr std::string_view ErreurInattendue = "erreur inattendue"_ansi;
 
 } // namespace plat::textes

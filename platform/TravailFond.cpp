@@ -3,10 +3,32 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <new>
 #include <system_error>
 #include <utility>
 
+#include "platform/Fichiers.h"
+#include "platform/TexteAnsi.h"
+#include "platform/Textes.h"
+
 namespace plat {
+
+namespace {
+
+// Why a thread could not be made, in French.
+std::string RaisonLancement(const std::error_code& code)
+{
+    std::string raison;
+    if (code == std::errc::resource_unavailable_try_again)
+        raison = textes::RessourcesSystemeEpuisees;
+    else if (code.category() == std::generic_category() || code.category() == std::system_category())
+        raison = RaisonSysteme(code.value());
+    else
+        raison = textes::ErreurInattendue;
+    return Complete(textes::TacheFondImpossible, {raison});
+}
+
+} // namespace
 
 void Arret::Demande() const
 {
@@ -57,7 +79,11 @@ bool TravailFond::Lance(std::function<void()> travail)
         });
     } catch (const std::system_error& e) {
         fini_->store(true);
-        erreur_ = e.what();
+        erreur_ = RaisonLancement(e.code());
+        return false;
+    } catch (const std::bad_alloc&) {
+        fini_->store(true);
+        erreur_ = Complete(textes::TacheFondImpossible, {textes::MemoireInsuffisante});
         return false;
     }
     return true;

@@ -52,7 +52,7 @@ public:
     bool EnCours() const;
     // Waits for the run, if any.
     void Attends();
-    // The system's reason of the last start that could not make its thread.
+    // Why the last start could not make its thread, in French.
     const std::string& ErreurLancement() const { return erreur_; }
 
 private:

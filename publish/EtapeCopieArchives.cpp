@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <new>
 
 #include "dossier/ParamSiteWeb.h"
 #include "platform/CodePage.h"
@@ -10,10 +11,22 @@
 #include "platform/Ftp.h"
 #include "platform/Messages.h"
 #include "platform/Pompe.h"
+#include "platform/TexteAnsi.h"
+#include "platform/Textes.h"
 
 namespace synchro {
 
 namespace {
+
+using namespace plat::litteraux;
+
+// The journal line of a copy that an exception ended, whatever it had done on the server by
+// then. %s: why ("mémoire insuffisante").
+constexpr std::string_view CopieArreteeRaison =
+    "*** ERREUR *** - Copie interrompue : %s ; l'état des fichiers sur le serveur n'est pas connu"_ansi;
+constexpr std::string_view CopieArreteeErreurInattendue =
+    "*** ERREUR *** - Copie interrompue par une erreur inattendue ; l'état des fichiers sur le serveur n'est pas "
+    "connu"_ansi;
 
 // What the copy stage asks of the window, from the worker thread.
 class HoteEtape : public publish::HoteCopie {
@@ -175,8 +188,10 @@ void TEtapeCopieArchives::Copie(const TDemandeCopie& demande, std::function<void
             try {
                 publish::CopieArchives copie(t->hote);
                 reussie = copie.Execute(t->demande);
-            } catch (const std::exception& e) {
-                t->journal(e.what());
+            } catch (const std::bad_alloc&) {
+                t->journal(plat::Complete(CopieArreteeRaison, {plat::textes::MemoireInsuffisante}));
+            } catch (...) {
+                t->journal(std::string(CopieArreteeErreurInattendue));
             }
             t->fin(reussie);
         }))

@@ -273,9 +273,6 @@ inline constexpr std::string_view ChapitrePrincipal = "Chapitre principal :";
 inline constexpr std::string_view SousRubrique = "Sous-rubrique";
 inline constexpr std::string_view NomDuTheme = "Nom du thème :"_ansi;
 inline constexpr std::string_view AccesCodeCSS = "Accès au code CSS"_ansi;
-// The picture of an element that cannot be shown; %s: its path.
-inline constexpr std::string_view FmtImageFormatInconnu = "Le fichier <%s> n'est pas une image d'un format reconnu"_ansi;
-inline constexpr std::string_view FmtImageEndommagee = "L'image <%s> est endommagée"_ansi;
 inline constexpr std::string_view TitreAssocierClasse = "Classe associée"_ansi;
 inline constexpr std::string_view MacroClasse = "Macro CSS :";
 inline constexpr std::string_view NomClasse = "Nom classe :";

@@ -14,6 +14,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
+#include "platform/qt/ImagesQt.h"
 #include "platform/qt/QtPlatform.h"
 
 using namespace plat::litteraux;
@@ -78,8 +79,8 @@ void TFenAssistantParamVariable::ChargeApercu()
     const QImage image = travail_.empty() ? QImage() : lecteur.read();
     if (image.isNull()) {
         apercuImage->clear();
-        const std::string raison = travail_.empty() ? std::string("Aucune image") : plat::DepuisQString(lecteur.errorString());
-        plat::Messages().Information("", raison + " <" + travail_ + ">");
+        plat::Messages().Information("", travail_.empty() ? std::string("Aucune image <>")
+                                                          : plat::RaisonImageIllisible(lecteur, travail_));
         return;
     }
     apercuImage->setPixmap(QPixmap::fromImage(image));

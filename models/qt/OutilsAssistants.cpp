@@ -21,6 +21,7 @@
 #include "models/Textes.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
+#include "platform/qt/ImagesQt.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TexteQt.h"
 #include "base/ListeTabStrings.h"
@@ -257,7 +258,7 @@ bool ChargeImage(QLabel* image, const std::string& chemin)
     QImageReader lecteur(QString::fromStdString(plat::CheminSysteme(chemin)));
     const QImage i = lecteur.read();
     if (i.isNull()) {
-        plat::Messages().Information(tmo::TitreInformation, plat::DepuisQString(lecteur.errorString()));
+        plat::Messages().Information(tmo::TitreInformation, plat::RaisonImageIllisible(lecteur, chemin));
         return false;
     }
     image->setPixmap(QPixmap::fromImage(i));

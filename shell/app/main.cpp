@@ -1,8 +1,9 @@
 // Entry point of the builder.
 #include <QApplication>
 #include <QToolButton>
-#include <exception>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "database/qt/DialoguesBDD.h"
 #include "designer/DoublonsId.h"
@@ -24,6 +25,8 @@
 #include "models/qt/DialoguesScriptQt.h"
 #include "platform/Fichiers.h"
 #include "platform/Services.h"
+#include "platform/TexteAnsi.h"
+#include "platform/Textes.h"
 #include "platform/qt/DialogueBase.h"
 #include "platform/qt/DialoguesFichiersQt.h"
 #include "platform/qt/PolicesQt.h"
@@ -48,6 +51,15 @@
 #include "zones/qt/EditeursZonesQt.h"
 #include "zones/qt/FenEditeurHTML.h"
 #include "zones/qt/InscriptionControles.h"
+
+namespace {
+
+using namespace plat::litteraux;
+
+// The main window could not be made; %s: why.
+constexpr std::string_view FenetrePrincipaleImpossible = "Le programme n'a pas pu ouvrir sa fenêtre principale : %s"_ansi;
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -146,12 +158,12 @@ int main(int argc, char** argv)
         fenetreInstallee = std::make_unique<TFenPrincInstallee>(*fenetre);
         attente = std::make_unique<TFenAttenteChargementQRB>(fenetre.get());
         astuce = std::make_unique<TFenMessageInfo>(fenetre.get());
-    } catch (const std::exception& e) {
-        messages.Erreur("", e.what());
-        return 0;
+    } catch (const std::bad_alloc&) {
+        messages.Erreur("", plat::Complete(FenetrePrincipaleImpossible, {plat::textes::MemoireInsuffisante}));
+        return EXIT_FAILURE;
     } catch (...) {
-        messages.Erreur("", "");
-        return 0;
+        messages.Erreur("", plat::Complete(FenetrePrincipaleImpossible, {plat::textes::ErreurInattendue}));
+        return EXIT_FAILURE;
     }
 #ifndef NDEBUG
     VerifieServicesProgramme();

@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
 #include "dossier/ParamSiteWeb.h"
+#include "platform/CodePage.h"
 #include "platform/Ftp.h"
 #include "platform/Services.h"
 #include "publish/EtapeCopieArchives.h"
@@ -100,6 +104,42 @@ TEST(EtapeCopieArchives, ServerStoppedInTheMiddleKeepsTheArchive)
     EXPECT_FALSE(p.vue.occupe);
     EXPECT_FALSE(p.moteur.Occupe());
     EXPECT_TRUE(p.vue.Contient("*** ERREUR *** - Envoi du fichier <")) << p.vue.Texte();
+}
+
+// An exception out of the copy (here from its journal, once connected) ends the stage with a
+// French line, never the exception's own text, that says the server's state is not known; the
+// engine ends the transfer and the local archive stays.
+TEST(EtapeCopieArchives, AnUnexpectedErrorEndsTheCopyWithAFrenchLine)
+{
+    const std::string inconnu = plat::Ansi(" ; l'état des fichiers sur le serveur n'est pas connu");
+    const struct {
+        const char* nom;
+        std::function<void()> leve;
+        std::string attendu;
+    } cas[] = {
+        {"bad_alloc", [] { throw std::bad_alloc(); }, "*** ERREUR *** - Copie interrompue : m\xE9moire insuffisante" + inconnu},
+        {"runtime_error", [] { throw std::runtime_error("disk on fire"); },
+         "*** ERREUR *** - Copie interrompue par une erreur inattendue" + inconnu},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Publication p;
+        ASSERT_TRUE(p.ftp.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+        p.copie.surLigne = [&, leve = true](const std::string& ligne) mutable {
+            if (ligne.starts_with("Copie de l'archive") && std::exchange(leve, false))
+                c.leve();
+        };
+        p.Execute();
+        const std::string texte = p.vue.Texte();
+        EXPECT_TRUE(std::find(p.vue.journal.begin(), p.vue.journal.end(), c.attendu) != p.vue.journal.end()) << texte;
+        EXPECT_EQ(texte.find("disk on fire"), std::string::npos) << texte;
+        EXPECT_EQ(texte.find("bad_alloc"), std::string::npos) << texte;
+        ASSERT_FALSE(p.vue.journal.empty());
+        EXPECT_EQ(p.vue.journal.back(), std::string(t::EchecCopie)) << texte;
+        EXPECT_FALSE(p.vue.occupe);
+        EXPECT_FALSE(p.moteur.Occupe());
+        EXPECT_EQ(ReadBytes(p.base / "fichiers_sources.zip"), p.archive);
+    }
 }
 
 // The emptying helpers: only the web files of the folder itself go.

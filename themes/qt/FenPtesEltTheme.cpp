@@ -28,7 +28,7 @@
 #include "platform/Ini.h"
 #include "platform/Messages.h"
 #include "platform/Pompe.h"
-#include "platform/Textes.h"
+#include "platform/qt/ImagesQt.h"
 #include "platform/qt/QtPlatform.h"
 #include "themes/PatchsCSS.h"
 #include "themes/Textes.h"
@@ -986,22 +986,7 @@ void TFenPtesEltTheme::ChargeApercuImage(const std::string& chemin)
     QImageReader lecteur(QString::fromStdString(plat::CheminSysteme(chemin)));
     const QImage image = lecteur.read();
     if (image.isNull()) {
-        // Why, in French (never Qt's own text).
-        std::string_view modele = plat::textes::FichierIllisible;
-        switch (lecteur.error()) {
-        case QImageReader::FileNotFoundError:
-            modele = plat::textes::FichierIntrouvable;
-            break;
-        case QImageReader::UnsupportedFormatError:
-            modele = tx::FmtImageFormatInconnu;
-            break;
-        case QImageReader::InvalidDataError:
-            modele = tx::FmtImageEndommagee;
-            break;
-        default:
-            break;
-        }
-        plat::Messages().Information(tx::TitreApplication, plat::Complete(modele, {plat::CheminAffichage(chemin)}));
+        plat::Messages().Information(tx::TitreApplication, plat::RaisonImageIllisible(lecteur, chemin));
         return;
     }
     image_->setPixmap(QPixmap::fromImage(image));

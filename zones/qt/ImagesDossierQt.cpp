@@ -10,6 +10,7 @@
 #include "platform/DialoguesFichiers.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
+#include "platform/qt/ImagesQt.h"
 #include "platform/qt/QtPlatform.h"
 #include "zones/TextesInspecteur.h"
 #include "zones/qt/OutilsControlesQt.h"
@@ -29,7 +30,7 @@ bool AfficheApercuImage(QLabel* apercu, const std::string& nom)
     QImageReader lecteur(QString::fromStdString(chemin));
     const QImage image = simple ? lecteur.read() : QImage();
     if (image.isNull()) {
-        const std::string erreur = simple ? detail::MessageImageIllisible(lecteur, RepertoireImagesDossier() + nom) : nom;
+        const std::string erreur = simple ? plat::RaisonImageIllisible(lecteur, RepertoireImagesDossier() + nom) : nom;
         plat::Messages().Information(textes::inspecteur::TitreInformation, erreur);
         return false;
     }

@@ -13,7 +13,7 @@
 
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
-#include "platform/Textes.h"
+#include "platform/qt/ImagesQt.h"
 #include "platform/qt/QtPlatform.h"
 #include "zones/TableauZoneType.h"
 
@@ -92,19 +92,12 @@ QString TexteZoneQt(std::string_view texte)
 
 namespace detail {
 
-std::string MessageImageIllisible(const QImageReader& lecteur, const std::string& chemin)
-{
-    if (lecteur.error() == QImageReader::FileNotFoundError)
-        return plat::Complete(plat::textes::FichierIntrouvable, {plat::CheminAffichage(chemin)});
-    return plat::Complete(plat::textes::FichierIllisible, {plat::CheminAffichage(chemin)}) + " : " + plat::DepuisQString(lecteur.errorString());
-}
-
 QPixmap ChargePixmap(const std::string& chemin)
 {
     QImageReader lecteur(QString::fromUtf8(plat::CheminSysteme(chemin)));
     const QImage image = lecteur.read();
     if (image.isNull()) {
-        plat::Messages().Information("", MessageImageIllisible(lecteur, chemin));
+        plat::Messages().Information("", plat::RaisonImageIllisible(lecteur, chemin));
         return {};
     }
     return QPixmap::fromImage(image);

@@ -15,7 +15,6 @@
 #include "platform/qt/PolicesQt.h"
 #include "zones/Textes.h"
 
-class QImageReader;
 class QPainter;
 class QRect;
 class QWidget;
@@ -35,9 +34,7 @@ QString TexteZoneQt(std::string_view texte);
 
 namespace detail {
 
-// The message of a picture file the reader could not read; it names the file.
-std::string MessageImageIllisible(const QImageReader& lecteur, const std::string& chemin);
-// Loads a picture file; on failure shows that message and gives a null picture.
+// Loads a picture file; on failure shows why (plat::RaisonImageIllisible) and gives a null picture.
 QPixmap ChargePixmap(const std::string& chemin);
 // `p` with its background roles (Window, Base, Button) set to `fond` and its text roles
 // (WindowText, Text, ButtonText) to `texte`, each only when valid.

@@ -19,6 +19,7 @@
 #include "models/qt/FAssistantSlide.h"
 #include "models/qt/FPtesSlide.h"
 #include "models/qt/OutilsAssistants.h"
+#include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
@@ -113,6 +114,34 @@ TEST_F(Slide, ThePictureDialogNeedsAPictureAndWritesTheCaptionsByLanguage)
     EXPECT_EQ(item.NomImageAssociee, "deux.png");
     EXPECT_EQ(item.Textes.Standard, (std::vector<std::string>{"\xC9t\xE9", "Window"}));
     EXPECT_EQ(item.Textes.Autres, std::vector<std::string>{"\xD0\x9B"});
+}
+
+// The picture dialog opened on a picture it cannot show says why, in French: a missing file, a
+// file that is no picture, a damaged picture.
+TEST_F(Slide, ThePictureDialogSaysInFrenchWhyAPictureCannotShow)
+{
+    Items({"une.png"});
+    const std::filesystem::path vitrine = dir / "work/system/vitrine";
+    vttest::WriteBytes(vitrine / "texte.png", "pas une image");
+    vttest::WriteBytes(vitrine / "abimee.png", vttest::ReadBytes(vitrine / "une.png").substr(0, 60));
+    const std::string chemin = (dir / "work/system/vitrine").string() + "/";
+    const struct {
+        const char* nom;
+        std::string attendu;
+    } cas[] = {
+        {"absente.png", "Le fichier <" + chemin + "absente.png> est introuvable"},
+        {"texte.png", "Le fichier <" + chemin + "texte.png> n'est pas une image d'un format reconnu"},
+        {"abimee.png", "L'image <" + chemin + plat::Ansi("abimee.png> est endommagée")},
+    };
+    for (const auto& c : cas) {
+        messages.messages.clear();
+        TStrItemSlide item;
+        item.NomImageAssociee = c.nom;
+        TFenPtesSlide d(nullptr, &item, nullptr, slide);
+        ASSERT_EQ(messages.messages.size(), 1u) << c.nom;
+        EXPECT_EQ(messages.messages[0].texte, c.attendu);
+        EXPECT_TRUE(vttest::Enfant<QLabel>(&d, "apercuImage")->pixmap().isNull()) << c.nom;
+    }
 }
 
 TEST_F(Slide, ThumbnailsFollowTheirPicturesAndTheFolderChoice)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include "models/qt/FenAssistantSelectionFichierQRB.h"
 #include "models/qt/FenChoixAssistantObjet.h"
 #include "models/qt/FenNouveauDossier.h"
+#include "platform/CodePage.h"
 #include "platform/Services.h"
 #include "qrb/StructQRB.h"
 #include "support/EnfantNomme.h"
@@ -262,6 +264,40 @@ TEST_F(DialoguesScript, PictureStepReopensReadOnlyWithTheChosenPicture)
     EXPECT_EQ(d.exec(), 1);
     EXPECT_EQ(valeur, "autre.png");
     EXPECT_EQ(image, choisi);
+}
+
+// The picture step says in French why the chosen picture cannot show: a missing file, a file
+// that is no picture, a damaged picture.
+TEST_F(DialoguesScript, PictureStepSaysInFrenchWhyAPictureCannotShow)
+{
+    const fs::path images = base.path() / "crm" / "system" / "images";
+    fs::create_directories(images);
+    vttest::WriteBytes(images / "texte.png", "pas une image");
+    QImage bonne(8, 8, QImage::Format_RGB32);
+    bonne.fill(Qt::red);
+    ASSERT_TRUE(bonne.save(QString::fromStdString((images / "bonne.png").string())));
+    vttest::WriteBytes(images / "abimee.png", vttest::ReadBytes(images / "bonne.png").substr(0, 60));
+    std::string valeur = "logo.png", image = (images / "bonne.png").string();
+    const std::string typeImage = "1";
+    TFenAssistantParamVariable d(nullptr, valeur, nullptr, nullptr, &typeImage, image);
+    ASSERT_TRUE(messages.messages.empty());
+    const std::string chemin = images.string() + "/";
+    const struct {
+        const char* nom;
+        std::string attendu;
+    } cas[] = {
+        {"absente.png", "Le fichier <" + chemin + "absente.png> est introuvable"},
+        {"texte.png", "Le fichier <" + chemin + "texte.png> n'est pas une image d'un format reconnu"},
+        {"abimee.png", "L'image <" + chemin + plat::Ansi("abimee.png> est endommagée")},
+    };
+    for (const auto& c : cas) {
+        messages.messages.clear();
+        d.ChoixFichier = [&](const std::string&, const std::string&) { return (images / c.nom).string(); };
+        d.btnImageAssocieeClick();
+        ASSERT_EQ(messages.messages.size(), 1u) << c.nom;
+        EXPECT_EQ(messages.messages[0].texte, c.attendu);
+        EXPECT_TRUE(vttest::Enfant<QLabel>(&d, "apercuImage")->pixmap().isNull()) << c.nom;
+    }
 }
 
 TEST_F(DialoguesScript, SelectionOffersListsAndFormsAndReportsTheTable)

@@ -529,11 +529,10 @@ TEST_F(ControlesSuite, PaletteLaysButtonsOneWidthAndOneGapApart)
     palette.Images = {"casse.png", "bleu.png"};
     p->AfficheBoutons(palette);
     EXPECT_EQ(messages.messages.size(), 1u);
-    // The message names the file: an unreadable one with the reason, a missing one as such.
+    // The message names the file and says why in French: a file that is no picture, a missing one.
     ASSERT_FALSE(messages.messages.empty());
-    EXPECT_EQ(messages.messages.back().texte.rfind("Le fichier <", 0), 0u) << messages.messages.back().texte;
-    EXPECT_NE(messages.messages.back().texte.find("casse.png> est illisible : "), std::string::npos)
-        << messages.messages.back().texte;
+    EXPECT_EQ(messages.messages.back().texte,
+              "Le fichier <" + (dir / "system" / "images").string() + "/casse.png> n'est pas une image d'un format reconnu");
     ASSERT_EQ(p->Images.size(), 1u);
     EXPECT_EQ(p->Images[0]->geometry(), QRect(36, 0, 40, 20));
     const QImage img2 = Rendu("palette-2");
