@@ -123,21 +123,9 @@ void ServeurSftpTest::Demarre()
         return;
     }
     pid_ = pid;
-    // Hang guard only: sshd is normally up within a second.
-    for (int i = 0; i < 600; ++i) {
-        if (Ecoute(port)) {
-            port_ = port;
-            return;
-        }
-        int etat = 0;
-        if (waitpid(pid, &etat, WNOHANG) == pid) {
-            pid_ = 0;
-            raison_ = "sshd ended: " + ReadBytes(journal);
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    raison_ = "sshd not listening: " + ReadBytes(journal);
+    raison_ = AttendServeur(pid_, port, "sshd", journal);
+    if (raison_.empty())
+        port_ = port;
 }
 
 void ServeurSftpTest::Arrete()

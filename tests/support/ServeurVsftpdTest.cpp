@@ -147,21 +147,9 @@ void ServeurVsftpdTest::Demarre()
         return;
     }
     pid_ = pid;
-    // Hang guard only: vsftpd is normally up within a second.
-    for (int i = 0; i < 600; ++i) {
-        if (Ecoute(port)) {
-            port_ = port;
-            return;
-        }
-        int etat = 0;
-        if (waitpid(pid, &etat, WNOHANG) == pid) {
-            pid_ = 0;
-            raison_ = "vsftpd ended: " + ReadBytes(journal);
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    raison_ = "vsftpd not listening after 30 s: " + ReadBytes(journal);
+    raison_ = AttendServeur(pid_, port, "vsftpd", journal);
+    if (raison_.empty())
+        port_ = port;
 }
 
 std::string ServeurVsftpdTest::Journal() const

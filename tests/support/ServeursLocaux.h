@@ -14,6 +14,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <algorithm>
 #include <random>
 #include <sstream>
@@ -144,6 +146,28 @@ inline bool Ecoute(int port)
     const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
     ::close(fd);
     return ok;
+}
+
+// Waits until the server started as `pid` listens on the loopback `port` (hang guard only: a
+// server is normally up within a second): empty then; otherwise why not, with its journal, `pid`
+// set to 0 when it ended.
+inline std::string AttendServeur(long& pid, int port, std::string_view nom, const std::string& journal)
+{
+    auto lit = [&journal] {
+        std::ifstream f(journal, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    for (int i = 0; i < 600; ++i) {
+        if (Ecoute(port))
+            return {};
+        int etat = 0;
+        if (::waitpid(static_cast<pid_t>(pid), &etat, WNOHANG) == pid) {
+            pid = 0;
+            return std::string(nom) + " ended: " + lit();
+        }
+        ::usleep(50000);
+    }
+    return std::string(nom) + " not listening after 30 s: " + lit();
 }
 
 // A SHA-512 crypt hash of the password, with a random salt (for a shadow file); empty on failure.
