@@ -548,6 +548,8 @@ IssueRemplacement EnvoieRemplacant(TransportRemplacement& transport, const std::
         donnees = transport.EnvoieTemporaire(temporaire, envoyes);
     }
     const std::string t = NomDistantLisible(temporaire);
+    if (donnees.occupee)  // nothing written under a name holding what this upload did not write
+        return {false, Complete(textes::EnvoiEchoueNonTouche, {donnees.raison, f})};
     if (donnees.reponse != R::Faite) {
         // Nothing renamed: the temporary file goes, or where the server refuses, is emptied.
         const FinTemporaire fin = RetireTemporaireEnvoi(transport, temporaire);
