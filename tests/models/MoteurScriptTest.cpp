@@ -397,8 +397,9 @@ TEST_F(MoteurScript, NewStepWhoseKeyAnotherFileHasIsOfferedAFreeKey)
         EXPECT_NE(vttest::ReadBytes(ecrit).find(std::string("NomCle=") + c.cle + "\r\n"), std::string::npos)
             << vttest::ReadBytes(ecrit);
         for (const auto& [nom, contenu] : c.autres)
-            if (std::string(nom) != "nouvelle.qrb")
+            if (std::string(nom) != "nouvelle.qrb") {
                 EXPECT_EQ(vttest::ReadBytes(Config(nom)), contenu) << nom;
+            }
     }
 
     // A fixed form is not asked about: it gets a fresh key.

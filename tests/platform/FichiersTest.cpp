@@ -306,8 +306,9 @@ TEST(Fichiers, OnlyTheProgramsOwnTemporaryFilesOlderThanAnHourAreDeleted)
     for (const auto& c : cas)
         EXPECT_EQ(std::filesystem::exists(dir / c.nom), !c.supprime) << c.nom;
     EXPECT_TRUE(std::filesystem::exists(dir / ".lien.txt.tmp-aaaaaa"));
-    if (autreUtilisateur)
+    if (autreUtilisateur) {
         EXPECT_TRUE(std::filesystem::exists(dir / ".autre.conf.tmp-xyzXYZ"));
+    }
     ASSERT_EQ(EcritBrut(enCours.Descripteur(), "fini", 4), 4);
     EXPECT_TRUE(enCours.Valide());
     EXPECT_EQ(ReadBytes(cible), "fini");

@@ -27,14 +27,10 @@ struct Plan {
     int tardApres = -1;  // Tard: lands before this many further calls; -1: after the replacement
 };
 
-// The temporary name and the other free name of an upload of `nom`.
+// The temporary name of an upload of `nom`.
 std::string TemporaireDe(const std::string& nom)
 {
     return "." + nom + ".0a1b2c3d.part";
-}
-std::string SondeDe(const std::string& nom)
-{
-    return "." + nom + ".4e5f6a7b.part";
 }
 
 // A folder on a scripted server. Renames over the final name, renames to another name, deletions
@@ -164,7 +160,7 @@ public:
     SavoirDossier Savoir() const override { return savoir; }
     void Apprend(const SavoirDossier& s) override { savoir = s; }
     std::string NomTemporaire(const std::string& nom) override { return TemporaireDe(nom); }
-    // SondeDe(nom) first, then other names.
+    // ".<nom>.4e5f6a7b.part" first, then other names.
     std::string AutreTemporaire(const std::string& nom) override
     {
         static const char* const chiffres[] = {"4e5f6a7b", "9a8b7c6d", "1f2e3d4c", "5b6c7d8e"};

@@ -457,8 +457,9 @@ TEST(CopieArchives, AFailedCopySaysWhatItLeftOnTheServer)
         DemandeCopie d = local.Demande(site, c.type);
         d.fichierArchive = (local.dossier / "Maj.zip").string();
         EXPECT_FALSE(copie.Execute(d));
-        if (!c.consigne.empty())
+        if (!c.consigne.empty()) {
             EXPECT_TRUE(serveur.ConsigneAtteinte(c.consigne)) << hote.Journal();
+        }
         ASSERT_GE(hote.journal.size(), 2u) << hote.Journal();
         EXPECT_EQ(hote.journal.back(), c.attendue) << hote.Journal();
         // Just above: the failure's own line, the client's message saying what the server holds.

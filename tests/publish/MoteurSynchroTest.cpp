@@ -234,8 +234,9 @@ TEST(MoteurSynchro, EveryTypeAndModeRunsItsChainToTheEnd)
         // Secrets never reach the journal; the archive steps' URL lines carry no parameters.
         for (const std::string& ligne : f.vue.journal) {
             if (ligne.starts_with(t::UrlDecompression) || ligne.starts_with(t::UrlCompression) ||
-                ligne.starts_with(t::UrlCompressionLa))
+                ligne.starts_with(t::UrlCompressionLa)) {
                 EXPECT_EQ(ligne.find('?'), std::string::npos) << ligne;
+            }
             EXPECT_EQ(ligne.find(synchro::Hexa("motdepasse")), std::string::npos) << ligne;
             EXPECT_EQ(ligne.find("KKKKKKKK"), std::string::npos) << ligne;
         }
@@ -742,8 +743,9 @@ TEST(MoteurSynchro, ControlRepliesUpdateThePanelAndTheMaintenanceWindow)
         f.Joue(R(c.corps));
         ASSERT_EQ(f.messages.messages.size(), 1u);
         EXPECT_EQ(f.messages.messages[0].texte, c.message);
-        if (f.vue.verification)
+        if (f.vue.verification) {
             EXPECT_EQ(f.vue.verification->aReparer, c.aReparer);
+        }
         EXPECT_FALSE(f.moteur.Occupe());
     }
     {

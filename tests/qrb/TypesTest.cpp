@@ -81,8 +81,9 @@ TEST(TypesTraitement, TableComplete)
         EXPECT_EQ(TexteTypeTraitement(d.code), d.valeur);
         // A screen has a label and no editor; every other kind has no label.
         EXPECT_EQ(!d.libelle.empty(), d.ecran);
-        if (d.ecran)
+        if (d.ecran) {
             EXPECT_FALSE(d.editeur.has_value());
+        }
         EXPECT_TRUE(!d.pageStandard || d.ecran);
         EXPECT_TRUE(!d.formulaire || d.pageStandard);
         EXPECT_TRUE(!d.parBlocs || (d.ecran && !d.formulaire));

@@ -193,8 +193,9 @@ TEST(UrlLocaleProposee, NamesTheBaseFolderAsTheCheckWants)
     for (const Cas& c : cas) {
         const std::string propose = shell::UrlLocaleProposee(c.repBase, c.url);
         EXPECT_EQ(propose, c.attendu) << c.repBase << " " << c.url;
-        if (*c.repBase)
+        if (*c.repBase) {
             EXPECT_TRUE(RepertoireBaseConformeUrl(shell::SansSeparateurFinal(c.repBase), propose)) << propose;
+        }
     }
 }
 

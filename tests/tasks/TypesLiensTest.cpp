@@ -35,8 +35,9 @@ TEST(TypesLiens, EveryKindIsComplete)
         EXPECT_EQ(MotTypeLien(t.Code), t.Mot);
         ASSERT_FALSE(t.Mot.empty());
         EXPECT_TRUE(mots.insert(t.Mot).second);
-        if (!t.MotAlternatif.empty())
+        if (!t.MotAlternatif.empty()) {
             EXPECT_TRUE(mots.insert(t.MotAlternatif).second);
+        }
         ASSERT_FALSE(t.Libelle.empty());
         EXPECT_TRUE(libelles.insert(t.Libelle).second);
         EXPECT_EQ(t.Libelle.find('['), std::string_view::npos);   // never taken for a heading

@@ -230,8 +230,9 @@ void CopieFidele(const fs::path& source, const fs::path& copie)
         debut = fin + 1;
     }
     vttest::WriteBytes(journal, resultat);
-    if (const std::string jeton = JetonDuJournal(resultat); !jeton.empty())
+    if (const std::string jeton = JetonDuJournal(resultat); !jeton.empty()) {
         ASSERT_TRUE(installation_theme::NoteJeton(jeton, copie.string()));
+    }
 }
 
 class InstallationSure : public ::testing::Test {
@@ -733,8 +734,9 @@ TEST_F(InstallationSure, JournalNommantDesEntreesVivantesNeSupprimeRien)
             if (dossierExtrait)
                 vttest::Ecrit(essai / ".installation-theme-Ab12Cd" / "z.txt", "z");
             const std::string jeton = it::NouveauJeton();
-            if (c.jeton == JetonValide)
+            if (c.jeton == JetonValide) {
                 ASSERT_TRUE(it::NoteJeton(jeton, essai.string()));
+            }
             vttest::Ecrit(essai / ".installation-theme.journal",
                           c.jeton == SansJeton ? Journal("prepare", c.deplacements(essai))
                                                : JournalV4(jeton, c.deplacements(essai)));

@@ -150,8 +150,9 @@ TEST_F(ZoneMenuQt, ZonesReadFromAFileKeepTheirSizeAndTheFileItsBytes)
             EXPECT_EQ(m->size(), QSize(c.largeur, c.hauteur));
             EXPECT_EQ(m->Items.size(), c.n);
             EXPECT_TRUE(vttest::TextesAPart(*m));
-            if (c.itemsMontres >= 0)
+            if (c.itemsMontres >= 0) {
                 EXPECT_EQ(vttest::ItemsMontres(*m), static_cast<size_t>(c.itemsMontres));
+            }
             // In the file's order, the last ones shortened or hidden.
             const std::vector<std::string> articles(std::begin(Articles), std::begin(Articles) + c.n);
             EXPECT_TRUE(vttest::ItemsDansLOrdre(*m, articles, c.itemsMontres == static_cast<int>(c.n)));

@@ -41,11 +41,6 @@ void Tape(QLineEdit* e, const QString& texte)
     }
 }
 
-std::string Texte(const QLineEdit* e)
-{
-    return plat::DepuisQString(e->text());
-}
-
 class SitesWeb : public ::testing::Test {
 protected:
     void SetUp() override

@@ -811,7 +811,8 @@ TEST(FenSynchroBdd, ClosingDuringTheCopyCancelsItAndKeepsTheWindowOpen)
         ferme(c.geste);
         EXPECT_FALSE(fen.isVisible()) << "the window still open once the copy ended";
         EXPECT_EQ(resultat, c.geste == Geste::Fermer ? QDialog::Accepted : QDialog::Rejected);
-        if (c.muet)
+        if (c.muet) {
             EXPECT_TRUE(vttest::Attends([&] { return muet->Finies() == 1; }, 60000)) << "the stalled connection was not closed";
+        }
     }
 }

@@ -414,8 +414,9 @@ TEST_F(ControlesSuite, MenuTextsLieApartAndWholeWhateverTheSizeAndTheFont)
                     EXPECT_TRUE(nom == "MENU1" || (nom.endsWith(QChar(0x2026)) && nom.size() > 1)) << nom.toStdString();
                     EXPECT_EQ(m->DonneTitre(), "MENU1");
                     ASSERT_EQ(m->Items.size(), n);
-                    if (t.itemsMontres >= 0)
+                    if (t.itemsMontres >= 0) {
                         EXPECT_EQ(vttest::ItemsMontres(*m), std::min<size_t>(n, t.itemsMontres));
+                    }
                     zones.clear();
                 }
 }
