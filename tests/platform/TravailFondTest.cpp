@@ -224,29 +224,45 @@ TEST(Arret, PartageEtReveils)
     EXPECT_FALSE(plat::Arret().Demandee());
 }
 
+// Runs `arret.Attend(UneHeure)` on a thread of its own; true when it ended within `deadline`.
+// The delay is beyond any deadline, so an end within it is the stop's doing. A wait the stop
+// did not end is left to run out on its own thread, which holds nothing of the test's.
+constexpr int UneHeure = 3600000;
+bool AttenteFinieAvant(const plat::Arret& arret, std::chrono::minutes deadline,
+                       const std::function<void()>& pendant = {})
+{
+    std::promise<void> commence;
+    std::promise<void> fin;
+    auto commencee = commence.get_future();
+    auto finie = fin.get_future();
+    std::thread fil([arret, commence = std::move(commence), fin = std::move(fin)]() mutable {
+        commence.set_value();
+        arret.Attend(UneHeure);
+        fin.set_value();
+    });
+    commencee.wait();
+    if (pendant)
+        pendant();
+    const bool aTemps = finie.wait_for(deadline) == std::future_status::ready;
+    if (aTemps)
+        fil.join();
+    else
+        fil.detach();
+    return aTemps;
+}
+
 // A wait ends when the stop is asked, from another thread while it waits or before it began,
-// not at the end of its delay (two minutes; the bound of one minute leaves a loaded machine
-// room); without a stop it lasts its delay.
+// not at the end of its delay; without a stop it lasts its delay.
 TEST(Arret, AttenteEcourteeParLArret)
 {
-    using horloge = std::chrono::steady_clock;
-    constexpr int DeuxMinutes = 120000;
+    constexpr auto Deadline = std::chrono::minutes(10);
     plat::Arret arret;
-    std::promise<void> attend;
-    const auto debut = horloge::now();
-    std::thread fil([&] {
-        attend.set_value();
-        arret.Attend(DeuxMinutes);
-    });
-    attend.get_future().wait();
-    arret.Demande();
-    fil.join();
-    EXPECT_LT(horloge::now() - debut, std::chrono::minutes(1)) << "the wait did not end at the stop";
+    EXPECT_TRUE(AttenteFinieAvant(arret, Deadline, [&] { arret.Demande(); }))
+        << "waited 10 minutes for a wait to end at the stop asked while it waited";
+    EXPECT_TRUE(AttenteFinieAvant(arret, Deadline))
+        << "waited 10 minutes for a wait to end at a stop asked before it began";
 
-    const auto avant = horloge::now();
-    arret.Attend(DeuxMinutes);
-    EXPECT_LT(horloge::now() - avant, std::chrono::minutes(1)) << "a stop asked before did not end the wait";
-
+    using horloge = std::chrono::steady_clock;
     const auto court = horloge::now();
     plat::Arret().Attend(30);
     EXPECT_GE(horloge::now() - court, std::chrono::milliseconds(30));
