@@ -106,6 +106,23 @@ void LitContexteCurl(CURL* h, const char* tampon, ContexteEchec& c)
             c.port = c.port * 10 + (ch - '0');
 }
 
+EchecConnexion ClasseEchecConnexion(long erreurSysteme)
+{
+    switch (erreurSysteme) {
+    case ECONNREFUSED:
+        return EchecConnexion::refusee;
+    case ENETUNREACH:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case EHOSTDOWN:
+        return EchecConnexion::injoignable;
+    case ETIMEDOUT:
+        return EchecConnexion::delai;
+    default:
+        return EchecConnexion::autre;
+    }
+}
+
 std::string LieuReseau(const ContexteEchec& c)
 {
     return Complete(textes::ReseauLieu, {c.hote, std::to_string(c.port)});
@@ -125,18 +142,17 @@ std::string RaisonEchecReseau(CURLcode code, const ContexteEchec& c)
     case CURLE_COULDNT_CONNECT:
         if (c.session && c.protocole.starts_with("FTP"))  // the data connection failed
             return Complete(textes::ReseauDonneesPassif, {lieu});
-        switch (c.erreurSysteme) {
-        case ECONNREFUSED:
+        switch (ClasseEchecConnexion(c.erreurSysteme)) {
+        case EchecConnexion::refusee:
             return Complete(textes::ReseauConnexionRefusee, {lieu});
-        case ENETUNREACH:
-        case EHOSTUNREACH:
-        case ENETDOWN:
+        case EchecConnexion::injoignable:
             return Complete(textes::ReseauInjoignable, {lieu});
-        case ETIMEDOUT:
+        case EchecConnexion::delai:
             return Complete(textes::ReseauDelaiConnexion, {lieu, std::to_string(c.delaiConnexionMs)});
-        default:
-            return Complete(textes::ReseauConnexionImpossible, {lieu});
+        case EchecConnexion::autre:
+            break;
         }
+        return Complete(textes::ReseauConnexionImpossible, {lieu});
     case CURLE_OPERATION_TIMEDOUT:
         if (c.session)
             return Complete(textes::ReseauDelaiReponse, {lieu, std::to_string(c.delaiReponseMs)});

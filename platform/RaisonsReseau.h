@@ -29,6 +29,11 @@ struct ContexteEchec {
 // `tampon` (may be null); the protocol, host and port of the URL that failed when not given.
 void LitContexteCurl(CURL* h, const char* tampon, ContexteEchec& c);
 
+// What the system's error of a failed connection tells (a socket's errno, or libcurl's
+// CURLINFO_OS_ERRNO): refused, no route to the host, no answer in time, anything else.
+enum class EchecConnexion { refusee, injoignable, delai, autre };
+EchecConnexion ClasseEchecConnexion(long erreurSysteme);
+
 // "<host> (port <port>)".
 std::string LieuReseau(const ContexteEchec& c);
 

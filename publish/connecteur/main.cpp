@@ -67,6 +67,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Ftp.h"
 #include "platform/Ini.h"
+#include "platform/RaisonsReseau.h"
 #include "platform/RemplacementDistant.h"
 #include "platform/TexteAnsi.h"
 #include "platform/Textes.h"
@@ -847,22 +848,19 @@ private:
     // Why the connection failed, from the errno of the last address tried.
     static std::string RaisonSocket(int erreur, const std::string& port)
     {
-        switch (erreur) {
-        case ECONNREFUSED:
-            return std::string(textes::ConnexionRefusee) + (port == "21" ? std::string(textes::PortFtp) : std::string());
-        case ETIMEDOUT:
-            return plat::Complete(textes::AucuneReponse, {std::to_string(DelaiConnexionS)});
-        case ENETUNREACH:
-        case EHOSTUNREACH:
-        case ENETDOWN:
-        case EHOSTDOWN:
-            return std::string(textes::HoteInjoignable);
-        case EINTR:
-        case EPERM:
+        if (erreur == EINTR || erreur == EPERM)
             return std::string(textes::Interrompu);
-        default:
-            return plat::Complete(textes::ErreurSysteme, {std::to_string(erreur)});
+        switch (plat::ClasseEchecConnexion(erreur)) {
+        case plat::EchecConnexion::refusee:
+            return std::string(textes::ConnexionRefusee) + (port == "21" ? std::string(textes::PortFtp) : std::string());
+        case plat::EchecConnexion::delai:
+            return plat::Complete(textes::AucuneReponse, {std::to_string(DelaiConnexionS)});
+        case plat::EchecConnexion::injoignable:
+            return std::string(textes::HoteInjoignable);
+        case plat::EchecConnexion::autre:
+            break;
         }
+        return plat::Complete(textes::ErreurSysteme, {std::to_string(erreur)});
     }
 
     // The first line of what the server sent, quoted as refused.
