@@ -1130,4 +1130,22 @@ std::string RepertoireProgramme()
 #pragma GCC diagnostic pop
 #endif
 
+size_t LongueurCoupeeUtf8(std::string_view nom, size_t n)
+{
+    size_t longueur = std::min(nom.size(), n);
+    while (longueur > 0 && longueur < nom.size() && (static_cast<unsigned char>(nom[longueur]) & 0xC0) == 0x80)
+        --longueur;
+    return longueur;
+}
+
+std::string EmpreinteHexa(std::string_view octets)
+{
+    uint32_t h = 2166136261u;
+    for (const unsigned char c : octets)
+        h = (h ^ c) * 16777619u;
+    char hexa[9];
+    std::snprintf(hexa, sizeof hexa, "%08x", static_cast<unsigned>(h));
+    return hexa;
+}
+
 } // namespace plat

@@ -323,4 +323,10 @@ std::string RepertoireProgramme();
 // final separator.
 std::string RepertoireExecutable();
 
+// How many of `nom`'s first `n` bytes at most a cut name keeps, never ending inside a UTF-8
+// sequence (a name cut to fit the system's limit in bytes).
+size_t LongueurCoupeeUtf8(std::string_view nom, size_t n);
+// The 32-bit FNV-1a print of `octets` as 8 lowercase hex digits: what tells apart names cut alike.
+std::string EmpreinteHexa(std::string_view octets);
+
 } // namespace plat

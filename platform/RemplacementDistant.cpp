@@ -1,9 +1,6 @@
 #include "platform/RemplacementDistant.h"
 
-#include <algorithm>
 #include <cctype>
-#include <cstdint>
-#include <cstdio>
 #include <optional>
 
 #include "platform/Fichiers.h"
@@ -482,35 +479,14 @@ Essai EssaieRenommages(TransportRemplacement& transport, std::string& temporaire
                                                           : FinTemporaire::Restee};
 }
 
-// 32-bit FNV-1a.
-uint32_t Empreinte32(std::string_view texte)
-{
-    uint32_t h = 2166136261u;
-    for (const char c : texte) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 16777619u;
-    }
-    return h;
-}
-
 // "." then `nom` cut to keep the whole within 255 bytes, "." and `chiffres`, ".part".
 std::string NomCache(std::string_view nom, std::string_view chiffres)
 {
-    constexpr size_t CopieMax = 255 - 15;
-    size_t longueur = std::min(nom.size(), CopieMax);
-    while (longueur > 0 && longueur < nom.size() && (static_cast<unsigned char>(nom[longueur]) & 0xC0) == 0x80)
-        --longueur;
+    const size_t longueur = LongueurCoupeeUtf8(nom, 255 - 15);
     std::string cache;
     cache.reserve(longueur + chiffres.size() + 7);
     cache.append(1, '.').append(nom.substr(0, longueur)).append(1, '.').append(chiffres).append(".part");
     return cache;
-}
-
-std::string ChiffresTemporaire(std::string_view nom)
-{
-    char chiffres[9];
-    std::snprintf(chiffres, sizeof chiffres, "%08x", static_cast<unsigned>(Empreinte32(nom)));
-    return chiffres;
 }
 
 } // namespace
@@ -568,12 +544,12 @@ IssueRemplacement FinEnvoiDirect(const IssueCommande& envoi, const std::string& 
 
 std::string NomTemporaireEnvoi(std::string_view nom)
 {
-    return NomCache(nom, ChiffresTemporaire(nom));
+    return NomCache(nom, EmpreinteHexa(nom));
 }
 
 std::string NomSondeEnvoi(std::string_view nom)
 {
-    const std::string fixe = ChiffresTemporaire(nom);
+    const std::string fixe = EmpreinteHexa(nom);
     std::string chiffres;
     do
         chiffres = TirageAleatoire("0123456789abcdef", 8);

@@ -718,15 +718,9 @@ std::string DebutTemporaireModele(std::string_view nom)
 {
     if (nom.size() <= NomTemporaireEntier)
         return "." + std::string(nom) + std::string(MarqueTemporaireModele);
-    size_t longueur = NomTemporaireEntier - EmpreinteNomCoupe;
-    while (longueur > 0 && (static_cast<unsigned char>(nom[longueur]) & 0xC0) == 0x80)
-        --longueur;
-    uint32_t empreinte = 2166136261u;
-    for (unsigned char c : nom)
-        empreinte = (empreinte ^ c) * 16777619u;
-    char hexa[9];
-    std::snprintf(hexa, sizeof hexa, "%08x", static_cast<unsigned>(empreinte));
-    return "." + std::string(nom.substr(0, longueur)) + "~" + hexa + std::string(MarqueTemporaireModele);
+    const size_t longueur = plat::LongueurCoupeeUtf8(nom, NomTemporaireEntier - EmpreinteNomCoupe);
+    return "." + std::string(nom.substr(0, longueur)) + "~" + plat::EmpreinteHexa(nom) +
+           std::string(MarqueTemporaireModele);
 }
 
 // A name of the temporary files that a save of the archive whose temporary names start with
