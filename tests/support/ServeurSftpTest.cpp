@@ -70,9 +70,7 @@ void ServeurSftpTest::Demarre()
         raison_ = "crypt failed";
         return;
     }
-    std::string comptes = ReadBytes("/etc/passwd");
-    if (!comptes.empty() && comptes.back() != '\n')
-        comptes += '\n';
+    std::string comptes = LignesComptes("/etc/passwd");
     if (comptes.find("\nsshd:") == std::string::npos && !comptes.starts_with("sshd:"))
         comptes += "sshd:x:" + std::to_string(UidLibre(comptes, 60100)) + ":65534::/run/sshd:/usr/sbin/nologin\n";
     const std::string id = std::to_string(uid_);
@@ -81,8 +79,7 @@ void ServeurSftpTest::Demarre()
         raison_ = "chown of the served folder failed";
         return;
     }
-    WriteBytes(travail_ + "/shadow", utilisateur_ + ":" + hash + ":19000:0:99999:7:::\n");
-    fs::permissions(travail_ + "/shadow", fs::perms::owner_read | fs::perms::owner_write, ec);
+    EcritShadow(travail_, utilisateur_, hash);
 
     // The relay of the controlled renames, run by sshd as the sftp subsystem through the user's
     // shell (no compiled module left in the source tree).

@@ -90,18 +90,13 @@ void ServeurVsftpdTest::Demarre()
         raison_ = "crypt failed";
         return;
     }
-    std::string comptes = ReadBytes("/etc/passwd");
-    if (!comptes.empty() && comptes.back() != '\n')
-        comptes += '\n';
+    const std::string comptes = LignesComptes("/etc/passwd");
     const int uid = UidLibre(comptes, 60200);
     const std::string id = std::to_string(uid);
     WriteBytes(travail_ + "/passwd", comptes + utilisateur_ + ":x:" + id + ":" + id + "::" + racine_ + ":/bin/sh\n");
-    std::string groupes = ReadBytes("/etc/group");
-    if (!groupes.empty() && groupes.back() != '\n')
-        groupes += '\n';
+    const std::string groupes = LignesComptes("/etc/group");
     WriteBytes(travail_ + "/group", groupes + utilisateur_ + ":x:" + id + ":\n");
-    WriteBytes(travail_ + "/shadow", utilisateur_ + ":" + hash + ":19000:0:99999:7:::\n");
-    fs::permissions(travail_ + "/shadow", fs::perms::owner_read | fs::perms::owner_write, ec);
+    EcritShadow(travail_, utilisateur_, hash);
     if (::chown(racine_.c_str(), static_cast<uid_t>(uid), static_cast<gid_t>(uid)) != 0) {
         raison_ = "chown of the served folder failed";
         return;

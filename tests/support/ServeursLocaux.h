@@ -183,6 +183,26 @@ inline std::string EmpreinteMotDePasse(const std::string& motDePasse)
     return h && h[0] == '$' ? h : std::string();
 }
 
+// A system accounts file ("/etc/passwd", "/etc/group") read whole, its last line ended.
+inline std::string LignesComptes(const char* chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (!texte.empty() && texte.back() != '\n')
+        texte += '\n';
+    return texte;
+}
+
+// `dossier`/shadow: `utilisateur` alone, with the hash of its password, readable by its owner
+// only, so that no other account can log in.
+inline void EcritShadow(const std::string& dossier, const std::string& utilisateur, const std::string& hash)
+{
+    const std::string chemin = dossier + "/shadow";
+    std::ofstream(chemin, std::ios::binary | std::ios::trunc) << utilisateur << ":" << hash << ":19000:0:99999:7:::\n";
+    std::error_code ec;
+    std::filesystem::permissions(chemin, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
+}
+
 // A uid from `depuis` on that no account of `comptes` (a passwd file's text) has.
 inline int UidLibre(const std::string& comptes, int depuis)
 {
