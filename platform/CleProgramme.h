@@ -1,0 +1,26 @@
+#pragma once
+// A secret of the program folder, and the prints it keys: what lets the program prove that a
+// name it meets (a temporary file beside a saved file, a hidden upload on a server) is one it
+// made, where a name anyone can compute would prove nothing.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// The name of the key's file in its folder.
+inline constexpr std::string_view NomFichierCle = "cle-programme";
+// The key's length in bytes.
+inline constexpr size_t LongueurCle = 32;
+
+// The key kept in `dossier` (8-bit path), made there with the system's random source the first
+// time it is asked for: LongueurCle bytes in a file only its owner may read, put in place in one
+// step (the first process to do so wins; every other one reads that key). Nothing (error set)
+// when it can be neither read nor made, or when the file there is not a key this program made
+// (a link, another size): callers then make no name they would have to prove later.
+std::optional<std::string> CleDuDossier(std::string_view dossier);
+
+// The first `chiffres` (at most 64) lowercase hex digits of HMAC-SHA256(cle, texte).
+std::string EmpreinteCle(std::string_view cle, std::string_view texte, size_t chiffres);
+
+} // namespace plat
