@@ -100,7 +100,7 @@ void TFenetreIntegree::RecenseConteneurs(TSurfaceConception* fenetre, std::vecto
     }
 }
 
-void TFenetreIntegree::DeplaceZones()
+bool TFenetreIntegree::DeplaceZones()
 {
     Destinations d;
     if (TtplBlocQRB* ecran = DonneStructure()->Traitement) {
@@ -117,17 +117,17 @@ void TFenetreIntegree::DeplaceZones()
     }
     if (d.Fenetres.empty()) {
         plat::Messages().Information("", tx::AucuneCible);
-        return;
+        return false;
     }
     const int choix = services_.Creation.ChoisitDestination(this, d.Textes);
-    if (choix >= 0 && choix < static_cast<int>(d.Fenetres.size()))
-        DeplaceSelectionVers(d.Fenetres[static_cast<size_t>(choix)]);
+    return choix >= 0 && choix < static_cast<int>(d.Fenetres.size()) &&
+           DeplaceSelectionVers(d.Fenetres[static_cast<size_t>(choix)]);
 }
 
-void TFenetreIntegree::DeplaceSelectionVers(TSurfaceConception* destination)
+bool TFenetreIntegree::DeplaceSelectionVers(TSurfaceConception* destination)
 {
     if (!destination || destination == this)
-        return;
+        return false;
     selection_.Filtre([this, destination](TObjetADeplacer* cadre) {
         const TTableauZoneType* z = cadre->DonneZone();
         if (!z || !ResteEnPlace(services_.Registre, *z, destination))
@@ -138,6 +138,6 @@ void TFenetreIntegree::DeplaceSelectionVers(TSurfaceConception* destination)
     std::vector<TTableauZoneType*> zones;
     for (TObjetADeplacer* cadre : DonneSelection())
         zones.push_back(cadre->DonneZone());
-    DupliqueZones(this, zones, destination, true);
-    SupprimeZones(true);
+    const bool copie = DupliqueZones(this, zones, destination, true);
+    return SupprimeZones(true) || copie;
 }

@@ -40,11 +40,14 @@ public:
     {
     }
 
-    void Copie(const std::vector<TTableauZoneType*>& zones, TSurfaceConception* cible)
+    // True when a copy was made.
+    bool Copie(const std::vector<TTableauZoneType*>& zones, TSurfaceConception* cible)
     {
+        bool copie = false;
         for (TTableauZoneType* z : zones)
-            if (z)
-                CopieZone(*z, cible);
+            if (z && CopieZone(*z, cible))
+                copie = true;
+        return copie;
     }
 
 private:
@@ -60,12 +63,12 @@ private:
         return ids_->Nouveau(std::string(f.Prefixe));
     }
 
-    void CopieZone(TTableauZoneType& z, TSurfaceConception* cible)
+    bool CopieZone(TTableauZoneType& z, TSurfaceConception* cible)
     {
         const TTypeZoneInscrit* t = registre_.Cherche(z.DonneType());
         const TCopieZone* f = t ? &t->Copie : nullptr;
         if (!f || !f->Duplique || f->Regle == RegleCopie::Exclue)
-            return;
+            return false;
         const std::string id = Identifiant(z, *f);
         const TAdvControle* c = z.Controle;
         TStructFenetreIntegree* donnees = cible->DonneStructure();
@@ -80,8 +83,8 @@ private:
         if (!copie->Id.empty() && !EstChampBDD(copie->Id))
             CopieEntrees(z.Id, copie->Id, cible);
         donnees->Ajoute(std::unique_ptr<TTableauZoneType>(copie));
-        cible->MarqueModifie(true);
         copie->ActualiseControle(false);
+        return true;
     }
 
     void CopieContenu(TTableauZoneType& conteneur, TTableauZoneType& copie)
@@ -135,26 +138,37 @@ void SupprimeContenu(const TTableauZoneType& z, const TStructFenetreIntegree& d)
 
 } // namespace
 
-void TFenetreIntegree::DupliqueZones(TSurfaceConception* source, const std::vector<TTableauZoneType*>& zones,
+bool TFenetreIntegree::DupliqueZones(TSurfaceConception* source, const std::vector<TTableauZoneType*>& zones,
                                      TSurfaceConception* cible, bool deplacement)
 {
     if (!source || !cible)
-        return;
-    Duplication(services_.Registre, source, deplacement).Copie(zones, cible);
+        return false;
+    return Duplication(services_.Registre, source, deplacement).Copie(zones, cible);
 }
 
-void TFenetreIntegree::SupprimeZones(bool deplacement)
+bool TFenetreIntegree::DupliqueSelection()
+{
+    std::vector<TTableauZoneType*> zones;
+    for (const TObjetADeplacer* cadre : DonneSelection())
+        if (cadre && cadre->DonneZone())
+            zones.push_back(cadre->DonneZone());
+    return DupliqueZones(this, zones, this, false);
+}
+
+bool TFenetreIntegree::SupprimeZones(bool deplacement)
 {
     if (!deplacement &&
         !plat::Messages().Question(tx::Confirmation,
                                    DonneSelection().size() < 2 ? tx::SuppressionZone : tx::SuppressionZones))
-        return;
+        return false;
+    bool retiree = false;
     for (auto& cadre : selection_.Detache()) {
         const TTableauZoneType* choisie = cadre->DonneZone();
         selection_.Rend(std::move(cadre));
         std::unique_ptr<TTableauZoneType> zone = DonneStructure()->Retire(choisie);
         if (!zone)
             continue;
+        retiree = true;
         if (!deplacement) {
             zone->SupprimeFormulesEtStyles();
             SupprimeContenu(*zone, *DonneStructure());
@@ -164,5 +178,5 @@ void TFenetreIntegree::SupprimeZones(bool deplacement)
         if (ZoneSurvolee == zone.get())
             ZoneSurvolee = nullptr;
     }
-    MarqueModifie(true);
+    return retiree;
 }

@@ -180,7 +180,9 @@ public:
     // Builds the tool palette (by panel kind), the one-zone menu and the several-zone menu; the
     // palette becomes the popup menu (MenuPopup). Menus built before are destroyed first.
     void CreeMenusContextuels();
-    // The command of a menu item's tag (palette tools 1000-1034, zone commands 1050-1058).
+    // The command of a menu item's tag (palette tools 1000-1034, the commands of
+    // commande_zone): the one door of the menus' commands, which marks the QRB modified when the
+    // command changed it. The Delete key goes through it too.
     void PopupMenuItemsClick(int tag);
     // Alignment, equal size and creation order dialogs; true when closed with OK; the widget side runs them.
     virtual bool OuvreDlgAlignement() { return false; }
@@ -220,7 +222,8 @@ public:
     // Copies the zones onto `cible` 5 pixels right of and below their originals, containers with
     // their contents and zones with their entries: with new identifiers (duplication) or with
     // their own (`deplacement`). Multi-user zones are not copied. The selection is not touched.
-    void DupliqueZones(TSurfaceConception* source, const std::vector<TTableauZoneType*>& zones, TSurfaceConception* cible,
+    // True when a copy was made; the caller marks the QRB modified.
+    bool DupliqueZones(TSurfaceConception* source, const std::vector<TTableauZoneType*>& zones, TSurfaceConception* cible,
                        bool deplacement);
     // The containers with an identifier on the surface and, depth first, inside them: their
     // identifiers and their inner surfaces, parallel.
@@ -298,31 +301,36 @@ private:
     void OublieZone(const TTableauZoneType* zone);
     // Makes the type the zone the next click creates, with the hand pointer.
     void ChoisitTypeZone(std::uint16_t type);
-    // Offers the main form, the tabs and their containers of the screen, and moves the selected
-    // zones to the one chosen; "Aucune cible détectée" when there is none.
-    void DeplaceZones();
-    // Moves the selected zones to `destination` with their identifiers. A selected container that
-    // is the destination or holds it, and a selected multi-user zone, stay where they are.
-    void DeplaceSelectionVers(TSurfaceConception* destination);
-    // Deletes the selected zones; unless `deplacement`, after confirmation and with their entries
-    // and owned blocks. Empties the selection and marks the QRB modified.
-    void SupprimeZones(bool deplacement);
     // The popup menu of that kind (null before the menus are built).
     TMenuSurgissant* Menu(MenuSurface menu) const;
-    // Commands of the zone menus (PopupMenuItemsClick).
+    // Commands of the menus, run by PopupMenuItemsClick: each tells whether it changed the QRB,
+    // and marks nothing itself.
+    bool ExecuteCommandeZones(int tag);
+    // Offers the main form, the tabs and their containers of the screen, and moves the selected
+    // zones to the one chosen; "Aucune cible détectée" when there is none.
+    bool DeplaceZones();
+    // Moves the selected zones to `destination` with their identifiers. A selected container that
+    // is the destination or holds it, and a selected multi-user zone, stay where they are.
+    bool DeplaceSelectionVers(TSurfaceConception* destination);
+    // Deletes the selected zones; unless `deplacement`, after confirmation and with their entries
+    // and owned blocks. Empties the selection; true when a zone was taken off.
+    bool SupprimeZones(bool deplacement);
+    // Copies of the selected zones on this window, with new identifiers.
+    bool DupliqueSelection();
     // Inverts the current zone's smartphone flag and numbers or unmarks it; nothing without one.
-    void BasculeModeSmartphone();
+    bool BasculeModeSmartphone();
     // The first selected zone to the end of the zone list and its control to the front; to the
-    // start and to the back.
-    void MetAuPremierPlan();
-    void MetALArrierePlan();
+    // start and to the back; false without a selected zone.
+    bool MetAuPremierPlan();
+    bool MetALArrierePlan();
     // Mouse handling (FormMouseMove, FormMouseUp).
     // Shows the bubble when the pointer enters another zone; hides it off every zone.
     void AfficheBulleZone(int x, int y);
     // The screen's settings an edge drag changes: a fixed form's `HauteurFenetre`; the form width
-    // `LargeurFenetre` (window width less strip, paddings and border widths).
-    void EcritHauteurFenetre(int hauteur);
-    void EcritLargeurFenetre(int largeurFenetre);
+    // `LargeurFenetre` (window width less strip, paddings and border widths). True when the value
+    // changed.
+    bool EcritHauteurFenetre(int hauteur);
+    bool EcritLargeurFenetre(int largeurFenetre);
 
     // What AppliqueCadre does, on a screen, with a frame wider or higher than the usable area:
     // shrinks it (Reduit), or keeps its size and puts it at the left or top limit (Garde).

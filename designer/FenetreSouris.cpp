@@ -3,6 +3,7 @@
 // a double click, and the arrow and Delete keys.
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "base/Nombres.h"
 #include "designer/Alignement.h"
@@ -330,6 +331,8 @@ void TFenetreIntegree::FormMouseUp(BoutonSouris, bool, int, int)
         return;
     }
 
+    // An edge pressed and let go without a move still writes its setting.
+    bool ecrit = false;
     if (GlisseBordBas) {
         int hauteur = DonneHauteur();
         for (const TTableauZoneType* z : Donnees.DonneListeZones())
@@ -337,7 +340,7 @@ void TFenetreIntegree::FormMouseUp(BoutonSouris, bool, int, int)
                 const TAdvControle& c = *z->DonneControle();
                 hauteur = std::max(hauteur, c.DonneHaut() + c.DonneHauteur());
             }
-        EcritHauteurFenetre(hauteur);
+        ecrit = EcritHauteurFenetre(hauteur);
         FixeTaille(DonneLargeur(), hauteur);
         HauteurMm = ConvertitPixelsEnMm(Canevas, hauteur, false);
         const TtplBlocQRB* classeur = Donnees.TypeTraitement == TRAITEMENT_FORMULAIRE_STANDARD
@@ -352,7 +355,7 @@ void TFenetreIntegree::FormMouseUp(BoutonSouris, bool, int, int)
         GlisseBordBas = false;
     }
     if (GlisseBordDroit) {
-        EcritLargeurFenetre(DonneLargeur());
+        ecrit = EcritLargeurFenetre(DonneLargeur()) || ecrit;
         if (Donnees.Traitement) {
             std::vector<TFormulaireQRB*> formulaires;
             Donnees.Traitement->RecenseFormulaires(formulaires);
@@ -364,24 +367,37 @@ void TFenetreIntegree::FormMouseUp(BoutonSouris, bool, int, int)
     GlisseBordBas = false;
     GlisseBordDroit = false;
     DeplacementEnCours = false;
+    if (ecrit)
+        MarqueModifie(true);
     EffaceSelection(false, DepuisPixels);
     TraiteEvenementsEnAttente();
 }
 
-void TFenetreIntegree::EcritHauteurFenetre(int hauteur)
+namespace {
+
+// Writes the screen's setting; true when its value changed.
+bool EcritReglage(TStructureQRB* doc, TtplBlocQRB* ecran, std::string_view cle, int valeur)
 {
-    TStructureQRB* doc = detail::DocumentDe(Donnees.Traitement);
-    if (doc && Donnees.TypeTraitement == TRAITEMENT_FORMULAIRE_FIXE)
-        doc->EcritConfig(Donnees.Traitement, tx::CleHauteurFenetre, FormateEntier(hauteur));
+    const std::string texte = FormateEntier(valeur);
+    if (!doc || !ecran || doc->LitConfig(ecran, cle) == texte)
+        return false;
+    doc->EcritConfig(ecran, cle, texte);
+    return true;
 }
 
-void TFenetreIntegree::EcritLargeurFenetre(int largeurFenetre)
+} // namespace
+
+bool TFenetreIntegree::EcritHauteurFenetre(int hauteur)
 {
-    TStructureQRB* doc = detail::DocumentDe(Donnees.Traitement);
+    return Donnees.TypeTraitement == TRAITEMENT_FORMULAIRE_FIXE &&
+           EcritReglage(detail::DocumentDe(Donnees.Traitement), Donnees.Traitement, tx::CleHauteurFenetre, hauteur);
+}
+
+bool TFenetreIntegree::EcritLargeurFenetre(int largeurFenetre)
+{
     const int largeur = largeurFenetre - LargeurBande - RetraitGauche - RetraitDroit - EpaisseurBordureGauche -
                         EpaisseurBordureDroite;
-    if (doc && Donnees.Traitement)
-        doc->EcritConfig(Donnees.Traitement, tx::CleLargeurFenetre, FormateEntier(largeur));
+    return EcritReglage(detail::DocumentDe(Donnees.Traitement), Donnees.Traitement, tx::CleLargeurFenetre, largeur);
 }
 
 void TFenetreIntegree::FormDblClick()
@@ -472,7 +488,7 @@ void TFenetreIntegree::TraiteTouche(int touche, bool shift)
     if (DonneSelection().empty())
         return;
     if (touche == touche::Suppr) {
-        SupprimeZones(false);
+        PopupMenuItemsClick(commande_zone::Supprimer);
         return;
     }
     if (!EstFleche(touche))

@@ -12,6 +12,7 @@
 #include "zones/TableauZoneType.h"
 
 namespace txm = textes::menus;
+namespace cz = commande_zone;
 
 namespace {
 
@@ -163,7 +164,7 @@ void TFenetreIntegree::CreeMenusContextuels()
     };
     auto outils = [&] {
         AjouteTitreMenu(S(txm::Outils), p);
-        entree(p, txm::OrdreCreation, 1009);
+        entree(p, txm::OrdreCreation, cz::OrdreCreation);
     };
 
     switch (type) {
@@ -243,27 +244,27 @@ void TFenetreIntegree::CreeMenusContextuels()
 
     TMenuSurgissant* zs = MenuZones.get();
     if (type == TRAITEMENT_LISTE_STANDARD) {
-        entree(zs, txm::SupprimerZone, 1050);
+        entree(zs, txm::SupprimerZone, cz::Supprimer);
     } else {
-        entree(zs, txm::Alignement, 1051);
-        entree(zs, txm::Retaillage, 1052);
-        entree(zs, txm::Duplication, 1054);
-        entree(zs, txm::DeplacerZones, 1057);
+        entree(zs, txm::Alignement, cz::Alignement);
+        entree(zs, txm::Retaillage, cz::Retaillage);
+        entree(zs, txm::Duplication, cz::Duplication);
+        entree(zs, txm::DeplacerZones, cz::Deplacer);
         separateur(zs);
-        entree(zs, txm::SupprimerZones, 1050);
+        entree(zs, txm::SupprimerZones, cz::Supprimer);
     }
 
     TMenuSurgissant* z = MenuZone.get();
-    entree(z, txm::Proprietes, 1053);
-    entree(z, txm::Duplication, 1054);
-    entree(z, txm::DeplacerZones, 1057);
+    entree(z, txm::Proprietes, cz::Proprietes);
+    entree(z, txm::Duplication, cz::Duplication);
+    entree(z, txm::DeplacerZones, cz::Deplacer);
     if (type == TRAITEMENT_FORMULAIRE_STANDARD)
-        entree(z, txm::ModeSmartphone, 1058);
+        entree(z, txm::ModeSmartphone, cz::ModeSmartphone);
     separateur(z);
-    entree(z, txm::AvantPlan, 1055);
-    entree(z, txm::ArrierePlan, 1056);
+    entree(z, txm::AvantPlan, cz::AvantPlan);
+    entree(z, txm::ArrierePlan, cz::ArrierePlan);
     separateur(z);
-    entree(z, txm::SupprimerZone, 1050);
+    entree(z, txm::SupprimerZone, cz::Supprimer);
 
     MenuPopup = MenuSurface::Palette;
 }
@@ -310,59 +311,49 @@ void TFenetreIntegree::PopupMenuItemsClick(int tag)
         ChoisitTypeZone(type);
         return;
     }
+    if (ExecuteCommandeZones(tag))
+        MarqueModifie(true);
+}
+
+bool TFenetreIntegree::ExecuteCommandeZones(int tag)
+{
     switch (tag) {
-    case 1009:
-        if (OuvreFenOrdreCreationObjet())
-            MarqueModifie(true);
-        break;
-    case 1050:
-        SupprimeZones(false);
-        break;
-    case 1051:
-        if (OuvreDlgAlignement())
-            MarqueModifie(true);
-        break;
-    case 1052:
-        if (OuvreDlgRetaillage())
-            MarqueModifie(true);
-        break;
-    case 1053:
+    case cz::OrdreCreation:
+        return OuvreFenOrdreCreationObjet();
+    case cz::Supprimer:
+        return SupprimeZones(false);
+    case cz::Alignement:
+        return OuvreDlgAlignement();
+    case cz::Retaillage:
+        return OuvreDlgRetaillage();
+    case cz::Proprietes:
+        // Edited later (message 111): the inspector marks the QRB when its edit is confirmed.
         if (ZoneCourante)
             PosteOuvreProprietes(0);
-        break;
-    case 1054: {
-        std::vector<TTableauZoneType*> zones;
-        for (const TObjetADeplacer* cadre : DonneSelection())
-            if (cadre && cadre->DonneZone())
-                zones.push_back(cadre->DonneZone());
-        DupliqueZones(this, zones, this, false);
-        break;
-    }
-    case 1055:
-        MetAuPremierPlan();
-        break;
-    case 1056:
-        MetALArrierePlan();
-        break;
-    case 1057:
-        DeplaceZones();
-        break;
-    case 1058:
-        BasculeModeSmartphone();
-        break;
+        return false;
+    case cz::Duplication:
+        return DupliqueSelection();
+    case cz::AvantPlan:
+        return MetAuPremierPlan();
+    case cz::ArrierePlan:
+        return MetALArrierePlan();
+    case cz::Deplacer:
+        return DeplaceZones();
+    case cz::ModeSmartphone:
+        return BasculeModeSmartphone();
     default:
-        break;
+        return false;
     }
 }
 
-void TFenetreIntegree::BasculeModeSmartphone()
+bool TFenetreIntegree::BasculeModeSmartphone()
 {
     TTableauZoneType* z = ZoneCourante;
     if (!z)
-        return;
+        return false;
     z->MobileOk = !z->MobileOk;
-    MarqueModifie(true);
     z->MarqueMobile(z->MobileOk, false);
+    return true;
 }
 
 namespace {
@@ -376,22 +367,22 @@ TTableauZoneType* PremiereZone(const std::vector<TObjetADeplacer*>& selection)
 
 } // namespace
 
-void TFenetreIntegree::MetAuPremierPlan()
+bool TFenetreIntegree::MetAuPremierPlan()
 {
     TTableauZoneType* z = PremiereZone(DonneSelection());
     if (!z)
-        return;
+        return false;
     Donnees.Deplace(z, true);
     EmpileControle(z, true);
-    MarqueModifie(true);
+    return true;
 }
 
-void TFenetreIntegree::MetALArrierePlan()
+bool TFenetreIntegree::MetALArrierePlan()
 {
     TTableauZoneType* z = PremiereZone(DonneSelection());
     if (!z)
-        return;
+        return false;
     Donnees.Deplace(z, false);
     EmpileControle(z, false);
-    MarqueModifie(true);
+    return true;
 }

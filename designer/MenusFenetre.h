@@ -52,3 +52,17 @@ TPositionTexte PlaceTitreMenu(int gauche, int haut, int largeur, int hauteur, in
 
 // Zone type a palette tag chooses (0 for a tag that chooses none).
 std::uint16_t TypeZoneOutil(int tag);
+
+// Tags of the commands of a design window's menus (the palette's tools are 1000-1034).
+namespace commande_zone {
+constexpr int OrdreCreation = 1009;
+constexpr int Supprimer = 1050;
+constexpr int Alignement = 1051;
+constexpr int Retaillage = 1052;
+constexpr int Proprietes = 1053;
+constexpr int Duplication = 1054;
+constexpr int AvantPlan = 1055;
+constexpr int ArrierePlan = 1056;
+constexpr int Deplacer = 1057;
+constexpr int ModeSmartphone = 1058;
+} // namespace commande_zone
