@@ -8,11 +8,11 @@
 #include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 
-void AjouteClasseurOnglets(TGeneriqueQRB* reference, TStructureQRB* document)
+bool AjouteClasseurOnglets(TGeneriqueQRB* reference, TStructureQRB* document)
 {
     TStructureQRB* doc = document ? document : StructureQRBCourante;
     if (!doc)
-        return;
+        return false;
     TListeElementsQRB& elements = doc->Elements;
     auto classeur = std::make_unique<TtplBlocQRB>("tpl_classeur_onglets", doc, nullptr);
     classeur->Enfants.push_back(std::make_unique<TtplBlocQRB>("tpl_config", doc, classeur.get()));
@@ -24,6 +24,7 @@ void AjouteClasseurOnglets(TGeneriqueQRB* reference, TStructureQRB* document)
                                     [&](const auto& e) { return e.get() == reference; });
     }
     elements.insert(position, std::move(classeur));
+    return true;
 }
 
 bool AjouteDelimiteurCreation(TStructureQRB* document)
@@ -41,11 +42,12 @@ bool AjouteDelimiteurCreation(TStructureQRB* document)
     return true;
 }
 
-void AjouteConteneurFlottant(TStructureQRB* document)
+bool AjouteConteneurFlottant(TStructureQRB* document)
 {
     TStructureQRB* doc = document ? document : StructureQRBCourante;
     if (!doc)
-        return;
+        return false;
     doc->Elements.push_back(std::make_unique<TConteneurFlottantQRB>(true));
     doc->Elements.push_back(std::make_unique<TConteneurFlottantQRB>(false));
+    return true;
 }

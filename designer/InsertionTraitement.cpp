@@ -290,12 +290,12 @@ bool InsereModeleTraitement(TVisionneurStructQRB& vue, const std::string& nomMod
     return true;
 }
 
-void InsereTraitementChoisi(TVisionneurStructQRB& vue, const std::string& fichierInclus, const std::string& nomModele,
+bool InsereTraitementChoisi(TVisionneurStructQRB& vue, const std::string& fichierInclus, const std::string& nomModele,
                             TGeneriqueQRB* avant, TtplBlocQRB* cible, const std::string& repProgramme)
 {
     TStructureQRB* doc = vue.Document;
     if (!doc || (fichierInclus.empty() && nomModele.empty()))
-        return;
+        return false;
     TListeElementsQRB* liste = &doc->Elements;
     TtplBlocQRB* parent = nullptr;
     int indice = -1;
@@ -314,7 +314,8 @@ void InsereTraitementChoisi(TVisionneurStructQRB& vue, const std::string& fichie
         externe->EcritParametre("NomFichier", fichierInclus);
         liste->insert(indice < 0 ? liste->end() : liste->begin() + indice, std::move(externe));
     } else if (!InsereModeleTraitement(vue, nomModele, *liste, parent, indice >= 0, indice, repProgramme)) {
-        return;
+        return false;
     }
     structure::Modifie();
+    return true;
 }

@@ -11,8 +11,8 @@
 // What the step-type chooser gave, and where the items go: before `avant` (a top-level or
 // tab-book screen or tab book, when given), else at the end of `cible`'s children (of the
 // document's top level when null). Marks the document modified and posts the full redraw unless
-// the model script was refused, cancelled or failed.
-void InsereTraitementChoisi(TVisionneurStructQRB& vue, const std::string& fichierInclus, const std::string& nomModele,
+// the model script was refused, cancelled or failed; true when it did.
+bool InsereTraitementChoisi(TVisionneurStructQRB& vue, const std::string& fichierInclus, const std::string& nomModele,
                             TGeneriqueQRB* avant, TtplBlocQRB* cible, const std::string& repProgramme);
 
 // Generates the model's items and puts them into `liste` (the children of `parent`, or the

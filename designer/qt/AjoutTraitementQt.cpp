@@ -6,15 +6,15 @@
 #include "dossier/qt/FenChoixTypeTraitement.h"
 #include "platform/Fichiers.h"
 
-void AjouteTraitement(TVisionneurStructQRB& vue, QWidget* proprietaire, TGeneriqueQRB* avant, TtplBlocQRB* cible)
+bool AjouteTraitement(TVisionneurStructQRB& vue, QWidget* proprietaire, TGeneriqueQRB* avant, TtplBlocQRB* cible)
 {
     if (!vue.Document)
-        return;
+        return false;
     std::string fichier, modele;
     {
         TFenChoixTypeTraitement choix(proprietaire, fichier, modele, vue.Document->Impression ? 1 : 0);
         if (choix.exec() != TFenChoixTypeTraitement::ResultatOk)
-            return;
+            return false;
     }
-    InsereTraitementChoisi(vue, fichier, modele, avant, cible, plat::RepertoireProgramme());
+    return InsereTraitementChoisi(vue, fichier, modele, avant, cible, plat::RepertoireProgramme());
 }

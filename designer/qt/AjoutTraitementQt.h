@@ -8,4 +8,5 @@ class TtplBlocQRB;
 
 // Before `avant` when it is a screen or tab book (the panel whose "Insérer un sous-traitement
 // principal" was chosen); otherwise at the end of `cible`'s children (of the top level when null).
-void AjouteTraitement(TVisionneurStructQRB& vue, QWidget* proprietaire, TGeneriqueQRB* avant, TtplBlocQRB* cible);
+// True when a step was inserted.
+bool AjouteTraitement(TVisionneurStructQRB& vue, QWidget* proprietaire, TGeneriqueQRB* avant, TtplBlocQRB* cible);

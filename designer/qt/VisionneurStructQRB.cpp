@@ -728,9 +728,10 @@ void TBuilderPanel::ExecuteAction(int tag)
     case 350: AjouteTraitement(vue, this, noeud, nullptr); break;
     case 950: AjouteTraitement(vue, this, nullptr, Bloc(noeud)); break;
     case 400:
-        AjouteClasseurOnglets(noeud, doc);
-        MarqueModifie();
-        Redessine();
+        if (AjouteClasseurOnglets(noeud, doc)) {
+            MarqueModifie();
+            Redessine();
+        }
         break;
     case 500:
     case 1300: case 1301: case 1302: case 1303: case 1304: case 1305: {

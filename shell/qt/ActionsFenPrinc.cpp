@@ -287,7 +287,9 @@ void TActionsFenPrinc::ConstruitPalettes(QWidget* ficheP, QWidget* nonVisuelsP, 
     range(nonVisuelsP, nonVisuels);
     range(sourceP, source);
 
-    const std::pair<QToolButton*, void (TFenPrinc::*)()> commandes[] = {
+    // The commands that may change the open QRB tell whether they did: the window's one door
+    // marks it modified then.
+    const std::pair<QToolButton*, bool (TFenPrinc::*)()> modifications[] = {
         {spbProprietesGenerales, &TFenPrinc::spbProprietesGeneralesClick},
         {spbProprietesGenerales2, &TFenPrinc::spbProprietesGeneralesClick},
         {spbAjoutTraitement, &TFenPrinc::spbAjoutTraitementClick},
@@ -295,6 +297,11 @@ void TActionsFenPrinc::ConstruitPalettes(QWidget* ficheP, QWidget* nonVisuelsP, 
         {spbDelimiteurCreation, &TFenPrinc::spbDelimiteurCreationClick},
         {spbListeLiens, &TFenPrinc::spbListeLiensClick},
         {spbOrdreBlocs, &TFenPrinc::spbOrdreBlocsClick},
+    };
+    for (const auto& [bouton, commande] : modifications)
+        QObject::connect(bouton, &QToolButton::clicked, &fen_,
+                         [&f = fen_, c = commande] { f.ExecuteCommandeDocument(c); });
+    const std::pair<QToolButton*, void (TFenPrinc::*)()> commandes[] = {
         {spbRetourTrtAppelant, &TFenPrinc::spbRetourTrtAppelantClick},
         {spbRetourTrtAppelant2, &TFenPrinc::spbRetourTrtAppelantClick},
         {sbpApercuNavigateur, &TFenPrinc::sbpApercuNavigateurClick},

@@ -179,13 +179,7 @@ private slots:
     // Find and find-replace dialogs on the source memo.
     void spbChercheClick();
     void spbChercheRemplaceClick();
-    // Palette commands.
-    void spbProprietesGeneralesClick();
-    void spbAjoutTraitementClick();
-    void spbAjoutClasseurOngletsClick();
-    void spbDelimiteurCreationClick();
-    void spbListeLiensClick();
-    void spbOrdreBlocsClick();
+    // Palette command that opens a caller of the open QRB (after the save-changes prompt).
     void spbRetourTrtAppelantClick();
     // Dossier dialogs (FenPrincDialogues.cpp): each runs its dialog modally when its guard
     // holds and acts on OK.
@@ -223,6 +217,24 @@ private slots:
     void btnEnregistreQRBClick();
 
 private:
+    // ---- Palette commands that may change the open QRB (FenPrincCommandes.cpp) ----
+    // Each tells whether it changed the open QRB; the palettes run them through
+    // ExecuteCommandeDocument.
+    // Page properties in the object inspector: true on OK.
+    bool spbProprietesGeneralesClick();
+    // A step from a model or a QRB file of the dossier, at the end of the document.
+    bool spbAjoutTraitementClick();
+    // A tab book, or the creation-group markers, at the end of the document's top level.
+    bool spbAjoutClasseurOngletsClick();
+    bool spbDelimiteurCreationClick();
+    // The list of every task of the open QRB: true when a task was added, modified or deleted.
+    bool spbListeLiensClick();
+    // The order of the top-level blocks: true on OK.
+    bool spbOrdreBlocsClick();
+    // The one door of those commands: runs `commande`, and marks the open QRB modified when it
+    // changed it.
+    void ExecuteCommandeDocument(bool (TFenPrinc::*commande)());
+
     // Start-up sequence, run once after the first showing, from the event loop: password,
     // settings, dossier, most recent QRB, file tree, tip. Emits DemarrageTermine unless the
     // program ended.

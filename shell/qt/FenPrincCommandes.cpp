@@ -105,54 +105,64 @@ void TFenPrinc::ContainerClick()
     barre->setValue(position);
 }
 
-void TFenPrinc::spbProprietesGeneralesClick()
+void TFenPrinc::ExecuteCommandeDocument(bool (TFenPrinc::*commande)())
 {
-    EditeProprietesGenerales();
+    if (!(this->*commande)())
+        return;
+    if (TGestionnaireFenetrePerso* g = controleur_.Gestionnaire())
+        g->MarqueModifie(true);
 }
 
-void TFenPrinc::spbAjoutTraitementClick()
+bool TFenPrinc::spbProprietesGeneralesClick()
+{
+    return EditeProprietesGenerales();
+}
+
+bool TFenPrinc::spbAjoutTraitementClick()
 {
     if (!controleur_.Gestionnaire() || !StructureQRBCourante)
-        return;
-    AjouteTraitement(StructureQRBCourante->Visionneur, this, nullptr, nullptr);
+        return false;
+    const bool ajoute = AjouteTraitement(StructureQRBCourante->Visionneur, this, nullptr, nullptr);
     Container->verticalScrollBar()->setValue(FinContainer);
+    return ajoute;
 }
 
-void TFenPrinc::spbAjoutClasseurOngletsClick()
+bool TFenPrinc::spbAjoutClasseurOngletsClick()
 {
-    if (!controleur_.Gestionnaire() || !StructureQRBCourante)
-        return;
-    AjouteClasseurOnglets(nullptr);
+    if (!controleur_.Gestionnaire() || !AjouteClasseurOnglets(nullptr))
+        return false;
     PosteMessage(MSG_REAFFICHAGE);
     Container->verticalScrollBar()->setValue(FinContainer);
+    return true;
 }
 
-void TFenPrinc::spbDelimiteurCreationClick()
+bool TFenPrinc::spbDelimiteurCreationClick()
 {
-    if (!controleur_.Gestionnaire() || !StructureQRBCourante)
-        return;
-    AjouteDelimiteurCreation();
+    if (!controleur_.Gestionnaire() || !AjouteDelimiteurCreation())
+        return false;
     PosteMessage(MSG_REAFFICHAGE);
     Container->verticalScrollBar()->setValue(FinContainer);
+    return true;
 }
 
-void TFenPrinc::spbListeLiensClick()
+bool TFenPrinc::spbListeLiensClick()
 {
     if (!controleur_.Gestionnaire() || !StructureQRBCourante)
-        return;
+        return false;
     TFenListeTotaleLiens fen(this);
     fen.exec();
+    return fen.Modifie();
 }
 
-void TFenPrinc::spbOrdreBlocsClick()
+bool TFenPrinc::spbOrdreBlocsClick()
 {
     if (!controleur_.Gestionnaire() || !StructureQRBCourante)
-        return;
+        return false;
     TFenOrdreBlocsQRB fen(this, 65535, nullptr);
     if (!fen.EstValide() || fen.exec() != TFenOrdreBlocsQRB::ResultatOk)
-        return;
-    controleur_.Gestionnaire()->MarqueModifie(true);
+        return false;
     PosteMessage(MSG_REAFFICHAGE);
+    return true;
 }
 
 void TFenPrinc::spbRetourTrtAppelantClick()

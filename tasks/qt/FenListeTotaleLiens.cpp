@@ -65,6 +65,7 @@ void TFenListeTotaleLiens::Change(bool change)
 {
     if (!change)
         return;
+    modifie_ = true;
     RemplitListeTotale();
     MarqueQRBModifie();
 }

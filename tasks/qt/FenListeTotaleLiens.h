@@ -11,6 +11,8 @@ class TFenListeTotaleLiens : public plat::TDialogueBase {
     Q_OBJECT
 public:
     explicit TFenListeTotaleLiens(QWidget* proprietaire);
+    // Whether a task was added, modified or deleted since the list opened.
+    bool Modifie() const { return modifie_; }
 
 private:
     void RemplitListeTotale();
@@ -20,6 +22,7 @@ private:
     void Change(bool change);
 
     TListeStructLiens liens_;
+    bool modifie_ = false;
     QTreeWidget* lstLiensPossibles = nullptr;
     QPushButton* btnAjouterFormule = nullptr;
     QPushButton* btnModifierZone = nullptr;

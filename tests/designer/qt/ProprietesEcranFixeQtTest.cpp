@@ -8,21 +8,18 @@
 #include <string>
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "designer/TextesTraitement.h"
 #include "designer/qt/FenetreIntegreeQt.h"
-#include "inspector/ModeleInspecteur.h"
-#include "inspector/qt/GrilleInspecteur.h"
 #include "inspector/qt/InspecteurObjets.h"
 #include "inspector/qt/ServiceInspecteurQt.h"
 #include "platform/Services.h"
-#include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 #include "support/AttenteGui.h"
 #include "support/EnfantNomme.h"
 #include "tests/designer/qt/PageConcepteur.h"
+#include "tests/inspector/qt/SaisieInspecteur.h"
 
 namespace {
 
@@ -68,26 +65,6 @@ protected:
         ASSERT_TRUE(vttest::Attends([&vu] { return vu; })) << "the inspector of the screen's properties";
     }
 
-    // Types `valeur` into the value cell of the row captioned `libelle`, then presses OK.
-    static void Saisit(TInspecteurObjets* f, std::string_view libelle, const char* valeur)
-    {
-        const QAbstractItemModel* m = f->AdvStringGrid->model();
-        for (int i = 0; i < m->rowCount(); ++i) {
-            if (m->index(i, ColonneLibelle).data().toString() != plat::Q(libelle))
-                continue;
-            const QModelIndex cellule = m->index(i, ColonneValeur);
-            f->AdvStringGrid->setCurrentIndex(cellule);
-            f->AdvStringGrid->edit(cellule);
-            auto* edition = qobject_cast<QLineEdit*>(f->AdvStringGrid->Delegue()->EditeurOuvert());
-            ASSERT_NE(edition, nullptr) << std::string(libelle);
-            edition->setText(valeur);
-            vttest::Enfant<QPushButton>(f, "btnOk")->click();
-            return;
-        }
-        ADD_FAILURE() << "no row " << std::string(libelle);
-        vttest::Enfant<QPushButton>(f, "btnAnnuler")->click();
-    }
-
     TServiceInspecteurQt inspecteur;
     plat::ServiceInstalle<TServiceInspecteur> inspecteurInstalle{&inspecteur};
     std::string avant;
@@ -99,13 +76,13 @@ TEST_F(ProprietesEcranFixe, AnUntouchedOkKeepsEveryByteAndEachEditGivesANewKeyNa
     EXPECT_EQ(Contenu(), avant);
     EXPECT_EQ(NomCle(), "ACCUEIL");
 
-    OuvreProprietes([](TInspecteurObjets* f) { Saisit(f, textes::traitement::MargeGauche, "5 pixels"); });
+    OuvreProprietes([](TInspecteurObjets* f) { vttest::SaisitEtValide(f, textes::traitement::MargeGauche, "5 pixels"); });
     const std::string premier = NomCle();
     EXPECT_NE(premier, "ACCUEIL");
     EXPECT_GE(premier.size(), 9u);
     EXPECT_EQ(doc->LitConfig(doc->TrouveBloc("tpl_traitement", 0), "MargeGauche"), "5");
 
-    OuvreProprietes([](TInspecteurObjets* f) { Saisit(f, textes::traitement::MargeGauche, "6 pixels"); });
+    OuvreProprietes([](TInspecteurObjets* f) { vttest::SaisitEtValide(f, textes::traitement::MargeGauche, "6 pixels"); });
     EXPECT_NE(NomCle(), premier);
     EXPECT_NE(NomCle(), "ACCUEIL");
 
