@@ -148,12 +148,24 @@ DeuxFormulaires DeuxPremiers(const FormulairesDesBlocs& connus, const TtplBlocQR
     return {formulaires.size() > 0 ? formulaires[0] : nullptr, formulaires.size() > 1 ? formulaires[1] : nullptr};
 }
 
+// The form of a standard list's rows: the first form of its body block, which has a design
+// window; else its second form, the first being the heading row's. A list without a heading
+// block has its rows in its first form.
+TFormulaireQRB* FormulaireLignes(const FormulairesDesBlocs& connus, const TtplBlocQRB& ecran)
+{
+    if (const TtplBlocQRB* corps = ecran.ChercheBloc("tpl_bloc_corps", true))
+        for (const auto& e : corps->Enfants)
+            if (e && e->Type == QRB_FORMULAIRE)
+                return CommeElement<TFormulaireQRB>(e);
+    return DeuxPremiers(connus, ecran)[1];
+}
+
 void AjouteBandeColonnes(TVisionneurStructQRB& vue, const FormulairesDesBlocs& connus, const TtplBlocQRB* b, int& y,
                          int niveau)
 {
-    TFormulaireQRB* second = DeuxPremiers(connus, *b)[1];
-    // Without a second form or without its window there is no strip.
-    if (!second || !second->Fenetre)
+    TFormulaireQRB* lignes = FormulaireLignes(connus, *b);
+    // Without a form of the rows or without its window there is no strip.
+    if (!lignes || !lignes->Fenetre)
         return;
     QWidget* page = PageStructure();
     if (!page)
@@ -162,7 +174,7 @@ void AjouteBandeColonnes(TVisionneurStructQRB& vue, const FormulairesDesBlocs& c
     bande->setGeometry(Gauche(niveau) + 30, y, 1000, 50);
     auto* contenu = new QWidget;
     int x = 10;
-    for (const TTableauZoneType* z : second->Fenetre->DonneStructure()->DonneListeZones()) {
+    for (const TTableauZoneType* z : lignes->Fenetre->DonneStructure()->DonneListeZones()) {
         if (!z)
             continue;
         auto* l = new QLabel(plat::VersQString(" " + z->Id + " "), contenu);

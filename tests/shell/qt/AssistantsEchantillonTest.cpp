@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
@@ -29,19 +30,24 @@
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "designer/qt/GestionnaireFenetrePersoQt.h"
 #include "designer/qt/ServicesCreationZonesQt.h"
+#include "designer/qt/VisionneurStructQRB.h"
 #include "models/MoteurScript.h"
 #include "models/qt/DialoguesScriptQt.h"
 #include "models/qt/FenAssistantChoixCondition.h"
+#include "models/qt/FenAssistantCreationDossierComposant.h"
 #include "models/qt/FenAssistantCreationChamps.h"
 #include "models/qt/FenAssistantCreationFichierQRB.h"
 #include "models/qt/FenAssistantParamVariable.h"
 #include "models/qt/FenAssistantSelectionFichierQRB.h"
 #include "models/qt/FenAssistantMessage.h"
 #include "models/qt/FenAssocierChampBDD.h"
+#include "models/qt/FenChoixComposant.h"
 #include "models/qt/FenCreationBoutonAppelant.h"
 #include "inspector/qt/FAssistantID.h"
+#include "platform/Fichiers.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "qrb/CommeElement.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesZones.h"
 #include "shell/qt/FenChoixNouveauQRB.h"
@@ -442,6 +448,35 @@ protected:
         ASSERT_FALSE(dessinee.isEmpty());
         EXPECT_EQ(dessinee.size(), auLarge.size()) << libelle.DonneTexte() << ": content width " << largeur;
         EXPECT_EQ(libelle.DonneGauche() + libelle.DonneLargeurTotale() + 5, zone.DonneGauche()) << libelle.DonneTexte();
+    }
+
+    // What the design surface draws of the open list screen: the texts of the labels of its
+    // column strip that show, each with an area inside the strip's view, the strip being below
+    // the screen's header bar.
+    std::vector<std::string> ColonnesDessinees() const
+    {
+        QWidget* page = vttest::Enfant<QScrollArea>(*fen, "Container")->widget();
+        if (!page)
+            return {};
+        int basBarre = -1;
+        // The bars have no meta-object of their own: findChildren would give every frame.
+        for (const QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (const auto* barre = dynamic_cast<const TBuilderPanel*>(w); barre && barre->isVisible())
+                if (const TGeneriqueQRB* e = barre->DonneElement();
+                    e && e->Type == QRB_BLOC && CommeElement<TtplBlocQRB>(e)->Nom == "tpl_traitement")
+                    basBarre = barre->geometry().bottom();
+        EXPECT_GE(basBarre, 0) << "the screen's header bar";
+        std::vector<std::string> colonnes;
+        for (const QScrollArea* bande : page->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly)) {
+            if (!bande->isVisible() || !bande->widget())
+                continue;
+            EXPECT_GT(bande->y(), basBarre);
+            const QRect vue(bande->widget()->mapFrom(bande->viewport(), QPoint(0, 0)), bande->viewport()->size());
+            for (const QLabel* l : bande->widget()->findChildren<QLabel*>())
+                if (l->isVisible() && !l->geometry().intersected(vue).isEmpty())
+                    colonnes.push_back(l->text().trimmed().toStdString());
+        }
+        return colonnes;
     }
 
     vttest::TempDir copie;
@@ -918,6 +953,72 @@ TEST_F(AssistantsEchantillon, FormWithListOfFifteenFieldsShowsEveryLabelWholeBef
     int largeur = 0, hauteur = 0;
     ASSERT_TRUE(c->MesureTexte("31/12/2026 23:59:59", false, largeur, hauteur));
     EXPECT_GE(Entier(*visite, "Width"), largeur);
+}
+
+// "Intégration composant" > "Contacts" into the screens' folder, its table named prospects: the
+// list it writes has no heading block, yet its screen shows its column under its header bar, as
+// the customer list does with or without its heading block.
+TEST_F(AssistantsEchantillon, AListWithoutHeadingBlockShowsItsColumns)
+{
+    const std::vector<std::string> ouvertes = [&] {
+        vttest::VeilleModale veille([&](QWidget* w) {
+            if (auto* d = qobject_cast<TFenChoixComposant*>(w)) {
+                ChoisitTexte(vttest::Enfant<QListWidget>(d, "lstComposants"), QStringLiteral("Contacts"));
+                Clique(vttest::Enfant<QPushButton>(d, "btnOK"));
+                return true;
+            }
+            if (auto* d = qobject_cast<TFenAssistantCreationDossierComposant*>(w)) {
+                auto* dossiers = vttest::Enfant<QListWidget>(d, "DirectoryLIST");
+                const auto ecrans = dossiers->findItems(QStringLiteral("ecrans"), Qt::MatchExactly);
+                EXPECT_FALSE(ecrans.isEmpty());
+                if (!ecrans.isEmpty())
+                    emit dossiers->itemActivated(ecrans.front());
+                Clique(vttest::Enfant<QPushButton>(d, "btnOK"));
+                return true;
+            }
+            if (auto* d = qobject_cast<TFenAssistantParamVariable*>(w)) {
+                auto* nom = vttest::Enfant<QLineEdit>(d, "edtParametre");
+                EXPECT_EQ(nom->text(), QStringLiteral("contacts"));
+                nom->setText(QStringLiteral("prospects"));
+                QTest::keyClick(nom, Qt::Key_Return);
+                return true;
+            }
+            if (auto* d = qobject_cast<TFenAssistantMessage*>(w)) {
+                Clique(vttest::Enfant<QPushButton>(d, "btnAnnuler"));
+                return true;
+            }
+            return false;
+        });
+        vttest::Commande(*fen, "IntegrationComposant")->trigger();
+        EXPECT_TRUE(veille.restees.empty()) << "dialog left open: " << veille.restees.front();
+        return veille.ouvertes;
+    }();
+    EXPECT_EQ(ouvertes, (std::vector<std::string>{"TFenChoixComposant", "TFenAssistantCreationDossierComposant",
+                                                  "TFenAssistantParamVariable", "TFenAssistantMessage"}));
+    const std::string prospects = Config("ecrans/prospects.qrb");
+    const std::string ecrit = vttest::ReadBytes(prospects);
+    EXPECT_EQ(ecrit.find("tpl_bloc_entete"), std::string::npos) << ecrit;
+    EXPECT_NE(ecrit.find("Id=PROSPECTS.NOM,"), std::string::npos) << ecrit;
+    ASSERT_EQ(plat::CheminNatif(fen->Controleur().CheminQRB()), plat::CheminNatif(prospects));
+    QApplication::processEvents();
+    EXPECT_EQ(ColonnesDessinees(), std::vector<std::string>{"PROSPECTS.NOM"});
+
+    // The customer list, with its heading block and without it.
+    const std::string clients = Config("ecrans/clients_liste.qrb");
+    std::string liste = vttest::ReadBytes(clients);
+    for (bool entete : {true, false}) {
+        SCOPED_TRACE(entete ? "with its heading block" : "without its heading block");
+        if (!entete) {
+            const size_t debut = liste.find("    [tpl_bloc_entete]");
+            const std::string fin = "[/tpl_bloc_entete]\r\n";
+            ASSERT_NE(debut, std::string::npos);
+            liste.erase(debut, liste.find(fin) + fin.size() - debut);
+            vttest::WriteBytes(clients, liste);
+        }
+        fen->OuvreQRB(clients, "ecrans\\clients_liste.qrb");
+        QApplication::processEvents();
+        EXPECT_EQ(ColonnesDessinees(), (std::vector<std::string>{"CLIENTS.NOM", "CLIENTS.VILLE"}));
+    }
 }
 
 } // namespace
