@@ -336,6 +336,69 @@ ReponseHttp ClientHttp::PostMultipart(const std::string& url, const std::vector<
     });
 }
 
+namespace {
+
+using namespace litteraux;
+
+// What an HTTP status means, as RaisonEchecHttp says it. %s: the meaning, then the code.
+constexpr std::string_view StatutHttp = "%s (HTTP %s)";
+struct NomStatutHttp {
+    long code;
+    std::string_view nom;
+};
+constexpr NomStatutHttp NomsStatutsHttp[] = {
+    {300, "Plusieurs pages possibles"},
+    {301, "Page déplacée définitivement"_ansi},
+    {302, "Page déplacée"_ansi},
+    {303, "Page à chercher ailleurs"_ansi},
+    {304, "Page non modifiée"_ansi},
+    {307, "Page déplacée temporairement"_ansi},
+    {308, "Page déplacée définitivement"_ansi},
+    {400, "Requête incorrecte"_ansi},
+    {401, "Authentification requise"},
+    {403, "Accès interdit"_ansi},
+    {404, "Page introuvable"},
+    {405, "Méthode non autorisée"_ansi},
+    {407, "Authentification requise par le proxy"},
+    {408, "Délai de la requête dépassé"_ansi},
+    {409, "Conflit"},
+    {410, "Page supprimée"_ansi},
+    {411, "Longueur de la requête requise"_ansi},
+    {413, "Requête trop volumineuse"_ansi},
+    {414, "Adresse trop longue"},
+    {415, "Type de contenu refusé"_ansi},
+    {429, "Trop de requêtes"_ansi},
+    {500, "Erreur interne du serveur"},
+    {501, "Fonction non prise en charge par le serveur"},
+    {502, "Mauvaise réponse de la passerelle"_ansi},
+    {503, "Service indisponible"},
+    {504, "Délai de la passerelle dépassé"_ansi},
+    {505, "Version HTTP non prise en charge"},
+    {507, "Espace insuffisant sur le serveur"},
+};
+// The statuses of no name above, by class (1xx to 5xx), and the others.
+constexpr std::string_view NomsClassesHttp[] = {
+    "Réponse provisoire"_ansi, "Réponse réussie"_ansi, "Redirection non suivie",
+    "Requête refusée par le serveur"_ansi, "Erreur du serveur",
+};
+constexpr std::string_view StatutHttpInconnu = "Réponse inconnue du serveur"_ansi;
+constexpr std::string_view AucuneReponseHttp = "Aucune réponse du serveur"_ansi;
+
+} // namespace
+
+std::string RaisonEchecHttp(const ReponseHttp& r)
+{
+    if (!r.erreur.empty())
+        return r.erreur;
+    if (r.code <= 0)
+        return std::string(AucuneReponseHttp);
+    std::string_view nom = r.code >= 100 && r.code < 600 ? NomsClassesHttp[r.code / 100 - 1] : StatutHttpInconnu;
+    for (const NomStatutHttp& s : NomsStatutsHttp)
+        if (s.code == r.code)
+            nom = s.nom;
+    return Complete(StatutHttp, {nom, std::to_string(r.code)});
+}
+
 std::string EncodeComposantUrl(const std::string& texte)
 {
     static const char hex[] = "0123456789ABCDEF";

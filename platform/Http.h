@@ -55,6 +55,10 @@ struct ReponseHttp {
     bool Reussie() const { return erreur.empty() && code >= 200 && code < 300; }
 };
 
+// Why a request had no success, as the user reads it: the client's error when no response came,
+// else what the server's status means, in French, and its code ("Page introuvable (HTTP 404)").
+std::string RaisonEchecHttp(const ReponseHttp& r);
+
 class ClientHttp {
 public:
     ClientHttp() = default;

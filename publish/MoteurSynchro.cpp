@@ -111,15 +111,6 @@ std::vector<std::string> FichiersSystemeFixes(const std::string& repertoireSyste
 
 namespace {
 
-std::string MessageRecu(const plat::ReponseHttp& r)
-{
-    if (!r.erreur.empty())
-        return r.erreur;
-    if (r.code == 404)
-        return "HTTP 404 Not Found";
-    return "HTTP " + std::to_string(r.code);
-}
-
 std::string DernierSegment(std::string_view texte, std::string_view separateurs)
 {
     while (!texte.empty() && separateurs.find(texte.back()) != std::string_view::npos)
@@ -216,7 +207,7 @@ void TMoteurSynchro::FinRequete(const TEnvoi& envoi, const plat::ReponseHttp& r)
         !vue_.PanneauUtilisateursOuvert())
         vue_.AmeneDevant();
     if (!r.Reussie()) {
-        Echec(envoi, MessageRecu(r), r.code == 404);
+        Echec(envoi, plat::RaisonEchecHttp(r), r.code == 404);
         return;
     }
     Reponse(envoi, r.corps);

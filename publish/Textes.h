@@ -15,7 +15,7 @@ inline constexpr std::string_view VerifierConnexion =
     "Vérifier votre connexion Internet ou vos paramètres de connexion"_ansi;
 // %s: the URL.
 inline constexpr std::string_view UrlExecutee = "Url exécutée : %s"_ansi;
-// %s: the error, or "HTTP <code>".
+// %s: why the request failed (plat::RaisonEchecHttp).
 inline constexpr std::string_view MessageRecu = "Message reçu : %s"_ansi;
 inline constexpr std::string_view ConnexionImpossible = "Connexion Internet impossible"_ansi;
 

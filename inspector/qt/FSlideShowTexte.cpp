@@ -7,7 +7,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -28,6 +27,7 @@
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/Validateurs.h"
 
 namespace tx = textes::slidetexte;
 
@@ -202,7 +202,7 @@ TFenSlideShowTexte::TFenSlideShowTexte(QWidget* proprietaire, TStrSlideTexte* sl
     edtDureeAnimation->setObjectName("edtDureeAnimation");
     for (QLineEdit* e : {edtDureeMessage, edtDureeAnimation}) {
         e->setAlignment(Qt::AlignRight);
-        e->setValidator(new QIntValidator(0, 999999, e));
+        e->setValidator(plat::ValidateurEntier(e, 0, 999999));
     }
     lstChamps = new QTreeWidget;
     lstChamps->setObjectName("lstChamps");

@@ -6,7 +6,6 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -22,6 +21,7 @@
 #include "models/qt/FPtesBoutonPalette.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/Validateurs.h"
 #include "platform/qt/TexteQt.h"
 #include "zones/ContenusZones.h"
 #include "zones/qt/ImagesDossierQt.h"
@@ -35,7 +35,7 @@ using plat::Q;
 QLineEdit* ChampEntier(int valeur)
 {
     auto* e = new QLineEdit(QString::number(valeur));
-    e->setValidator(new QIntValidator(0, 100000, e));
+    e->setValidator(plat::ValidateurEntier(e, 0, 100000));
     return e;
 }
 

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +18,7 @@
 #include "platform/qt/FenetreEcran.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TexteQt.h"
+#include "platform/qt/Validateurs.h"
 #include "zones/ContenusZones.h"
 #include "zones/NomsCouleursZone.h"
 #include "zones/SurfaceConception.h"
@@ -35,7 +35,7 @@ using plat::Q;
 QLineEdit* ChampDelai(int valeur)
 {
     auto* e = new QLineEdit(QString::number(valeur));
-    e->setValidator(new QIntValidator(0, 1000000000, e));
+    e->setValidator(plat::ValidateurEntier(e, 0, 1000000000));
     return e;
 }
 

@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
-#include <QIntValidator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -23,6 +22,7 @@
 #include "platform/Messages.h"
 #include "platform/qt/ImagesQt.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/Validateurs.h"
 #include "platform/qt/TexteQt.h"
 #include "base/ListeTabStrings.h"
 #include "qrb/StructQRB.h"
@@ -69,8 +69,8 @@ ChampsZone::ChampsZone(QFormLayout* f, const TEditionContenu& e, bool vertical, 
     edtId->setObjectName("edtId");
     edtPositionGauche->setObjectName("edtPositionGauche");
     edtPositionHaut->setObjectName("edtPositionHaut");
-    edtPositionGauche->setValidator(new QIntValidator(edtPositionGauche));
-    edtPositionHaut->setValidator(new QIntValidator(edtPositionHaut));
+    edtPositionGauche->setValidator(plat::ValidateurEntier(edtPositionGauche));
+    edtPositionHaut->setValidator(plat::ValidateurEntier(edtPositionHaut));
     cboAncrageHorizontal = new QComboBox;
     cboAncrageHorizontal->setObjectName("cboAncrageHorizontal");
     cboAncrageHorizontal->addItems({Q(tmo::Gauche), Q(tmo::Droite)});

@@ -1,11 +1,14 @@
 #include "platform/qt/QtPlatform.h"
 
 #include <QApplication>
+#include <QIntValidator>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <algorithm>
 
 #include "platform/CodePage.h"
+#include "platform/qt/Validateurs.h"
 
 namespace plat {
 
@@ -107,6 +110,15 @@ void ServicePompeQt::PosteAppel(std::function<void()> appel)
 {
     if (appel)
         QMetaObject::invokeMethod(qApp, std::move(appel), Qt::QueuedConnection);
+}
+
+QValidator* ValidateurEntier(QObject* parent, int min, int max)
+{
+    auto* v = new QIntValidator(min, max, parent);
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    v->setLocale(c);
+    return v;
 }
 
 } // namespace plat

@@ -19,17 +19,6 @@
 #include "publish/SynchroBddDirecte.h"
 #include "publish/Textes.h"
 
-namespace {
-
-std::string MessageRecu(const plat::ReponseHttp& r)
-{
-    if (!r.erreur.empty())
-        return r.erreur;
-    return "HTTP " + std::to_string(r.code);
-}
-
-} // namespace
-
 TFenSynchroBddDirecteLocale::TFenSynchroBddDirecteLocale(QWidget* proprietaire, bool& echec,
                                                          std::string jeuCaracteres)
     : TDialogueBase(proprietaire), OptionJeuCaracteres(std::move(jeuCaracteres)), EchecMiseAJour(&echec)
@@ -170,7 +159,7 @@ void TFenSynchroBddDirecteLocale::Echec(const std::string& url, const plat::Repo
     namespace t = textes::publish;
     AjouteJournal(std::string(t::VerifierConnexion));
     AjouteJournal(plat::Complete(t::UrlExecutee, {url}));
-    AjouteJournal(plat::Complete(t::MessageRecu, {MessageRecu(r)}));
+    AjouteJournal(plat::Complete(t::MessageRecu, {plat::RaisonEchecHttp(r)}));
     if (boite)
         plat::Messages().Erreur(t::ConnexionImpossible, t::VerifierConnexion);
     *EchecMiseAJour = true;

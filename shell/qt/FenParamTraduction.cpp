@@ -183,12 +183,8 @@ bool TFenParamTraduction::DemandeTraduction(const std::string& source, const std
         travail.Attends();
     }
 
-    std::string echec;
-    if (!reponse.erreur.empty())
-        echec = reponse.erreur;
-    else if (reponse.code < 200 || reponse.code >= 300)
-        echec = "HTTP " + std::to_string(reponse.code);
-    if (!echec.empty()) {
+    if (!reponse.Reussie()) {
+        const std::string echec = plat::RaisonEchecHttp(reponse);
         Erreur = true;
         EcritJournal({tx::JournalErreur, PourJournal(texte), echec});
         return false;

@@ -247,6 +247,42 @@ TEST(Http, FailuresReadInFrenchWithHostAndPort)
     }
 }
 
+// Why a request had no success: the client's error, else what the server's status means, in
+// French; every status has a text (by its class when it has no name of its own).
+TEST(Http, EveryStatusReadsInFrench)
+{
+    ServeurHttpTest serveur;
+    const struct {
+        int code;
+        const char* attendu;
+    } cas[] = {
+        {404, "Page introuvable (HTTP 404)"},
+        {403, "Accès interdit (HTTP 403)"},
+        {500, "Erreur interne du serveur (HTTP 500)"},
+        {503, "Service indisponible (HTTP 503)"},
+        {418, "Requête refusée par le serveur (HTTP 418)"},
+        {599, "Erreur du serveur (HTTP 599)"},
+        {300, "Plusieurs pages possibles (HTTP 300)"},
+        {399, "Redirection non suivie (HTTP 399)"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.code);
+        const std::string chemin = "/s" + std::to_string(c.code) + ".php";
+        serveur.Repond(chemin, Texte("<html>refus</html>", c.code));
+        const ReponseHttp r = ClientHttp().Get(serveur.Url(chemin));
+        EXPECT_FALSE(r.Reussie());
+        EXPECT_EQ(RaisonEchecHttp(r), plat::Ansi(c.attendu));
+    }
+    // Statuses no server sends through the client, and no response at all.
+    EXPECT_EQ(RaisonEchecHttp({150, {}, {}}), plat::Ansi("Réponse provisoire (HTTP 150)"));
+    EXPECT_EQ(RaisonEchecHttp({250, {}, {}}), plat::Ansi("Réponse réussie (HTTP 250)"));
+    EXPECT_EQ(RaisonEchecHttp({700, {}, {}}), plat::Ansi("Réponse inconnue du serveur (HTTP 700)"));
+    EXPECT_EQ(RaisonEchecHttp({0, {}, {}}), plat::Ansi("Aucune réponse du serveur"));
+    const std::string ferme = std::to_string(PortFerme());
+    const ReponseHttp refus = ClientHttp().Get("http://127.0.0.1:" + ferme + "/x.php");
+    EXPECT_EQ(RaisonEchecHttp(refus), refus.erreur);
+}
+
 TEST(Http, EncodeComposantUrlKeepsOnlyUnreservedBytes)
 {
     EXPECT_EQ(EncodeComposantUrl("AZaz09-._~"), "AZaz09-._~");

@@ -333,6 +333,23 @@ TEST(MoteurSynchro, AFailedRequestAtAnyStepEndsTheTransfer)
     }
 }
 
+// A status the server answered in place of a success reads in French in the journal.
+TEST(MoteurSynchro, AnHttpStatusIsJournaledInFrench)
+{
+    for (const auto& [code, texte] : {std::pair{404L, "Page introuvable (HTTP 404)"},
+                                      {500L, "Erreur interne du serveur (HTTP 500)"}}) {
+        SCOPED_TRACE(code);
+        Fixture f;
+        f.moteur.Executer();
+        f.Joue(R("SUCCES|"));
+        ASSERT_EQ(f.Scripts().back(), "sync_zip_dir.php");
+        f.transport.Repond({code, "Not Found", {}});
+        f.Traite();
+        EXPECT_TRUE(f.vue.Contient(plat::Complete(t::MessageRecu, {texte})));
+        EXPECT_FALSE(f.moteur.Occupe());
+    }
+}
+
 TEST(MoteurSynchro, FailureRepliesAndFailedCopiesEndTheStage)
 {
     struct Cas {
@@ -812,7 +829,7 @@ TEST(MoteurSynchro, CurlTransportRunsAChainAgainstARealServer)
     EXPECT_EQ(requetes[2].chemin, "/app/sources/interne/sync_bdd/jrs_sql.php");
     EXPECT_EQ(moteur.MessagesTraites(), (std::vector<M>{M::Transfert, M::ScriptSql}));
     // The redirect came back as a failure of that step, journaled without a box.
-    EXPECT_TRUE(vue.Contient(plat::Complete(t::MessageRecu, {"HTTP 302"})));
+    EXPECT_TRUE(vue.Contient(plat::Complete(t::MessageRecu, {"Page d\xE9plac\xE9" "e (HTTP 302)"})));
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_FALSE(moteur.Occupe());
 }

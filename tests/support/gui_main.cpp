@@ -1,7 +1,8 @@
 // main() of the GUI tests: a QApplication (offscreen under ctest) around GoogleTest, with the
-// application's event loop and fonts installed. Message boxes and file dialogs stay silent (they
-// cancel) unless a test installs its fake. A modal window nobody answers fails the test at its
-// deadline in place of hanging it, and none outlives its test.
+// application's event loop, fonts, and Qt's French texts and locale installed as the program
+// has them. Message boxes and file dialogs stay silent (they cancel) unless a test installs its
+// fake. A modal window nobody answers fails the test at its deadline in place of hanging it, and
+// none outlives its test.
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "platform/Services.h"
 #include "platform/qt/PolicesQt.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TraductionsQt.h"
 #include "tests/support/AttenteGui.h"
 
 namespace {
@@ -42,6 +44,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     plat::InstallePolicesQt();
+    plat::InstalleTraductionsQt();
     plat::ServicePompeQt pompe;
     plat::ServiceInstalle<plat::ServicePompe> installePompe(&pompe);
     ::testing::InitGoogleTest(&argc, argv);

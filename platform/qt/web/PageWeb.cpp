@@ -1,6 +1,8 @@
 #include "platform/qt/web/PageWeb.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QWebEngineView>
 
@@ -13,6 +15,8 @@ namespace plat {
 
 namespace {
 
+using namespace litteraux;
+
 // The engine's "leave this page?" question: a confirmation of this English text of its own (the
 // engine gives the page no say in the text).
 bool EstQuestionDepart(const QString& texte)
@@ -21,6 +25,78 @@ bool EstQuestionDepart(const QString& texte)
                         "QWebEnginePage",
                         "Are you sure you want to leave this page? Changes that you made may not be saved.");
 }
+
+// The engine's context-menu entries kept, with their French texts.
+struct EntreeMenuWeb {
+    QWebEnginePage::WebAction action;
+    std::string_view texte;
+};
+constexpr EntreeMenuWeb EntreesMenuWeb[] = {
+    {QWebEnginePage::Back, "Précédent"_ansi},
+    {QWebEnginePage::Forward, "Suivant"},
+    {QWebEnginePage::Reload, "Actualiser"},
+    {QWebEnginePage::Undo, "Annuler"},
+    {QWebEnginePage::Redo, "Rétablir"_ansi},
+    {QWebEnginePage::Cut, "Couper"},
+    {QWebEnginePage::Copy, "Copier"},
+    {QWebEnginePage::Paste, "Coller"},
+    {QWebEnginePage::PasteAndMatchStyle, "Coller sans la mise en forme"},
+    {QWebEnginePage::SelectAll, "Tout sélectionner"_ansi},
+    {QWebEnginePage::CopyLinkToClipboard, "Copier l'adresse du lien"},
+    {QWebEnginePage::CopyImageToClipboard, "Copier l'image"},
+    {QWebEnginePage::CopyImageUrlToClipboard, "Copier l'adresse de l'image"},
+    {QWebEnginePage::CopyMediaUrlToClipboard, "Copier l'adresse du média"_ansi},
+};
+
+// Leaves in the engine's menu only the entries of EntreesMenuWeb, in its order and in French; a
+// separator stays only between two of them.
+void GardeEntreesConnues(QMenu& menu, QWebEnginePage& page)
+{
+    QList<QAction*> gardees;   // nullptr: a separator
+    bool separe = false;
+    for (QAction* a : menu.actions()) {
+        if (a->isSeparator()) {
+            separe = !gardees.isEmpty();
+            continue;
+        }
+        for (const EntreeMenuWeb& e : EntreesMenuWeb)
+            if (page.action(e.action) == a) {
+                a->setText(VersQString(e.texte));
+                if (separe)
+                    gardees << nullptr;
+                separe = false;
+                gardees << a;
+                break;
+            }
+    }
+    // The page's actions are the page's: only the menu's own ones go.
+    menu.clear();
+    for (QAction* a : gardees) {
+        if (a)
+            menu.addAction(a);
+        else
+            menu.addSeparator();
+    }
+}
+
+class TVueWeb : public QWebEngineView {
+public:
+    using QWebEngineView::QWebEngineView;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        QMenu* menu = createStandardContextMenu();   // deletes itself once closed
+        if (!menu)
+            return;
+        GardeEntreesConnues(*menu, *page());
+        if (menu->isEmpty()) {
+            delete menu;
+            return;
+        }
+        menu->popup(e->globalPos());
+    }
+};
 
 } // namespace
 
@@ -64,7 +140,7 @@ bool TPageWeb::javaScriptPrompt(const QUrl&, const QString& texte, const QString
 
 QWebEngineView* NouvelleVueWeb(QWidget* parent)
 {
-    auto* vue = new QWebEngineView(parent);
+    auto* vue = new TVueWeb(parent);
     vue->setPage(new TPageWeb(vue));
     return vue;
 }

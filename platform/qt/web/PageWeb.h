@@ -27,7 +27,9 @@ private:
     QString TitreQuestions() const;
 };
 
-// A web view showing a TPageWeb, child of `parent`.
+// A web view showing a TPageWeb, child of `parent`. Its context menu keeps, of the engine's
+// entries, those that work in the program (navigation, editing, copies), in French; the others
+// (saving, the page's source, new windows, downloads, media controls) are left out.
 QWebEngineView* NouvelleVueWeb(QWidget* parent);
 
 } // namespace plat

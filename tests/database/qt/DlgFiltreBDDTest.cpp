@@ -3,14 +3,18 @@
 // deletions and the two timers, the refusal of unbalanced parentheses, group mode, and the
 // inspector rows and service that open it.
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <QToolButton>
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
@@ -130,6 +134,45 @@ TEST_F(FiltreBDD, RowsShowWhatWasRead)
     vttest::Enfant<QPushButton>(d, "btnOk")->click();
     EXPECT_EQ(filtre, "(CLIENT.NAISSANCE = '2023-07-14' OR CLIENT.NOM = {ZONE_A}) AND CLIENT.ACTIF = '' AND "
                       "CLIENT.SOLDE > '3'");
+}
+
+// A date criterion's calendar names its months and days in French; the date chosen in it is
+// written as before.
+TEST_F(FiltreBDD, DateCalendarReadsInFrench)
+{
+    std::string filtre = "CLIENT.NAISSANCE = '2026-12-17'";
+    TDlgFiltreBDD d(nullptr, &filtre, "client", nullptr, &zones);
+    d.show();
+    auto* date = Controle<QDateEdit>(d, "OpCritereConstanteDate", 0);
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->text(), "17/12/2026");
+    // The arrow at the box's right end opens the calendar.
+    QTest::mouseClick(date, Qt::LeftButton, Qt::NoModifier, QPoint(date->width() - 6, date->height() / 2));
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "the calendar pop-up";
+    auto* calendrier = popup->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendrier, nullptr);
+    auto* mois = calendrier->findChild<QToolButton*>("qt_calendar_monthbutton");
+    ASSERT_NE(mois, nullptr);
+    EXPECT_EQ(mois->text(), QString::fromUtf8("décembre"));
+    ASSERT_NE(mois->menu(), nullptr);
+    QStringList tousMois;
+    for (const QAction* a : mois->menu()->actions())
+        tousMois << a->text();
+    EXPECT_EQ(tousMois, QString::fromUtf8("janvier février mars avril mai juin juillet août septembre octobre "
+                                          "novembre décembre").split(' '));
+    const QAbstractItemModel* jours = calendrier->findChild<QTableView*>("qt_calendar_calendarview")->model();
+    QStringList entetes;
+    for (int c = jours->columnCount() - 7; c < jours->columnCount(); ++c)
+        entetes << jours->index(0, c).data().toString();
+    EXPECT_EQ(entetes, (QStringList{"lun.", "mar.", "mer.", "jeu.", "ven.", "sam.", "dim."}));
+    // The next day, chosen with the keyboard.
+    QTest::keyClick(calendrier->findChild<QTableView*>("qt_calendar_calendarview"), Qt::Key_Right);
+    QTest::keyClick(calendrier->findChild<QTableView*>("qt_calendar_calendarview"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(date->text(), "18/12/2026");
+    vttest::Enfant<QPushButton>(d, "btnOk")->click();
+    EXPECT_EQ(filtre, "CLIENT.NAISSANCE = '2026-12-18'");
 }
 
 TEST_F(FiltreBDD, RowsBuiltByTheUser)

@@ -28,6 +28,7 @@
 #include "qrb/StructQRB.h"
 #include "support/AttenteGui.h"
 #include "support/EnfantNomme.h"
+#include "support/MenuContextuel.h"
 #include "SupportDialoguesBDD.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
@@ -160,6 +161,19 @@ TEST_F(RequeteSQLQt, OkJoinsTheLinesAndNormalisesFieldNames)
     relu.show();
     vttest::Enfant<QPushButton>(relu, "btnOK")->click();
     EXPECT_EQ(garde, "a[CRLF]");
+}
+
+// The editor's own context menu reads in French (Qt's catalogue, as the program installs it).
+TEST_F(RequeteSQLQt, EditorContextMenuReadsInFrench)
+{
+    std::string texte = "SELECT 1";
+    TDlgRequeteSQL d(nullptr, &texte, false, nullptr, -1, false, false, false, false, false);
+    d.show();
+    auto* memo = vttest::Enfant<QsciScintilla>(d, "AdvMemo1");
+    memo->selectAll();
+    EXPECT_EQ(vttest::MenuContextuel(memo->viewport(), QPoint(10, 5), "the SQL memo"),
+              (QStringList{"Annuler", Q("Rétablir"_ansi), "", "Couper", "Copier", "Coller", "Supprimer", "",
+                           Q("Tout sélectionner"_ansi)}));
 }
 
 TEST_F(RequeteSQLQt, SubFormulaAndStringConstant)

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -264,6 +265,31 @@ TEST_F(Palette, TheStripIsLaidOutMovedAndEmptied)
     EXPECT_EQ(palette.HauteurBouton, 32);
     EXPECT_EQ(palette.LargeurBouton, 40);
     EXPECT_EQ(palette.IntervalleBoutons, 0);
+}
+
+// The number boxes take digits and a sign alone, whatever the locale's group separator: a
+// number typed with one is read whole.
+TEST_F(Palette, NumberBoxesTakeDigitsAndASignAlone)
+{
+    TFenAssistantPalette f(nullptr, e, palette);
+    const auto tape = [&f](const char* nom, const QString& texte) {
+        auto* boite = vttest::Enfant<QLineEdit>(&f, nom);
+        boite->clear();
+        for (const QChar c : texte) {
+            QKeyEvent appui(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(boite, &appui);
+        }
+        return boite->text();
+    };
+    EXPECT_EQ(tape("edtLargeurBouton", "1 200"), "1200");
+    EXPECT_EQ(tape("edtHauteurBouton", QString::fromUtf8("2\u202F000")), "2000");
+    EXPECT_EQ(tape("edtIntervalleBoutons", "1,5"), "15");
+    EXPECT_EQ(tape("edtPositionGauche", "-1 500"), "-1500");
+    f.accept();
+    EXPECT_EQ(palette.LargeurBouton, 1200);
+    EXPECT_EQ(palette.HauteurBouton, 2000);
+    EXPECT_EQ(palette.IntervalleBoutons, 15);
+    EXPECT_EQ(e.Gauche, -1500);
 }
 
 TEST_F(Palette, InsertionModeProposesTheButtonOfTheNewTask)

@@ -155,9 +155,10 @@ TEST_F(PHPExterne, TheNewActionCopiesTheChosenModelAndOpensTheSourceEditor)
     bool editeurVu = false;
     QuandModal<TFenChoixModelePhp>([&](TFenChoixModelePhp* c) {
         ASSERT_EQ(vttest::Enfant<QListWidget>(*c, "lstChoixTraitements")->count(), 2);
-        vttest::Enfant<QListWidget>(*c, "lstChoixTraitements")->setCurrentRow(0);   // "base" (before "Demo 10 - ...")
-        EXPECT_EQ(vttest::Enfant<QListWidget>(*c, "lstChoixTraitements")->currentItem()->text(), QStringLiteral("Demo 10 - saisie_rapide_enregistrement"));
+        // Sorted in French: "base" before "Demo 10 - ...".
         vttest::Enfant<QListWidget>(*c, "lstChoixTraitements")->setCurrentRow(1);
+        EXPECT_EQ(vttest::Enfant<QListWidget>(*c, "lstChoixTraitements")->currentItem()->text(), QStringLiteral("Demo 10 - saisie_rapide_enregistrement"));
+        vttest::Enfant<QListWidget>(*c, "lstChoixTraitements")->setCurrentRow(0);
         vttest::Enfant<QPushButton>(*c, "btnOK")->click();
         QuandModal<TFenNouveauDossier>([&](TFenNouveauDossier* n) {
             vttest::Enfant<QLineEdit>(n, "edtNomDossier")->setText(QStringLiteral("outil"));

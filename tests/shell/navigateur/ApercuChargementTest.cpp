@@ -28,6 +28,7 @@
 #include "support/FauxServiceMessages.h"
 #include "support/ServeurHttpTest.h"
 #include "support/EnfantNomme.h"
+#include "support/MenuContextuel.h"
 
 namespace {
 
@@ -170,6 +171,49 @@ TEST(FenApercuTheme, PageQuestionsGoThroughTheMessageService)
         EXPECT_EQ(messages.messages[0].titre, textes::generaux::TitreApercu);
         EXPECT_EQ(messages.messages[0].texte, "Publier la <b>page</b> ?");
     }
+}
+
+// The preview's context menu keeps, of the engine's entries, those that work, in French: on the
+// page, on a link, in a text box. Nothing saves the page or shows its source; "Actualiser" loads
+// the page again.
+TEST(FenApercuTheme, ContextMenuKeepsTheEntriesThatWorkInFrench)
+{
+    vttest::ServeurHttpTest serveur;
+    vttest::ReponseScriptee page = vttest::Reponse(
+        200, "<html><body style=\"margin:0\">"
+             "<a href=\"/autre\" style=\"position:absolute;left:0;top:0;width:200px;height:40px;display:block\">lien</a>"
+             "<textarea style=\"position:absolute;left:0;top:100px;width:200px;height:60px\">texte</textarea>"
+             "</body></html>");
+    page.typeContenu = "text/html";
+    serveur.Repond("/ligcmd.php", page);
+    QWidget proprietaire;
+    proprietaire.show();
+    auto* fenetre = new TFenApercuTheme(&proprietaire, shell::UrlApercu(serveur.Url(""), "dossiers/demo", "c.qrb", "J"));
+    auto* vue = vttest::Enfant<QWebEngineView>(*fenetre, "Navigateur");
+    int chargements = 0;
+    QObject::connect(vue, &QWebEngineView::loadFinished, [&chargements](bool ok) { chargements += ok; });
+    fenetre->show();
+    ASSERT_TRUE(vttest::Attends([&] { return chargements == 1; }, 60000)) << "the preview page loaded";
+    const auto clicDroit = [vue](QPoint point, const char* quoi, const QString& choix = {}) {
+        return vttest::LitMenu(
+            [vue, point] {
+                QWidget* rendu = vue->focusProxy() ? vue->focusProxy() : vue;
+                QTest::mouseClick(rendu, Qt::RightButton, Qt::NoModifier, point);
+            },
+            quoi, choix);
+    };
+    EXPECT_EQ(clicDroit({20, 120}, "the text box"),
+              (QStringList{"Annuler", QString::fromUtf8("Rétablir"), "", "Couper", "Copier", "Coller",
+                           "Coller sans la mise en forme", QString::fromUtf8("Tout sélectionner")}));
+    EXPECT_EQ(clicDroit({20, 20}, "the link"), (QStringList{QString::fromUtf8("Précédent"), "Suivant", "Actualiser", "",
+                                                           "Copier l'adresse du lien"}));
+    EXPECT_EQ(clicDroit({400, 300}, "the page", "Actualiser"),
+              (QStringList{QString::fromUtf8("Précédent"), "Suivant", "Actualiser"}));
+    EXPECT_TRUE(vttest::Attends([&] { return chargements == 2; }, 60000)) << "the page loaded again";
+    int pages = 0;
+    for (const auto& r : serveur.Requetes())
+        pages += r.chemin == "/ligcmd.php";
+    EXPECT_EQ(pages, 2);
 }
 
 } // namespace

@@ -429,7 +429,7 @@ TEST_F(Traduction, FailedRequestAmongGoodOnesOnlySkipsItsText)
     EXPECT_NE(ConfigConf().find("TEXTE|EN=en\\:Nom"), std::string::npos);
     const std::string journal = Journal();
     EXPECT_NE(journal.find("!!! ERREUR !!!\tAide\tERR quota\r\n"), std::string::npos) << journal;
-    EXPECT_NE(journal.find("!!! ERREUR !!!\tMenu fichier\tHTTP 500\r\n"), std::string::npos) << journal;
+    EXPECT_NE(journal.find("!!! ERREUR !!!\tMenu fichier\tErreur interne du serveur (HTTP 500)\r\n"), std::string::npos) << journal;
     EXPECT_NE(journal.find("Nom table : clients\tClients\ten:Clients\r\n"), std::string::npos);
 
     // The end question tells which files were already rewritten; kept, the structure is saved.

@@ -4,27 +4,34 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTreeView>
 
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/GestionnaireClasseCSS.h"
 #include "dossier/ParamGeneraux.h"
 #include "qrb/StructQRB.h"
+#include "support/AttenteGui.h"
 #include "support/EnfantNomme.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "platform/Fichiers.h"
 #include "platform/Services.h"
+#include "platform/qt/DialoguesFichiersQt.h"
 #include "tests/support/FauxDialoguesFichiers.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/support/TestSupport.h"
@@ -161,6 +168,14 @@ bool Appuie(TParamValeurInspecteur& ligne, std::string& cellule, std::function<v
     return AdvStringGridButtonClick(ligne, cellule, grille, nullptr);
 }
 
+// Makes `ligne` the inspector row of a button's background picture, naming `image`.
+void LigneImageFond(TParamValeurInspecteur& ligne, const char* image)
+{
+    ligne.AvecEditeur = true;
+    ligne.TypeEditeur = "ParametresImageFondBouton";
+    ligne.Image.ImageFixe = image;
+}
+
 TEST(EditeursBouton, BackgroundPicture)
 {
     vttest::FauxServiceMessages messages;
@@ -175,9 +190,7 @@ TEST(EditeursBouton, BackgroundPicture)
     ASSERT_TRUE(image.save(QString::fromStdString((dir / "system" / "images" / "ancien.png").string())));
     ASSERT_TRUE(image.save(QString::fromStdString((dir / "ailleurs.png").string())));
     TParamValeurInspecteur ligne;
-    ligne.AvecEditeur = true;
-    ligne.TypeEditeur = "ParametresImageFondBouton";
-    ligne.Image.ImageFixe = "ancien.png";
+    LigneImageFond(ligne, "ancien.png");
     std::string cellule = "ancien.png";
     using D = TFenParametresImageFondBouton;
 
@@ -219,6 +232,59 @@ TEST(EditeursBouton, BackgroundPicture)
     }));
     EXPECT_EQ(ligne.Image.ImageFixe, "");
     EXPECT_EQ(cellule, "Aucune");
+    DossierOuvert = nullptr;
+}
+
+// The picture's file dialog, Qt's own as the program shows it, lists the files with their sizes,
+// types and dates in French.
+TEST(EditeursBouton, PictureFileDialogListsInFrench)
+{
+    vttest::FauxServiceMessages messages;
+    plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
+    plat::ServiceDialoguesFichiersQt dialogues;
+    plat::ServiceInstalle<plat::ServiceDialoguesFichiers> installeDialogues{&dialogues};
+    vttest::TempDir dir;
+    TDossierOuvert dossier(dir.str(), dir.str(), "d");
+    DossierOuvert = &dossier;
+    const fs::path images = dir / "system" / "images";
+    fs::create_directories(images / "vignettes");
+    const QDateTime date(QDate(2026, 12, 17), QTime(10, 30));
+    for (const auto& [nom, taille] : {std::pair{"photo.png", 939}, {"grande.png", 1690}}) {
+        vttest::WriteBytes(images / nom, std::string(static_cast<size_t>(taille), 'x'));
+        QFile f(QString::fromStdString((images / nom).string()));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(date, QFileDevice::FileModificationTime));
+    }
+    TParamValeurInspecteur ligne;
+    LigneImageFond(ligne, "photo.png");
+    std::string cellule = "photo.png";
+    using D = TFenParametresImageFondBouton;
+
+    QStringList entetes;
+    std::map<QString, QStringList> lignes;   // name: size, type, date
+    EXPECT_FALSE(Appuie<D>(ligne, cellule, [&](D& d) {
+        vttest::QuandModal<QFileDialog>([&](QFileDialog* f) {
+            auto* vue = f->findChild<QTreeView*>("treeView");
+            ASSERT_NE(vue, nullptr);
+            const QAbstractItemModel* m = vue->model();
+            EXPECT_TRUE(vttest::Attends([&] { return m->rowCount(vue->rootIndex()) == 3; }))
+                << "the three names of the folder listed";
+            for (int c = 0; c < 4; ++c)
+                entetes << m->headerData(c, Qt::Horizontal).toString();
+            for (int r = 0; r < m->rowCount(vue->rootIndex()); ++r) {
+                const auto texte = [&](int c) { return m->index(r, c, vue->rootIndex()).data().toString(); };
+                lignes[texte(0)] = {texte(1), texte(2), texte(3)};
+            }
+            f->reject();
+        });
+        vttest::Enfant<QPushButton>(d, "btnImageAssociee")->click();
+        vttest::Enfant<QPushButton>(d, "btnAnnuler")->click();
+    }));
+    EXPECT_EQ(entetes, (QStringList{"Nom", "Taille", "Type", QString::fromUtf8("Dernière modification")}));
+    EXPECT_EQ(lignes["photo.png"], (QStringList{"939 octets", "image PNG", "17/12/2026 10:30"}));
+    EXPECT_EQ(lignes["grande.png"], (QStringList{"1,65 ko", "image PNG", "17/12/2026 10:30"}));
+    EXPECT_EQ(lignes["vignettes"].value(1), "Dossier");
+    EXPECT_EQ(ligne.Image.ImageFixe, "photo.png");
     DossierOuvert = nullptr;
 }
 
