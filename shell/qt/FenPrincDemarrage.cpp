@@ -124,8 +124,15 @@ void TFenPrinc::AfficheAstuceDemarrage()
     if (!numero || !FenMessageInfo)
         return;
     const shell::TAstuce& astuce = shell::Astuce(*numero);
-    FenMessageInfo->move(GaucheAstuce, HautAstuce);
+    // Over the left panel, whose filters and lists the tips are about, and within it: its lines
+    // wrap rather than cover the central panel's editor.
+    const QRect panneau(PanneauGauche->mapToGlobal(QPoint()), PanneauGauche->size());
+    const QPoint coin = frameGeometry().topLeft() + QPoint(GaucheAstuce, HautAstuce);
+    FenMessageInfo->move(coin);
+    FenMessageInfo->LimiteLargeur(PanneauGauche->isVisible() ? panneau.right() + 1 - GaucheAstuce - coin.x() : 0);
     FenMessageInfo->AfficheMessage(DureeAstuceMs, astuce.ligne1, astuce.ligne2, astuce.ligne3);
+    if (FenMessageInfo->geometry().bottom() > panneau.bottom())
+        FenMessageInfo->move(FenMessageInfo->x(), std::max(panneau.top(), panneau.bottom() + 1 - FenMessageInfo->height()));
 }
 
 void TFenPrinc::MasqueAstuce()
