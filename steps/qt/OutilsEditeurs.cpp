@@ -45,7 +45,8 @@ QLabel* Libelle(QWidget* parent, const char* nom, std::string_view texte)
 
 QCheckBox* Case(QWidget* parent, const char* nom, std::string_view texte)
 {
-    return Nomme(new QCheckBox(plat::VersQString(texte), parent), nom);
+    // Shown as it stands: an "&" of the text is no shortcut mark.
+    return Nomme(new QCheckBox(plat::VersQString(texte).replace(QLatin1Char('&'), QLatin1String("&&")), parent), nom);
 }
 
 QLineEdit* Edit(QWidget* parent, const char* nom)

@@ -24,6 +24,7 @@ class QWidget;
 namespace outils_editeurs {
 
 QLabel* Libelle(QWidget* parent, const char* nom, std::string_view texte);
+// A check box showing `texte` as it stands ("&" included).
 QCheckBox* Case(QWidget* parent, const char* nom, std::string_view texte);
 QLineEdit* Edit(QWidget* parent, const char* nom);
 // Digits only.
