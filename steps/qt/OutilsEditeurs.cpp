@@ -21,6 +21,7 @@
 #include "designer/AppelsTraitements.h"
 #include "base/ListeTabStrings.h"
 #include "formula/qt/FDlgFml.h"
+#include "platform/qt/ColonnesEntieres.h"
 #include "platform/qt/QtPlatform.h"
 #include "steps/qt/FAssistantAgenda.h"
 
@@ -128,6 +129,7 @@ QTreeWidget* VueListe(QWidget* parent, const char* nom, std::initializer_list<st
     v->setSelectionMode(QAbstractItemView::ExtendedSelection);
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    plat::ColonnesEntieres(v);
     return v;
 }
 
