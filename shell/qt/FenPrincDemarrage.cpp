@@ -129,7 +129,7 @@ void TFenPrinc::AfficheAstuceDemarrage()
     const QRect panneau(PanneauGauche->mapToGlobal(QPoint()), PanneauGauche->size());
     const QPoint coin = frameGeometry().topLeft() + QPoint(GaucheAstuce, HautAstuce);
     FenMessageInfo->move(coin);
-    FenMessageInfo->LimiteLargeur(PanneauGauche->isVisible() ? panneau.right() + 1 - GaucheAstuce - coin.x() : 0);
+    FenMessageInfo->LimiteLargeur(PanneauGauche->isVisible() ? panneau.right() + 1 - coin.x() : 0);
     FenMessageInfo->AfficheMessage(DureeAstuceMs, astuce.ligne1, astuce.ligne2, astuce.ligne3);
     if (FenMessageInfo->geometry().bottom() > panneau.bottom())
         FenMessageInfo->move(FenMessageInfo->x(), std::max(panneau.top(), panneau.bottom() + 1 - FenMessageInfo->height()));
