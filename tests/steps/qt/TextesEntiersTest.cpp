@@ -33,16 +33,6 @@ QString TexteAffiche(const QString& texte)
     return r;
 }
 
-// Replaces the first `avant` of the text by `apres`.
-std::string Remplace(std::string texte, const std::string& avant, const std::string& apres)
-{
-    const size_t p = texte.find(avant);
-    EXPECT_NE(p, std::string::npos) << avant;
-    if (p != std::string::npos)
-        texte.replace(p, avant.size(), apres);
-    return texte;
-}
-
 class TextesEntiers : public vttest::EditeursEtapes {
 protected:
     // Opens the fixture `nom` with its texts lengthened.
@@ -50,7 +40,7 @@ protected:
     {
         std::string qrb = Fixture(nom);
         for (const auto& [avant, apres] : longs)
-            qrb = Remplace(qrb, avant, apres);
+            qrb = vttest::RemplacePremier(qrb, avant, apres);
         vttest::WriteBytes(config / nom, qrb);
         Ouvre(nom);
     }
