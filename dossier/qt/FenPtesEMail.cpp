@@ -11,7 +11,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "dossier/MotsPasseComptes.h"
 #include "dossier/ParamEMail.h"
@@ -85,6 +87,38 @@ std::string StockeSiSaisi(const std::string& clair)
     return clair.empty() ? std::string() : EncadreMotPasseCompte(clair);
 }
 
+// A word-wrapped label as high as the tallest of the texts it shows in turn: a change of text
+// moves nothing below it.
+class LibelleAlterne : public QLabel {
+public:
+    LibelleAlterne(QStringList textes, QWidget* parent) : QLabel(parent), textes_(std::move(textes))
+    {
+        setWordWrap(true);
+        gabarit_.setWordWrap(true);
+    }
+    int heightForWidth(int largeur) const override
+    {
+        int hauteur = QLabel::heightForWidth(largeur);
+        gabarit_.setFont(font());
+        for (const QString& t : textes_) {
+            gabarit_.setText(t);
+            hauteur = std::max(hauteur, gabarit_.heightForWidth(largeur));
+        }
+        return hauteur;
+    }
+    QSize sizeHint() const override
+    {
+        QSize s = QLabel::sizeHint();
+        s.setHeight(std::max(s.height(), heightForWidth(s.width())));
+        return s;
+    }
+
+private:
+
+    QStringList textes_;
+    mutable QLabel gabarit_;   // measures the texts not shown
+};
+
 void Ligne(QGridLayout* g, int rang, QWidget* parent, std::string_view libelle, QWidget* champ)
 {
     g->addWidget(new QLabel(Q(libelle), parent), rang, 0);
@@ -102,9 +136,8 @@ TFenPtesEMail::TFenPtesEMail(QWidget* proprietaire, TParamEMail* email)
     Pages->addTab(ConstruitServeurs(), Q(tx::PageServeurs));
     Pages->addTab(ConstruitEmailing(), Q(tx::PageEmailing));
     Pages->addTab(ConstruitNotification(), Q(tx::PageNotification));
-    lblInfoServeur = new QLabel(this);
+    lblInfoServeur = new LibelleAlterne({Q(tx::InfoPersonnalise), Q(tx::InfoPhpIni)}, this);
     lblInfoServeur->setObjectName("lblInfoServeur");
-    lblInfoServeur->setWordWrap(true);
     btnOk = new QPushButton(QStringLiteral("Ok"), this);
     btnOk->setObjectName("btnOk");
     btnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);

@@ -15,6 +15,7 @@
 #include "inspector/qt/FObjetSaisie.h"
 #include "inspector/qt/OutilsEditeurs.h"
 #include "platform/Messages.h"
+#include "platform/qt/ColonnesEntieres.h"
 
 namespace tx = textes::saisierapide;
 using outils_editeurs::A;
@@ -74,6 +75,7 @@ TFenSaisieRapide::TFenSaisieRapide(QWidget* proprietaire, TListeObjetsSaisie* ob
     lstZones->setRootIsDecorated(false);
     lstZones->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstZones->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    plat::ColonnesEntieres(lstZones);
     for (size_t i = 0; i < objets_->size(); ++i) {
         new QTreeWidgetItem(lstZones);
         AfficheLigne(static_cast<int>(i));

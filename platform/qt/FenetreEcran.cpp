@@ -1,10 +1,15 @@
 #include "platform/qt/FenetreEcran.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace plat {
 
@@ -24,7 +29,55 @@ int Borne(int cote, int longueur, int debut, int etendue)
     return std::max(debut, std::min(cote, debut + etendue - longueur));
 }
 
+// Watches a window's native window for its exposure; owned by the widget, so that it goes with it.
+class GuetteurExposition : public QObject {
+public:
+    GuetteurExposition(QWidget* fenetre, std::function<void()> suite)
+        : QObject(fenetre), fenetre_(fenetre), suite_(std::move(suite))
+    {
+    }
+    // Once only; the watcher then goes.
+    void Lance()
+    {
+        if (lance_)
+            return;
+        lance_ = true;
+        // The continuation may run a modal loop or end the window: it runs from the stack.
+        const std::function<void()> suite = std::move(suite_);
+        const QPointer<QWidget> fenetre = fenetre_;
+        deleteLater();
+        if (fenetre && suite)
+            suite();
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (e->type() == QEvent::Expose && fenetre_ && fenetre_->windowHandle() == objet &&
+            fenetre_->windowHandle()->isExposed())
+            QTimer::singleShot(0, this, [this] { Lance(); });
+        return false;
+    }
+
+private:
+    QPointer<QWidget> fenetre_;
+    std::function<void()> suite_;
+    bool lance_ = false;
+};
+
 } // namespace
+
+void ApresExposition(QWidget* fenetre, std::function<void()> suite, int delaiMaxMs)
+{
+    auto* guetteur = new GuetteurExposition(fenetre, std::move(suite));
+    QWindow* natif = fenetre->windowHandle();
+    if (!natif || natif->isExposed()) {
+        QTimer::singleShot(0, guetteur, [guetteur] { guetteur->Lance(); });
+        return;
+    }
+    natif->installEventFilter(guetteur);
+    QTimer::singleShot(delaiMaxMs, guetteur, [guetteur] { guetteur->Lance(); });
+}
 
 void RameneDansEcran(QWidget* fenetre)
 {

@@ -1,5 +1,7 @@
 #pragma once
 // Windows kept inside the screen's available area (the screen without its task bars).
+#include <functional>
+
 class QWidget;
 
 namespace plat {
@@ -12,5 +14,11 @@ void RameneDansEcran(QWidget* fenetre);
 
 // Centres the top-level window `fenetre` on its owner's window (on its screen without owner).
 void CentreSurProprietaire(QWidget* fenetre);
+
+// Runs `suite` once, from the event loop, when the top-level window `fenetre` is exposed (the
+// window manager has framed and mapped it: its frame is known, and a change of its state reaches
+// the window manager), or after `delaiMaxMs` milliseconds at the latest; never once the window
+// is destroyed.
+void ApresExposition(QWidget* fenetre, std::function<void()> suite, int delaiMaxMs);
 
 } // namespace plat

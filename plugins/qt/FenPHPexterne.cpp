@@ -15,6 +15,7 @@
 #include "dossier/DossierOuvert.h"
 #include "inspector/qt/FSaisieRapide.h"
 #include "platform/Messages.h"
+#include "platform/qt/ColonnesEntieres.h"
 #include "platform/qt/QtPlatform.h"
 #include "plugins/FichiersPlugins.h"
 #include "plugins/Textes.h"
@@ -53,16 +54,16 @@ TFenPHPexterne::TFenPHPexterne(QWidget* proprietaire, const std::string* nomCle,
     lstZonesTransmises->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstZonesTransmises->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstZonesTransmises->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstZonesTransmises->header()->setStretchLastSection(false);
-    lstZonesTransmises->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The format at least 60 pixels wide, the name taking the room left.
     lstZonesTransmises->setColumnWidth(1, 60);
+    plat::ColonnesEntieres(lstZonesTransmises, 0);
     btnAjoutZonesManuellement = BoutonPlugin("btnAjoutZonesManuellement", tpl::AjoutManuel, tpl::AjoutManuelBulle);
     btnFormat = BoutonPlugin("btnFormat", tpl::ChangeFormat, tpl::ChangeFormatBulle);
 
     QVBoxLayout* c = Corps();
     c->addWidget(new QLabel(plat::VersQString(tpl::EntetePHPExterne)));
     auto* fichier = new QHBoxLayout;
-    fichier->addWidget(new QLabel(plat::VersQString(tpl::FichierPHP)));
+    fichier->addWidget(Libelle("lblFichierPHP", tpl::FichierPHP, edtFichierPHP));
     fichier->addWidget(edtFichierPHP, 1);
     fichier->addWidget(btnAccesSources);
     c->addLayout(fichier);
@@ -73,8 +74,8 @@ TFenPHPexterne::TFenPHPexterne(QWidget* proprietaire, const std::string* nomCle,
     c->addLayout(actions);
     c->addWidget(new QLabel(plat::VersQString(tpl::ListeZonesATransmettre)));
     auto* g = new QGridLayout;
-    g->addWidget(new QLabel(plat::VersQString(tpl::ZonesDisponibles)), 0, 0);
-    g->addWidget(new QLabel(plat::VersQString(tpl::ZonesTransmises)), 0, 2);
+    g->addWidget(Libelle("lblZonesDisponibles", tpl::ZonesDisponibles, lstZonesDisponibles), 0, 0);
+    g->addWidget(Libelle("lblZonesTransmises", tpl::ZonesTransmises, lstZonesTransmises), 0, 2);
     g->addWidget(lstZonesDisponibles, 1, 0);
     auto* fleches = new QVBoxLayout;
     fleches->addStretch(1);
@@ -137,18 +138,27 @@ void TFenPHPexterne::PrepareSansLien(const TAppelPHPExterne& appel)
     edtFichierPHP->setText(plat::VersQString(appel.Fichier));
     for (QWidget* w : std::initializer_list<QWidget*>{edtNomCle, btnSupprimerLien, btnAjoutZonesManuellement, btnFormat})
         w->hide();
+    if (appel.ModeCTI) {
+        for (const char* macro : {"NO-TELEPHONE-APPELANT", "IDENTIFIANT-FICHE", "TABLE", "TRAITEMENT-QRB"})
+            AjouteZoneTransmise(macro, "Appel CTI");
+        for (const auto& o : appel.Objets)
+            if (o)
+                AjouteZoneTransmise(o->NomZone, "BDD");
+        for (QWidget* w : std::initializer_list<QWidget*>{lstZonesDisponibles, btnAjouter, btnSupprimer})
+            w->hide();
+    }
+    // A label goes with the control it names.
     for (QLabel* l : findChildren<QLabel*>())
-        if (l->buddy() == edtNomCle)
+        if (l->buddy() && l->buddy()->isHidden())
             l->hide();
-    if (!appel.ModeCTI)
-        return;
-    for (const char* macro : {"NO-TELEPHONE-APPELANT", "IDENTIFIANT-FICHE", "TABLE", "TRAITEMENT-QRB"})
-        AjouteZoneTransmise(macro, "Appel CTI");
-    for (const auto& o : appel.Objets)
-        if (o)
-            AjouteZoneTransmise(o->NomZone, "BDD");
-    for (QWidget* w : std::initializer_list<QWidget*>{lstZonesDisponibles, btnAjouter, btnSupprimer})
-        w->hide();
+}
+
+QLabel* TFenPHPexterne::Libelle(const char* nom, std::string_view texte, QWidget* controle)
+{
+    auto* l = new QLabel(plat::VersQString(texte));
+    l->setObjectName(QLatin1String(nom));
+    l->setBuddy(controle);
+    return l;
 }
 
 std::string TFenPHPexterne::FichierPHP() const

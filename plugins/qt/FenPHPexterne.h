@@ -3,12 +3,14 @@
 // its plug-in file and the transmitted zones with the form of their values. In quick-entry mode
 // (SansLien) no task is read or written: the dialog hands back the transmitted zones.
 #include <string>
+#include <string_view>
 
 #include "inspector/ObjetSaisie.h"
 #include "platform/qt/DialogueBase.h"
 #include "plugins/qt/ActionsPlugin.h"
 #include "tasks/qt/FenLienBase.h"
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -64,6 +66,8 @@ protected:
 
 private:
     TActionsPlugin Actions() const;
+    // A label named `nom` that names `controle` (its buddy).
+    static QLabel* Libelle(const char* nom, std::string_view texte, QWidget* controle);
     std::string repDossier_;
 
     // The controls, each named after its field.

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Messages.h"
+#include "platform/qt/ColonnesEntieres.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/TextesPanneaux.h"
 
@@ -23,6 +24,7 @@ TEditeurListe::TEditeurListe(QWidget* parent, const QStringList& colonnes, bool 
     lst->setSelectionMode(selectionMultiple ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     lst->setSelectionBehavior(QAbstractItemView::SelectRows);
     lst->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    plat::ColonnesEntieres(lst);
 
     auto bouton = [this](std::string_view texte) { return new QPushButton(plat::VersQString(texte), this); };
     btnAjouter = bouton(tx::Ajouter);

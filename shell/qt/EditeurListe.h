@@ -16,8 +16,8 @@ class QTreeWidget;
 class TEditeurListe : public QWidget {
     Q_OBJECT
 public:
-    // `colonnes`: captions of the list's columns. Without `modification` the "Modifier" button
-    // stays hidden and a double click does nothing.
+    // `colonnes`: captions of the list's columns, each as wide as its texts. Without
+    // `modification` the "Modifier" button stays hidden and a double click does nothing.
     TEditeurListe(QWidget* parent, const QStringList& colonnes, bool modification, bool selectionMultiple);
 
     // Text of the deletion question, asked when a row is selected.

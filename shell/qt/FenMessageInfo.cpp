@@ -25,10 +25,17 @@ constexpr int RetraitFermer = 26;
 constexpr int Gauche = 8;
 constexpr int LargeurInitiale = 300;
 constexpr int Hauteur = 112;
+// The first line's top, a line's least height, the check box's distance below the lines and the
+// window's margin below the check box.
+constexpr int HautLignes = 30;
+constexpr int HauteurLigne = 18;
+constexpr int EcartCase = 4;
+constexpr int MargeBas = 2;
 
 QLabel* Etiquette(QWidget* parent, int haut)
 {
     auto* etiquette = new QLabel(parent);
+    etiquette->setTextFormat(Qt::PlainText);
     etiquette->move(Gauche, haut);
     return etiquette;
 }
@@ -93,10 +100,12 @@ void TFenMessageInfo::AfficheMessage(int dureeMs, std::string_view ligne1, std::
         if (ligne.empty())
             continue;
         etiquette->setText(plat::VersQString(ligne));
-        etiquette->adjustSize();
-        largeur = std::max(largeur, etiquette->width());
+        etiquette->setWordWrap(false);
+        largeur = std::max(largeur, etiquette->sizeHint().width());
     }
-    resize(largeur + MargeLargeur, Hauteur);
+    if (largeurMax_ > 0)
+        largeur = std::min(largeur, std::max(largeurMax_ - MargeLargeur, lblTitre->width() + RetraitFermer));
+    PlaceLignes(largeur);
     Fermer->move(width() - RetraitFermer, Fermer->y());
     DureeAffichage->start(dureeMs);
     show();
@@ -107,6 +116,23 @@ void TFenMessageInfo::AfficheMessage(int dureeMs, std::string_view ligne1, std::
         if (QWidget* molette = fenPrinc.DonnePourMouseWheel())
             molette->setFocus();
     }
+}
+
+void TFenMessageInfo::PlaceLignes(int largeur)
+{
+    int haut = std::max(HautLignes, lblTitre->y() + lblTitre->height());
+    for (QLabel* etiquette : {lblMsg1, lblMsg2, lblMsg3}) {
+        etiquette->setWordWrap(false);
+        const QSize naturelle = etiquette->sizeHint();
+        // Beyond the width limit the line wraps; without a limit it keeps its length.
+        const bool plie = largeurMax_ > 0 && naturelle.width() > largeur;
+        etiquette->setWordWrap(plie);
+        const int hauteur = plie ? etiquette->heightForWidth(largeur) : naturelle.height();
+        etiquette->setGeometry(Gauche, haut, plie ? largeur : naturelle.width(), hauteur);
+        haut += std::max(HauteurLigne, hauteur);
+    }
+    cacNePlusAfficher->move(Gauche, haut + EcartCase);
+    resize(largeur + MargeLargeur, std::max(Hauteur, cacNePlusAfficher->geometry().bottom() + 1 + MargeBas));
 }
 
 void TFenMessageInfo::Masque()

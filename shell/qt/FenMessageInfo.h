@@ -22,9 +22,13 @@ public:
 
     // Shows the given lines (8-bit; an empty line is absent and its label keeps its earlier
     // text) for `dureeMs` milliseconds. The window is as wide as the widest given line plus
-    // 15 pixels.
+    // 15 pixels, or as the width limit when that is less (longer lines then wrap); the lines lie
+    // one under the other, each as high as its text.
     void AfficheMessage(int dureeMs, std::string_view ligne1 = {}, std::string_view ligne2 = {},
                         std::string_view ligne3 = {});
+    // The width limit of the next messages, in pixels (0: none); never less than the heading and
+    // the close picture need.
+    void LimiteLargeur(int largeur) { largeurMax_ = largeur; }
     // Hides a visible window and stops its timer; nothing when hidden.
     void Masque();
     // Timer tick: hides the window.
@@ -33,7 +37,12 @@ public:
 private:
     void cacNePlusAfficherClick();
 
+    // Lays the lines out one under the other, wrapped at `largeur` pixels under a width limit,
+    // then the check box below them; the window holds them.
+    void PlaceLignes(int largeur);
+
     std::string fichierParametres_;
+    int largeurMax_ = 0;
 
     // The controls, each named after its field.
     QLabel* lblTitre = nullptr;

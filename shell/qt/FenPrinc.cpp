@@ -77,6 +77,9 @@ TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire)
     setWindowTitle(plat::VersQString(controleur_.Titre()));
     resize(1292, 630);
     setMinimumSize(1200, 500);
+    // Where no window manager maximises it (or once the user restores it), the window keeps its
+    // own size: never more than the screen, nor its least size.
+    BorneAEcran();
 
     auto* centre = new QWidget(this);
     auto* disposition = new QVBoxLayout(centre);

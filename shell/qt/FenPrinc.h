@@ -239,6 +239,9 @@ private:
     // settings, dossier, most recent QRB, file tree, tip. Emits DemarrageTermine unless the
     // program ended.
     void FormShow();
+    // The window's least and own size within the available area of its screen, frame included
+    // once the window is framed.
+    void BorneAEcran();
     // MSG_REAFFICHAGE: ReconstruitStructure; other numbers are ignored.
     void Dispatch(int message);
     // Lays the open document out again from its top level; nothing without one.

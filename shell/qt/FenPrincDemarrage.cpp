@@ -24,6 +24,7 @@
 #include "platform/Messages.h"
 #include "platform/Pompe.h"
 #include "platform/Services.h"
+#include "platform/qt/FenetreEcran.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
 #include "shell/ArbreFichiersQRB.h"
@@ -47,6 +48,8 @@ namespace tx = textes::shell;
 constexpr int DureeAstuceMs = 10000;
 constexpr int GaucheAstuce = 20;
 constexpr int HautAstuce = 400;
+// The start-up sequence waits no longer than this for the window to be on screen.
+constexpr int DelaiExpositionMs = 2000;
 
 std::string FichierParametres()
 {
@@ -63,16 +66,28 @@ void TFenPrinc::showEvent(QShowEvent* e)
     if (demarre_ || !DemarrageAuPremierAffichage)
         return;
     demarre_ = true;
-    // From the event loop: every form of the program exists by then.
-    QPointer<TFenPrinc> moi(this);
-    QTimer::singleShot(0, this, [moi] {
-        if (moi)
-            moi->FormShow();
-    });
+    // From the event loop, once the window is on screen: every form of the program exists by
+    // then, the window's frame is known, and its maximising reaches the window manager (asked
+    // before the window manager has framed the window, it may be lost).
+    plat::ApresExposition(this, [this] { FormShow(); }, DelaiExpositionMs);
+}
+
+void TFenPrinc::BorneAEcran()
+{
+    const QScreen* ecran = screen();
+    if (!ecran)
+        return;
+    // The frame's margins are known once the window is framed (none before).
+    const QSize zone = ecran->availableGeometry().size() - (frameGeometry().size() - size());
+    setMinimumSize(minimumSize().boundedTo(zone));
+    resize(size().boundedTo(zone));
 }
 
 void TFenPrinc::FormShow()
 {
+    // Inside the screen, behind the password prompt too.
+    BorneAEcran();
+    plat::RameneDansEcran(this);
     std::string motPasse;
     if (!LitFichierMotPasse(motPasse)) {
         plat::Messages().Information("", tx::MsgFichierMotPasseIncorrect);
@@ -86,13 +101,6 @@ void TFenPrinc::FormShow()
             Termine();
             return;
         }
-    }
-    // Where no window manager maximises it (or once the user restores it), the window keeps its
-    // own size: never more than the screen, nor its least size.
-    if (const QScreen* ecran = screen()) {
-        const QSize zone = ecran->availableGeometry().size();
-        setMinimumSize(minimumSize().boundedTo(zone));
-        resize(size().boundedTo(zone));
     }
     showMaximized();
     const std::string fichier = FichierParametres();
@@ -116,8 +124,15 @@ void TFenPrinc::AfficheAstuceDemarrage()
     if (!numero || !FenMessageInfo)
         return;
     const shell::TAstuce& astuce = shell::Astuce(*numero);
-    FenMessageInfo->move(GaucheAstuce, HautAstuce);
+    // Over the left panel, whose filters and lists the tips are about, and within it: its lines
+    // wrap rather than cover the central panel's editor.
+    const QRect panneau(PanneauGauche->mapToGlobal(QPoint()), PanneauGauche->size());
+    const QPoint coin = frameGeometry().topLeft() + QPoint(GaucheAstuce, HautAstuce);
+    FenMessageInfo->move(coin);
+    FenMessageInfo->LimiteLargeur(PanneauGauche->isVisible() ? panneau.right() + 1 - coin.x() : 0);
     FenMessageInfo->AfficheMessage(DureeAstuceMs, astuce.ligne1, astuce.ligne2, astuce.ligne3);
+    if (FenMessageInfo->geometry().bottom() > panneau.bottom())
+        FenMessageInfo->move(FenMessageInfo->x(), std::max(panneau.top(), panneau.bottom() + 1 - FenMessageInfo->height()));
 }
 
 void TFenPrinc::MasqueAstuce()

@@ -21,6 +21,7 @@
 #include "designer/AppelsTraitements.h"
 #include "base/ListeTabStrings.h"
 #include "formula/qt/FDlgFml.h"
+#include "platform/qt/ColonnesEntieres.h"
 #include "platform/qt/QtPlatform.h"
 #include "steps/qt/FAssistantAgenda.h"
 
@@ -45,7 +46,8 @@ QLabel* Libelle(QWidget* parent, const char* nom, std::string_view texte)
 
 QCheckBox* Case(QWidget* parent, const char* nom, std::string_view texte)
 {
-    return Nomme(new QCheckBox(plat::VersQString(texte), parent), nom);
+    // Shown as it stands: an "&" of the text is no shortcut mark.
+    return Nomme(new QCheckBox(plat::VersQString(texte).replace(QLatin1Char('&'), QLatin1String("&&")), parent), nom);
 }
 
 QLineEdit* Edit(QWidget* parent, const char* nom)
@@ -127,6 +129,7 @@ QTreeWidget* VueListe(QWidget* parent, const char* nom, std::initializer_list<st
     v->setSelectionMode(QAbstractItemView::ExtendedSelection);
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    plat::ColonnesEntieres(v);
     return v;
 }
 

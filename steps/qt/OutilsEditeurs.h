@@ -24,6 +24,7 @@ class QWidget;
 namespace outils_editeurs {
 
 QLabel* Libelle(QWidget* parent, const char* nom, std::string_view texte);
+// A check box showing `texte` as it stands ("&" included).
 QCheckBox* Case(QWidget* parent, const char* nom, std::string_view texte);
 QLineEdit* Edit(QWidget* parent, const char* nom);
 // Digits only.
@@ -39,7 +40,8 @@ QToolButton* Outil(QWidget* parent, const char* nom, std::string_view bulle);
 // A group of radio buttons, ids 0, 1, … in the order of the items.
 QGroupBox* Groupe(QWidget* parent, const char* nom, std::string_view titre, std::initializer_list<std::string_view> items,
                   QButtonGroup*& boutons);
-// Read-only report list view, whole rows selected, several rows selectable.
+// Read-only report list view, whole rows selected, several rows selectable, its columns as wide
+// as their texts.
 QTreeWidget* VueListe(QWidget* parent, const char* nom, std::initializer_list<std::string_view> colonnes);
 QTreeWidgetItem* AjouteLigne(QTreeWidget* vue, std::initializer_list<std::string> cellules);
 // The seven tool buttons under a record list (add, modify, delete, top, up, down, bottom), named

@@ -6,6 +6,7 @@
 #include "base/ListeTabStrings.h"
 #include "formula/OrdreFormules.h"
 #include "qrb/StructQRB.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -16,15 +17,6 @@ struct Document {
     TtplBlocQRB* Traitement(int n) { return d.TrouveBloc("tpl_traitement", n); }
     TtplBlocQRB* Contexte() { return Traitement(0)->ChercheBloc("tpl_contexte", true); }
 };
-
-std::string Remplace(std::string texte, const std::string& avant, const std::string& apres)
-{
-    const size_t p = texte.find(avant);
-    EXPECT_NE(p, std::string::npos) << avant;
-    if (p != std::string::npos)
-        texte.replace(p, avant.size(), apres);
-    return texte;
-}
 
 std::vector<TEntreeFormule> Lignes(std::initializer_list<std::pair<const char*, const char*>> l)
 {
@@ -133,7 +125,7 @@ TEST(OrdreFormules, StockageGardeLesEntreesNonListees)
         c.modifie(liste);
         EXPECT_TRUE(liste.Stocke());
         EXPECT_FALSE(liste.EstModifiee());
-        EXPECT_EQ(ContenuDocument(doc.d), Remplace(QrbFormules, EntreesToujours, c.entrees));
+        EXPECT_EQ(ContenuDocument(doc.d), vttest::RemplacePremier(QrbFormules, EntreesToujours, c.entrees));
     }
 }
 
@@ -146,7 +138,7 @@ TEST(OrdreFormules, BlocManquantCreeEnTeteDuContexte)
     EXPECT_TRUE(liste.EstModifiee());
     EXPECT_TRUE(liste.Stocke());
     EXPECT_EQ(ContenuDocument(doc.d),
-              Remplace(QrbFormules, "    [tpl_contexte]\r\n        [tpl_formule_toujours]\r\n",
+              vttest::RemplacePremier(QrbFormules, "    [tpl_contexte]\r\n        [tpl_formule_toujours]\r\n",
                        "    [tpl_contexte]\r\n        [tpl_formule_creation]\r\n"
                        "            [tpl_fml]{Z1}=#DateCourante[][/tpl_fml]\r\n"
                        "        [/tpl_formule_creation]\r\n        [tpl_formule_toujours]\r\n"));
@@ -172,7 +164,7 @@ TEST(OrdreFormules, ChangementDeTypeApresModification)
         EXPECT_FALSE(liste.EstModifiee());
         EXPECT_EQ(liste.Entrees(), Lignes({{"A", "'&'"}}));
         const std::string attendu =
-            oui ? Remplace(QrbFormules, EntreesToujours,
+            oui ? vttest::RemplacePremier(QrbFormules, EntreesToujours,
                            "            [tpl_fml]{B}={A} + 1[/tpl_fml]\r\n"
                            "            [tpl_fml]#ForcerRecalcul[FICHE;{A};{B}][/tpl_fml]\r\n"
                            "            [tpl_fml]{c}='x'[/tpl_fml]\r\n"

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
@@ -72,6 +74,15 @@ LimiteTailleFichiers::~LimiteTailleFichiers()
 {
     ::setrlimit(RLIMIT_FSIZE, &ancienne_);
     std::signal(SIGXFSZ, ancienSignal_);
+}
+
+std::string RemplacePremier(std::string texte, const std::string& avant, const std::string& apres)
+{
+    const size_t p = texte.find(avant);
+    EXPECT_NE(p, std::string::npos) << avant;
+    if (p != std::string::npos)
+        texte.replace(p, avant.size(), apres);
+    return texte;
 }
 
 } // namespace vttest

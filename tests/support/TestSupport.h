@@ -32,6 +32,8 @@ std::string ReadBytes(const std::filesystem::path& p);
 void WriteBytes(const std::filesystem::path& p, const std::string& bytes);
 // The names of a folder's entries, sorted.
 std::vector<std::string> NomsDossier(const std::filesystem::path& dossier);
+// The text with its first `avant` replaced by `apres`; a test failure when there is none.
+std::string RemplacePremier(std::string texte, const std::string& avant, const std::string& apres);
 
 // While it lives, writes beyond the given size fail (EFBIG), as on a full disk.
 class LimiteTailleFichiers {

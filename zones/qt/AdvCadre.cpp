@@ -444,7 +444,8 @@ TBoutonAccesQt::TBoutonAccesQt(QWidget* parent, TSurfaceConception* surface, TAd
     f.setBold(true);
     Bouton->setFont(f);
     Bouton->setFocusPolicy(Qt::NoFocus);
-    Bouton->setGeometry(0, 0, 100, 20);
+    Bouton->move(0, 0);
+    Dimensionne(100, 20);
     // The button is a child of the surface: the surface outlives every click.
     QObject::connect(Bouton, &QPushButton::clicked, Bouton, [surface] { surface->BtnClickObjetCadre(); });
     Bouton->hide();
@@ -472,8 +473,9 @@ void TBoutonAccesQt::Suit()
 
 void TBoutonAccesQt::Dimensionne(int largeur, int hauteur)
 {
+    // Never narrower than its caption, which would show cut at both ends.
     if (Bouton)
-        Bouton->resize(largeur, hauteur);
+        Bouton->resize(std::max(largeur, Bouton->sizeHint().width()), hauteur);
 }
 
 void TBoutonAccesQt::FixeVisible(bool visible)

@@ -121,6 +121,7 @@ public:
     explicit TBoutonAccesQt(QWidget* parent, TSurfaceConception* surface, TAdvCadre* cadre = nullptr);
     ~TBoutonAccesQt() override;
     void Place(int gauche, int haut) override;
+    // The size asked, widened to the caption's when that is wider.
     void Dimensionne(int largeur, int hauteur) override;
     void FixeVisible(bool visible) override;
     bool EstVisible() const override;

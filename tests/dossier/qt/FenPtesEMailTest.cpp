@@ -60,6 +60,30 @@ TEST_F(ProprietesEMail, EmptySettingsOpenOnPhpIniAndStoreNoSmtpPart)
     EXPECT_EQ(DecadreMotPasseCompte(email.PasswordUndelivered), "");
 }
 
+// The server type's explanation above the pages changes with the type; the pages stay where
+// they are, and the explanation reads whole. The dialog is made narrow enough for the longer
+// explanation to take more lines than the shorter one.
+TEST_F(ProprietesEMail, ChangingTheServerTypeMovesNothing)
+{
+    TParamEMail email;
+    TFenPtesEMail d(nullptr, &email);
+    d.show();
+    auto* info = vttest::Enfant<QLabel>(&d, "lblInfoServeur");
+    const int longue = info->fontMetrics().horizontalAdvance(plat::VersQString(tx::InfoPersonnalise));
+    d.resize(std::max(d.minimumSizeHint().width(), longue * 2 / 3), d.height());
+    QApplication::processEvents();
+    auto* pages = vttest::Enfant<QTabWidget>(&d, "Pages");
+    const QRect place = pages->geometry();
+    for (const char* choix : {"rbServeurPersonnalise", "rbServeurPhpIni", "rbServeurPersonnalise"}) {
+        SCOPED_TRACE(choix);
+        vttest::Enfant<QRadioButton>(&d, choix)->click();
+        QApplication::processEvents();
+        EXPECT_EQ(pages->geometry(), place);
+        EXPECT_GE(info->height(), info->heightForWidth(info->width()));
+        EXPECT_LE(info->geometry().bottom(), place.top());
+    }
+}
+
 TEST_F(ProprietesEMail, StoredEncryptionSelectsItsItemIgnoringCase)
 {
     const std::pair<const char*, int> cas[] = {{"", 0}, {"ssl", 1}, {"TLS", 2}, {"tls", 2}, {"starttls", -1}};

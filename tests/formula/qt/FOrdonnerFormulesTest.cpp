@@ -18,6 +18,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
 #include "support/EnfantNomme.h"
+#include "support/TestSupport.h"
 
 using namespace plat::litteraux;
 
@@ -51,15 +52,6 @@ void Selectionne(TFenOrdonnerFormules& dlg, int ligne)
     QTreeWidgetItem* item = vttest::Enfant<QTreeWidget>(dlg, "lstListeFormules")->topLevelItem(ligne);
     ASSERT_NE(item, nullptr);
     vttest::Enfant<QTreeWidget>(dlg, "lstListeFormules")->setCurrentItem(item);
-}
-
-std::string Remplace(std::string texte, const std::string& avant, const std::string& apres)
-{
-    const size_t p = texte.find(avant);
-    EXPECT_NE(p, std::string::npos) << avant;
-    if (p != std::string::npos)
-        texte.replace(p, avant.size(), apres);
-    return texte;
 }
 
 using L = std::vector<std::pair<std::string, std::string>>;
@@ -113,7 +105,7 @@ TEST(FenOrdonnerFormules, DeplacementsPuisOk)
     EXPECT_EQ(ContenuDocument(o.d), QrbFormules);
     vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
     EXPECT_EQ(o.marques.marques, std::vector<bool>{true});
-    EXPECT_EQ(ContenuDocument(o.d), Remplace(QrbFormules,
+    EXPECT_EQ(ContenuDocument(o.d), vttest::RemplacePremier(QrbFormules,
                                              "            [tpl_fml]{A}=1[/tpl_fml]\r\n"
                                              "            [tpl_fml]#ForcerRecalcul[FICHE;{A};{B}][/tpl_fml]\r\n"
                                              "            [tpl_fml]{B}={A} + 1[/tpl_fml]\r\n"
@@ -168,7 +160,7 @@ TEST(FenOrdonnerFormules, AjoutDansUnBlocManquant)
     EXPECT_EQ(Lignes(vttest::Enfant<QTreeWidget>(dlg, "lstListeFormules")), (L{{"C", "#DateCourante[]"}}));
     vttest::Enfant<QPushButton>(dlg, "btnOK")->click();
     EXPECT_EQ(o.marques.marques, std::vector<bool>{true});
-    EXPECT_EQ(ContenuDocument(o.d), Remplace(QrbFormules, "    [tpl_contexte]\r\n        [tpl_formule_toujours]\r\n",
+    EXPECT_EQ(ContenuDocument(o.d), vttest::RemplacePremier(QrbFormules, "    [tpl_contexte]\r\n        [tpl_formule_toujours]\r\n",
                                              "    [tpl_contexte]\r\n        [tpl_formule_creation]\r\n"
                                              "            [tpl_fml]{C}=#DateCourante[][/tpl_fml]\r\n"
                                              "        [/tpl_formule_creation]\r\n        [tpl_formule_toujours]\r\n"));
@@ -217,7 +209,7 @@ TEST(FenOrdonnerFormules, ModificationSuppressionEtChangementDeType)
     vttest::Enfant<QToolButton>(dlg, "btnSupprimer")->click();
     vttest::Enfant<QComboBox>(dlg, "cboTypeFormules")->setCurrentIndex(0);
     EXPECT_EQ(o.marques.marques, std::vector<bool>{true});
-    const std::string attendu = Remplace(QrbFormules, "            [tpl_style]{A}='&'[/tpl_style]\r\n", "");
+    const std::string attendu = vttest::RemplacePremier(QrbFormules, "            [tpl_style]{A}='&'[/tpl_style]\r\n", "");
     EXPECT_EQ(ContenuDocument(o.d), attendu);
     Selectionne(dlg, 0);
     vttest::Enfant<QToolButton>(dlg, "btnPositionFin")->click();

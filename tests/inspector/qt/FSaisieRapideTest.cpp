@@ -20,6 +20,7 @@
 #include "inspector/qt/FSaisieRapide.h"
 #include "qrb/StructQRB.h"
 #include "support/AttenteGui.h"
+#include "support/TextesEntiers.h"
 #include "zones/DispatchEditeurs.h"
 #include "zones/ParamValeurInspecteur.h"
 #include "support/EnfantNomme.h"
@@ -333,6 +334,26 @@ struct FauxPHPExterne : TServicePHPExterne {
     bool cti = false, enregistrement = false, reponse = true;
     size_t objets = 0;
 };
+
+// The object list shows its headings and cells whole: long key names read, then a long label
+// typed in the object dialog.
+TEST_F(SaisieRapide, TheObjectListShowsItsTextsWhole)
+{
+    objets = LitObjetsSaisie({"ALPHA;NOM_DU_CONTACT_A_RAPPELER_EN_PRIORITE;Nom;;;;1", A("DATE;NE;Né;;;;0")});
+    TServicePHPExterne php;
+    TFenSaisieRapide d(nullptr, &objets, &enregistrement, &chargement, false, php, "/d/crm");
+    d.show();
+    auto* lstZones = vttest::Enfant<QTreeWidget>(d, "lstZones");
+    EXPECT_EQ(vttest::ColonnesCoupees(*lstZones), "");
+    lstZones->setCurrentItem(lstZones->topLevelItem(1));
+    vttest::QuandModal<TFenObjetSaisie>([](TFenObjetSaisie* o) {
+        vttest::Enfant<QLineEdit>(o, "edtLibelle")->setText("Date de naissance du contact principal de la fiche");
+        vttest::Enfant<QPushButton>(o, "btnOK")->click();
+    });
+    vttest::Enfant<QPushButton>(d, "btnModifier")->click();
+    ASSERT_EQ(lstZones->topLevelItem(1)->text(2), "Date de naissance du contact principal de la fiche");
+    EXPECT_EQ(vttest::ColonnesCoupees(*lstZones), "");
+}
 
 TEST_F(SaisieRapide, RecordTasksGoThroughTheExternalPhpDialog)
 {

@@ -140,10 +140,11 @@ TEST_F(EditeurSourcePHP, AClickShowsTheHelpAndADoubleClickInsertsTheCall)
     vttest::Enfant<QsciScintilla>(f, "memoTemplate")->setCursorPosition(0, 0);
     DoubleClic(f, Noeud(t, {"Base de données", "VTX_BDD_Ouvre"}));
     EXPECT_TRUE(vttest::Enfant<QsciScintilla>(f, "memoTemplate")->text().startsWith("VTX_BDD_Ouvre();<?php"));
+    // The caret follows the inserted call.
     int ligne = -1, index = -1;
     vttest::Enfant<QsciScintilla>(f, "memoTemplate")->getCursorPosition(&ligne, &index);
     EXPECT_EQ(ligne, 0);
-    EXPECT_EQ(index, 0);
+    EXPECT_EQ(index, static_cast<int>(std::string_view("VTX_BDD_Ouvre();").size()));
     EXPECT_FALSE(vttest::Enfant<QLabel>(f, "LigneEtatStatut")->isHidden());
     EXPECT_TRUE(vttest::Enfant<QPushButton>(f, "btnAppliquer")->isEnabled());
 
@@ -240,6 +241,11 @@ TEST_F(EditeurSourcePHP, TheScrambledStringGoesInAtTheCaret)
     const QString texte = vttest::Enfant<QsciScintilla>(f, "memoTemplate")->text();
     EXPECT_EQ(texte.size(), 6 + 8 + 6 + 7);
     EXPECT_TRUE(texte.startsWith("f('") && texte.endsWith("');"));
+    // The caret follows the inserted string: what is typed next goes after it.
+    int ligne = -1, index = -1;
+    vttest::Enfant<QsciScintilla>(f, "memoTemplate")->getCursorPosition(&ligne, &index);
+    EXPECT_EQ(ligne, 0);
+    EXPECT_EQ(index, 3 + 8 + 6 + 7);
     // Cancel inserts nothing.
     vttest::QuandModal<TFenChaineACrypter>([](TFenChaineACrypter* d) { vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click(); });
     vttest::Enfant<QPushButton>(f, "btnCrypter")->click();

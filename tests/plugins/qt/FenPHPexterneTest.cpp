@@ -15,6 +15,8 @@
 #include "inspector/qt/FSaisieRapide.h"
 #include "models/qt/FenAssistantCreationFichierQRB.h"
 #include "models/qt/FenNouveauDossier.h"
+#include "platform/qt/QtPlatform.h"
+#include "plugins/Textes.h"
 #include "plugins/qt/FenChoixModelePhp.h"
 #include "plugins/qt/FenEditeurSourcePHP.h"
 #include "plugins/qt/FenPHPexterne.h"
@@ -23,6 +25,7 @@
 #include "steps/qt/FAssistantAgenda.h"
 #include "support/EnfantNomme.h"
 #include "support/FauxServiceMessages.h"
+#include "support/TextesEntiers.h"
 #include "tasks/StructTplLien.h"
 #include "tasks/TypesLiens.h"
 #include "tasks/qt/DispatchLiens.h"
@@ -237,6 +240,11 @@ TEST_F(PHPExterne, TheQuickEntryEditorGetsThePluginAndItsZones)
     TAppelPHPExterne cti{objets, "", "", true, true};
     QuandModal<TFenPHPexterne>([](TFenPHPexterne* f) {
         EXPECT_TRUE(vttest::Enfant<QListWidget>(*f, "lstZonesDisponibles")->isHidden());
+        // No label names the hidden list; the formats read whole.
+        for (const QLabel* l : f->findChildren<QLabel*>())
+            EXPECT_FALSE(l->isVisible() && l->text() == plat::VersQString(textes::plugins::ZonesDisponibles))
+                << "a label over an empty area";
+        EXPECT_EQ(vttest::ColonnesCoupees(*vttest::Enfant<QTreeWidget>(*f, "lstZonesTransmises")), "");
         SelectionneLigne(vttest::Enfant<QTreeWidget>(*f, "lstZonesTransmises"), "IDENTIFIANT-FICHE");
         f->btnFormatClick();   // a caller's own format becomes SAISIE
         EXPECT_EQ(vttest::Enfant<QTreeWidget>(*f, "lstZonesTransmises")->topLevelItem(1)->text(1), QStringLiteral("SAISIE"));

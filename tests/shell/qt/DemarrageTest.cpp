@@ -230,9 +230,21 @@ TEST_F(Demarrage, StoredPasswordIsAskedUntilTypedOrTheProgramEnds)
         };
     };
     {
-        ScriptModaux<TFenMotPasse> prompts({tape("secret;1"), tape("Secret;1")});
+        // Behind the prompt, before it is maximised, the window lies inside the screen.
+        QRect cadre, ecran;
+        bool maximisee = true;
+        auto regarde = [&](TFenMotPasse* d) {
+            cadre = fen->frameGeometry();
+            ecran = fen->screen()->availableGeometry();
+            maximisee = fen->isMaximized();
+            tape("secret;1")(d);
+        };
+        ScriptModaux<TFenMotPasse> prompts({regarde, tape("Secret;1")});
         ASSERT_TRUE(Demarre());
         EXPECT_EQ(prompts.Joues(), 2u);
+        EXPECT_FALSE(maximisee);
+        EXPECT_TRUE(ecran.contains(cadre)) << cadre.width() << "x" << cadre.height() << "+" << cadre.x() << "+"
+                                           << cadre.y() << " on " << ecran.width() << "x" << ecran.height();
         EXPECT_EQ(fen->MotPasseBuilder, "Secret;1");
         EXPECT_TRUE(fen->Controleur().Gestionnaire());
     }

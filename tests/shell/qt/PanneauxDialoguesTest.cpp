@@ -38,6 +38,7 @@
 #include "support/AttenteGui.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
+#include "support/TextesEntiers.h"
 #include "../DossierQRBTest.h"
 #include "support/EnfantNomme.h"
 
@@ -141,6 +142,51 @@ protected:
     std::unique_ptr<TGestionnaireFenetrePerso> gestionnaire;
     TGestionnaireBDD bdd{"crm"};
 };
+
+// ---- Lists ----
+
+// The three dialogs built on the settings' list editor show their headings and cells whole where
+// the list has room: rows read with long texts, then a long row added through the row dialog.
+TEST_F(Panneaux, EveryListEditorShowsItsTextsWhole)
+{
+    const std::string agent = "Mozilla/5.0 (Linux; Android 14; SM-S918B) AppleWebKit/537.36 Mobile";
+    vttest::WriteBytes(Config(), "[PANNEAUX_INITIAUX]\r\nMateriel1=NomCle=Accueil des commerciaux itinerants;"
+                                 "Materiel=PC;PanneauCentral=centre.qrb\r\n"
+                                 "[CTI]\r\nParametre1=CLIENTS_ET_PROSPECTS_DU_SIEGE;centre.qrb;"
+                                 "CLIENTS.TELEPHONE_PORTABLE_PROFESSIONNEL\r\n"
+                                 "[TYPES_MATERIELS]\r\nType1=Tablette=" + agent + "\r\n");
+    TServicePHPExterne php;
+    struct Cas {
+        const char* dialogue;
+        const char* liste;
+        std::function<std::unique_ptr<QWidget>()> ouvre;
+    } cas[] = {
+        {"TFenSelectionPageInitiale", "lstMateriels", [] { return std::make_unique<TFenSelectionPageInitiale>(nullptr); }},
+        {"TFenProprietesCTI", "lstParametres",
+         [&] { return std::make_unique<TFenProprietesCTI>(nullptr, php, std::string(), std::string(), &bdd); }},
+        {"TFenDetectionMaterielConnecte", "lstParametres",
+         [] { return std::make_unique<TFenDetectionMaterielConnecte>(nullptr); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.dialogue);
+        const std::unique_ptr<QWidget> fen = c.ouvre();
+        fen->show();
+        const auto* liste = vttest::Enfant<QTreeWidget>(*fen, c.liste);
+        ASSERT_GT(liste->topLevelItemCount(), 0);
+        EXPECT_EQ(vttest::ColonnesCoupees(*liste), "");
+    }
+    // A row added as the user adds it.
+    TFenDetectionMaterielConnecte fen(nullptr);
+    fen.show();
+    QuandModal<TFenDetailDetectionMaterielConnecte>([agent](TFenDetailDetectionMaterielConnecte* d) {
+        Choisit(vttest::Enfant<QComboBox>(*d, "cboTypeMateriel"), "PC");
+        Tape(vttest::Enfant<QLineEdit>(*d, "edtAgentIP"), (agent + " (X11; Linux x86_64; rv:126.0) Gecko/20100101").c_str());
+        vttest::Enfant<QPushButton>(*d, "btnOK")->click();
+    });
+    vttest::Enfant<QPushButton>(fen, "btnAjouter")->click();
+    ASSERT_EQ(vttest::Enfant<QTreeWidget>(fen, "lstParametres")->topLevelItemCount(), 2);
+    EXPECT_EQ(vttest::ColonnesCoupees(*vttest::Enfant<QTreeWidget>(fen, "lstParametres")), "");
+}
 
 // ---- Initial pages ----
 

@@ -25,6 +25,7 @@
 #include "steps/qt/FVisuelEvenement.h"
 #include "support/AttenteGui.h"
 #include "support/EnfantNomme.h"
+#include "support/TextesEntiers.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
 #include "tests/steps/qt/EditeursEtapes.h"
 
@@ -208,6 +209,7 @@ TEST_F(AgendaTest, EventsInputQrbGivesTheMainTableItsFieldsAndTheirInitialisatio
         EXPECT_EQ(vttest::Enfant<QTreeWidget>(*d, "lstChampsDrag")->topLevelItem(0)->text(0), QStringLiteral("RDV.HEURE_DEBUT"));
         EXPECT_EQ(vttest::Enfant<QTreeWidget>(*d, "lstChampsDrag")->topLevelItem(1)->text(0), QStringLiteral("RDV.OBJET"));
         EXPECT_EQ(vttest::Enfant<QTreeWidget>(*d, "lstChampsDrag")->topLevelItem(2)->text(0), QStringLiteral("RDV.PID_CLIENT"));
+        EXPECT_EQ(vttest::ColonnesCoupees(*vttest::Enfant<QTreeWidget>(*d, "lstChampsDrag")), "");
         SelectionneLignes(vttest::Enfant<QTreeWidget>(*d, "lstChampsDrag"), {1});
         QuandModal<TFenInitialisationChampsEvtsPtes>([](TFenInitialisationChampsEvtsPtes* p) {
             QuandModal<TDlgFormule>([](TDlgFormule* f) {

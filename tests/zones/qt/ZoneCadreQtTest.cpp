@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireClasseCSS.h"
@@ -26,6 +28,16 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The button's caption fits in the part of the button that the style gives its label.
+bool LegendeEntiere(const QPushButton& b)
+{
+    QStyleOptionButton option;
+    option.initFrom(&b);
+    option.text = b.text();
+    const QRect contenu = b.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &b);
+    return contenu.width() >= b.fontMetrics().horizontalAdvance(b.text());
+}
 
 // A surface whose access-button handler opens its current container, as the designer's does.
 class SurfaceConteneurs : public SurfaceTestQt {
@@ -150,7 +162,9 @@ TEST_F(ZoneCadreQt, AccessButtonOpensAndClosesTheContainer)
     EXPECT_TRUE(b->isHidden());
     EXPECT_EQ(b->text(), QString::fromUtf8("Accès aux objets"));
     EXPECT_TRUE(b->font().bold());
-    EXPECT_EQ(b->size(), QSize(100, 20));
+    EXPECT_EQ(b->height(), 20);
+    EXPECT_GE(b->width(), 100);
+    EXPECT_TRUE(LegendeEntiere(*b));
     const QPoint dedans(20 + 100, 30 + 60);
     EXPECT_EQ(surface->childAt(dedans), nullptr);   // closed: the click reaches the surface
 
@@ -181,7 +195,34 @@ TEST_F(ZoneCadreQt, AccessButtonOpensAndClosesTheContainer)
     EXPECT_EQ(b->pos(), QPoint(50, 60));
     z->Positionne(50, 60, 90, 100);
     z->ActualiseControle(false);
-    EXPECT_EQ(b->size(), QSize(90, 30));
+    EXPECT_EQ(b->height(), 30);
+    EXPECT_GE(b->width(), 90);
+    EXPECT_TRUE(LegendeEntiere(*b));
+}
+
+// The caption reads whole on a wide and on a narrow container, in the surface's font and in one
+// twice as large: the button is as wide as the container asks, or as its caption needs.
+TEST_F(ZoneCadreQt, AccessButtonShowsItsCaptionWhole)
+{
+    struct Cas {
+        int largeur;
+        double echelle;
+        int hauteur;   // of the button
+    } cas[] = {{200, 1, 20}, {60, 1, 30}, {200, 2, 20}, {60, 2, 30}};
+    const QFont police = surface->font();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.largeur) + " x" + std::to_string(c.echelle));
+        QFont f = police;
+        f.setPointSizeF(police.pointSizeF() * c.echelle);
+        surface->setFont(f);
+        TZoneTypeHTMLCadre* z = Conteneur(surface.get(), "C" + std::to_string(c.largeur), 20, 30, c.largeur, 100);
+        QPushButton* b = Bouton(*z);
+        EXPECT_TRUE(LegendeEntiere(*b)) << b->width() << " pixels when created";
+        z->ActualiseControle(false);
+        EXPECT_TRUE(LegendeEntiere(*b)) << b->width() << " pixels";
+        EXPECT_GE(b->width(), std::min(c.largeur, 100));
+        EXPECT_EQ(b->height(), c.hauteur);
+    }
 }
 
 TEST_F(ZoneCadreQt, ZonesInsideAreWrittenAfterTheirContainer)
