@@ -1,5 +1,6 @@
 // Reading and writing the database description in section [BDD] of config.conf and the
 // site lines of the dossier's section of dossiers.conf.
+#include <cerrno>
 #include <limits>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "dossier/ParamGeneraux.h"
 #include "dossier/StructureTBL.h"
 #include "platform/CodePage.h"
+#include "platform/EcritureGroupee.h"
 #include "platform/Fichiers.h"
 #include "platform/Ini.h"
 
@@ -224,73 +226,62 @@ bool TGestionnaireBDD::EcritSites(const std::string& cheminConfig, const TListeS
 }
 
 bool TGestionnaireBDD::RemplaceLignesSites(const std::string& cheminConfig, const std::string* cheminDossiersConf,
-                                           std::string* fichierEnEchec)
+                                           plat::BilanEcritures* bilan)
 {
-    return EcritSites(cheminConfig, nullptr, cheminDossiersConf, DossierUTF8(), true, fichierEnEchec);
+    return EcritSites(cheminConfig, nullptr, cheminDossiersConf, DossierUTF8(), true, bilan);
 }
 
 bool TGestionnaireBDD::EcritSites(const std::string& cheminConfig, const TListeSites* liste,
                                   const std::string* cheminDossiersConf, bool utf8, bool effaceAvant,
-                                  std::string* fichierEnEchec)
+                                  plat::BilanEcritures* bilan)
 {
-    if (fichierEnEchec)
-        *fichierEnEchec = cheminConfig;
+    plat::BilanEcritures issue;
+    const auto echec = [&](const std::string& chemin, int erreur) {
+        issue = {plat::IssueEcritures::Aucune, chemin, erreur, {}};
+        plat::FixeErreurFichier(erreur);
+    };
     plat::FichierIni config(cheminConfig);
     std::optional<plat::FichierIni> dossiers;
     if (cheminDossiersConf && !NomDossier.empty())
         dossiers.emplace(*cheminDossiersConf);
-    if (dossiers && dossiers->Erreur() != 0 && fichierEnEchec)
-        *fichierEnEchec = *cheminDossiersConf;
-    if (config.Erreur() != 0 || (dossiers && dossiers->Erreur() != 0))
-        return false;
-    // The old lines of dossiers.conf, put back when config.conf then cannot be written: a site
-    // moving from one file to the other is then neither lost nor held twice.
-    const bool dossiersExistait = dossiers && plat::Existe(*cheminDossiersConf);
-    const std::optional<std::string> ancienDossiers =
-        dossiersExistait ? plat::LitFichierEntier(*cheminDossiersConf) : std::nullopt;
-    if (dossiersExistait && !ancienDossiers) {
-        if (fichierEnEchec)
-            *fichierEnEchec = *cheminDossiersConf;
-        return false;
+    if (dossiers && dossiers->Erreur() != 0)
+        echec(*cheminDossiersConf, dossiers->Erreur());
+    else if (config.Erreur() != 0)
+        echec(cheminConfig, config.Erreur());
+    if (issue.issue == plat::IssueEcritures::Faites) {
+        if (effaceAvant) {
+            EffaceSerieEntiere(config, SectionBDD, "ParamBDD", 1000);
+            EffaceLignesLues(config, "ParamBDD");
+            if (dossiers)
+                EffaceSerieEntiere(*dossiers, NomDossier, "ParamBDD", 1000);
+        }
+        size_t numeroDossiers = 0, numeroConfig = 0;
+        bool ok = true;
+        for (const auto& site : liste ? *liste : Sites) {
+            if (!site)
+                continue;
+            const std::string ligne = DonneLigneSite(*site);
+            if (site->StockeDansDossiersConf && dossiers)
+                ok = dossiers->Ecrit(NomDossier, Cle("ParamBDD", ++numeroDossiers), ligne) && ok;
+            else // the loader reads the [BDD] lines of a UTF-8 dossier as UTF-8
+                ok = config.Ecrit(SectionBDD, Cle("ParamBDD", ++numeroConfig), utf8 ? plat::AnsiVersUtf8(ligne) : ligne) &&
+                     ok;
+        }
+        // A refused line leaves both files as they were, rather than a partial set of sites; so
+        // does a file that cannot be written: both are written as one.
+        if (!ok) {
+            echec(cheminConfig, EINVAL);
+        } else {
+            plat::EcritureGroupee groupe;
+            if (dossiers)
+                dossiers->Sauve(groupe);
+            config.Sauve(groupe);
+            issue = groupe.Valide();
+        }
     }
-    if (effaceAvant) {
-        EffaceSerieEntiere(config, SectionBDD, "ParamBDD", 1000);
-        EffaceLignesLues(config, "ParamBDD");
-        if (dossiers)
-            EffaceSerieEntiere(*dossiers, NomDossier, "ParamBDD", 1000);
-    }
-    size_t numeroDossiers = 0, numeroConfig = 0;
-    bool ok = true;
-    for (const auto& site : liste ? *liste : Sites) {
-        if (!site)
-            continue;
-        const std::string ligne = DonneLigneSite(*site);
-        if (site->StockeDansDossiersConf && dossiers)
-            ok = dossiers->Ecrit(NomDossier, Cle("ParamBDD", ++numeroDossiers), ligne) && ok;
-        else // the loader reads the [BDD] lines of a UTF-8 dossier as UTF-8
-            ok = config.Ecrit(SectionBDD, Cle("ParamBDD", ++numeroConfig), utf8 ? plat::AnsiVersUtf8(ligne) : ligne) &&
-                 ok;
-    }
-    // A refused line leaves both files as they were, rather than a partial set of sites.
-    if (!ok)
-        return false;
-    const bool dossiersModifie = dossiers && dossiers->Modifie();
-    if (dossiers && !dossiers->Sauve()) {
-        if (fichierEnEchec)
-            *fichierEnEchec = *cheminDossiersConf;
-        return false;
-    }
-    if (config.Sauve())
-        return true;
-    if (dossiersModifie) {
-        const int erreur = plat::DerniereErreurFichier();
-        if (ancienDossiers)
-            plat::EcritFichierAtomique(*cheminDossiersConf, *ancienDossiers);
-        else
-            plat::SupprimeFichier(*cheminDossiersConf);
-        plat::FixeErreurFichier(erreur);
-    }
-    return false;
+    if (bilan)
+        *bilan = issue;
+    return issue.issue == plat::IssueEcritures::Faites;
 }
 
 bool TGestionnaireBDD::ChargeLignes(const std::string& cheminConfig, const std::string* cheminDossiersConf)

@@ -17,6 +17,7 @@ class TListeTabStrings;
 class TTableBDD;
 namespace plat {
 class FichierIni;
+struct BilanEcritures;
 }
 
 // Label of a table or a field in one language.
@@ -276,16 +277,16 @@ public:
                     const std::string* cheminDossiersConf);
     bool EcritSites(const std::string& cheminConfig, const TListeSites* liste,
                     const std::string* cheminDossiersConf, bool utf8);
-    // `effaceAvant`: EffaceLignesSites then EcritSites, on one reading and one writing of each
-    // file (dossiers.conf first; put back when config.conf then cannot be written).
-    // `fichierEnEchec`, when given, receives the path of the file that could not be written.
+    // `effaceAvant`: EffaceLignesSites then EcritSites, on one reading of each file; both files
+    // are then written as one (plat::EcritureGroupee). `bilan`, when given, receives what became
+    // of them (the file that could not be read or written, why).
     bool EcritSites(const std::string& cheminConfig, const TListeSites* liste,
                     const std::string* cheminDossiersConf, bool utf8, bool effaceAvant,
-                    std::string* fichierEnEchec = nullptr);
+                    plat::BilanEcritures* bilan = nullptr);
     // The sites of the model in place of the old lines of both files, in the open dossier's
     // encoding.
     bool RemplaceLignesSites(const std::string& cheminConfig, const std::string* cheminDossiersConf,
-                             std::string* fichierEnEchec = nullptr);
+                             plat::BilanEcritures* bilan = nullptr);
     static std::string DonneLigneSite(const TParamSiteWeb& site);
     TParamSiteWeb* AjouteSiteDepuisLigne(std::string_view ligne);
     void RemplaceSites(TListeSites sites);

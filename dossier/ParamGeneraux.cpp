@@ -127,7 +127,7 @@ bool TParamGeneraux::Sauve()
     return DossierOuvert && SauveFichier(CheminConfigDossier());
 }
 
-bool TParamGeneraux::SauveFichier(const std::string& cheminConfig)
+bool TParamGeneraux::SauveFichier(const std::string& cheminConfig, plat::EcritureGroupee* groupe)
 {
     plat::FichierIni ini(cheminConfig);
     auto toujours = [&ini](std::string_view section, std::string_view cle, const std::string& v) {
@@ -194,7 +194,7 @@ bool TParamGeneraux::SauveFichier(const std::string& cheminConfig)
         ini.Ecrit(PolicesMemo, "Correspondance" + std::to_string(i + 1),
                   (ecran ? *ecran : std::string()) + ";" + (impression ? *impression : std::string()));
     }
-    return ini.Sauve();
+    return groupe ? ini.Sauve(*groupe) : ini.Sauve();
 }
 
 bool TParamGeneraux::SauvePagesLogin()

@@ -4,6 +4,9 @@
 #include <string>
 
 class TListeTabStrings;
+namespace plat {
+class EcritureGroupee;
+}
 
 class TParamGeneraux {
 public:
@@ -18,7 +21,8 @@ public:
     // Writes every field except the three login pages. False when the file could not be
     // written (it then stays whole) or no dossier is open.
     bool Sauve();
-    bool SauveFichier(const std::string& cheminConfig);
+    // With `groupe`, config.conf is one of the group's files, put in place at its Valide.
+    bool SauveFichier(const std::string& cheminConfig, plat::EcritureGroupee* groupe = nullptr);
     // Writes PageLogin, PageLoginMOBILE and PageLoginTABLETTE only. False when the file could
     // not be written or no dossier is open.
     bool SauvePagesLogin();

@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <map>
+#include <mutex>
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -98,6 +101,89 @@ std::string EmpreinteCle(std::string_view cle, std::string_view texte, size_t ch
             s += hexa[mac[i] & 0xF];
     }
     return s;
+}
+
+namespace {
+
+constexpr std::string_view LettresAleatoires = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+bool EstLettreOuChiffre(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool EstChiffreHexa(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+// The fixed start of the temporary names of the file `nom`: "." + `nom` cut for the whole name
+// to fit + ".tmp-".
+std::string DebutTemporaire(std::string_view nom)
+{
+    constexpr size_t Reste = 1 + MarqueTemporaire.size() + LettresNomProuve + 1 + ChiffresNomProuve;
+    return "." + NomCoupe(nom, OctetsNomFichierMax - Reste) + std::string(MarqueTemporaire);
+}
+
+} // namespace
+
+std::optional<std::string> CleDuProgramme()
+{
+    static std::mutex verrou;
+    static std::map<std::string, std::string> cles;   // by program folder
+    const std::string dossier = RepertoireProgramme();
+    {
+        const std::lock_guard<std::mutex> garde(verrou);
+        if (const auto i = cles.find(dossier); i != cles.end())
+            return i->second;
+    }
+    std::optional<std::string> cle = CleDuDossier(dossier);
+    if (cle) {
+        const std::lock_guard<std::mutex> garde(verrou);
+        cles.emplace(dossier, *cle);
+    }
+    return cle;
+}
+
+std::string NomProuve(std::string_view cle, std::string_view debut)
+{
+    const std::string nom = std::string(debut) + TirageAleatoire(LettresAleatoires, LettresNomProuve);
+    return nom + "-" + EmpreinteCle(cle, nom, ChiffresNomProuve);
+}
+
+std::optional<std::string_view> DebutNomProuve(std::string_view cle, std::string_view nom)
+{
+    constexpr size_t Fin = LettresNomProuve + 1 + ChiffresNomProuve;
+    if (nom.size() < Fin)
+        return std::nullopt;
+    const std::string_view prouve = nom.substr(0, nom.size() - ChiffresNomProuve - 1);
+    const std::string_view lettres = prouve.substr(prouve.size() - LettresNomProuve);
+    const std::string_view empreinte = nom.substr(nom.size() - ChiffresNomProuve);
+    if (nom[prouve.size()] != '-' || !std::all_of(lettres.begin(), lettres.end(), EstLettreOuChiffre) ||
+        !std::all_of(empreinte.begin(), empreinte.end(), EstChiffreHexa) ||
+        EmpreinteCle(cle, prouve, ChiffresNomProuve) != empreinte)
+        return std::nullopt;
+    return nom.substr(0, nom.size() - Fin);
+}
+
+std::optional<std::string> NomTemporaireProuve(std::string_view nom)
+{
+    const std::optional<std::string> cle = CleDuProgramme();
+    if (!cle)
+        return std::nullopt;
+    return NomProuve(*cle, DebutTemporaire(nom));
+}
+
+bool EstNomTemporaireProuve(std::string_view nom, std::string_view cible)
+{
+    // The key is looked for only for names of the shape.
+    constexpr size_t Fin = LettresNomProuve + 1 + ChiffresNomProuve;
+    if (nom.size() < 1 + 1 + MarqueTemporaire.size() + Fin || !nom.starts_with('.') ||
+        nom.substr(nom.size() - Fin - MarqueTemporaire.size(), MarqueTemporaire.size()) != MarqueTemporaire)
+        return false;
+    const std::optional<std::string> cle = CleDuProgramme();
+    const std::optional<std::string_view> debut = cle ? DebutNomProuve(*cle, nom) : std::nullopt;
+    return debut && (cible.empty() || *debut == DebutTemporaire(cible));
 }
 
 } // namespace plat

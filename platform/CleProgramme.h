@@ -23,4 +23,29 @@ std::optional<std::string> CleDuDossier(std::string_view dossier);
 // The first `chiffres` (at most 64) lowercase hex digits of HMAC-SHA256(cle, texte).
 std::string EmpreinteCle(std::string_view cle, std::string_view texte, size_t chiffres);
 
+// The key of the program folder (CleDuDossier of RepertoireProgramme()), kept by the process
+// once had; nothing (error set) while it can be had neither way.
+std::optional<std::string> CleDuProgramme();
+
+// What ends a name that a key proves: random letters or digits, "-", hexadecimal digits.
+inline constexpr size_t LettresNomProuve = 8;
+inline constexpr size_t ChiffresNomProuve = 16;
+// A new name that the key `cle` proves the program made: `debut`, LettresNomProuve random
+// letters or digits, "-" and the first ChiffresNomProuve digits of EmpreinteCle of all that
+// precedes them.
+std::string NomProuve(std::string_view cle, std::string_view debut);
+// The start (`debut`) of `nom` when it is such a name of the key `cle`; nothing otherwise.
+std::optional<std::string_view> DebutNomProuve(std::string_view cle, std::string_view nom);
+
+// What stands between a file's name and the end of its temporary names.
+inline constexpr std::string_view MarqueTemporaire = ".tmp-";
+// The name of a new temporary file beside the file named `nom` (its system name): NomProuve of
+// "." + `nom` + ".tmp-" by the program folder's key, `nom` cut (NomCoupe) for the whole to stay
+// within a file name's bytes. Nothing when the program folder has no key: no later run could
+// prove such a name.
+std::optional<std::string> NomTemporaireProuve(std::string_view nom);
+// True when `nom` is a name that NomTemporaireProuve gives with the program folder's key, for
+// the file named `cible` when one is given.
+bool EstNomTemporaireProuve(std::string_view nom, std::string_view cible = {});
+
 } // namespace plat

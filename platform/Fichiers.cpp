@@ -15,6 +15,7 @@
 #include <random>
 
 #include "platform/ArbreSansLien.h"
+#include "platform/CleProgramme.h"
 #include "platform/CodePage.h"
 #include "platform/Textes.h"
 
@@ -93,6 +94,8 @@ void Coupe(const std::string& chemin, std::string& dossier, std::string& nom)
 bool CibleRemplacable(const std::string& cibleSysteme)
 {
     struct stat st;
+    if (::lstat(cibleSysteme.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return Echec(EISDIR);
     if (::stat(cibleSysteme.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return true;
     if ((st.st_mode & S_IWUSR) == 0)
@@ -784,6 +787,40 @@ int64_t DateModificationBrut(int fd)
     return Nanosecondes(st.st_mtim);
 }
 
+namespace {
+
+constexpr size_t LettresTemporaireSansCle = 6;   // the X of mkostemp's model
+
+// Creates a new temporary file, its owner's only, beside the file `nom` of `dossier` (system
+// forms, `dossier` empty or ended by "/"): under a name that the program folder's key proves,
+// else under "." + nom + ".tmp-" and six letters or digits. Its descriptor, or -1 (error set);
+// `temporaire` gets its path.
+int CreeTemporaire(const std::string& dossier, const std::string& nom, std::string& temporaire)
+{
+    int fd = -1;
+    if (std::optional<std::string> prouve = NomTemporaireProuve(nom)) {
+        // A name already taken (one in 62 ** 8) is drawn again.
+        for (int essai = 0; fd < 0 && essai < 8; ++essai, prouve = NomTemporaireProuve(nom)) {
+            temporaire = dossier + *prouve;
+            fd = ::open(temporaire.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd < 0 && errno != EEXIST)
+                break;
+        }
+    } else {
+        temporaire = dossier + "." +
+                     NomCoupe(nom, OctetsNomFichierMax - 1 - MarqueTemporaire.size() - LettresTemporaireSansCle) +
+                     std::string(MarqueTemporaire) + std::string(LettresTemporaireSansCle, 'X');
+        fd = ::mkostemp(temporaire.data(), O_CLOEXEC);
+    }
+    if (fd < 0) {
+        Echec(errno);
+        temporaire.clear();
+    }
+    return fd;
+}
+
+} // namespace
+
 FichierTemporaire::FichierTemporaire(std::string_view cible)
     : cible_(CheminSysteme(cible))
 {
@@ -795,12 +832,7 @@ FichierTemporaire::FichierTemporaire(std::string_view cible)
     }
     if (!CibleRemplacable(cible_))
         return;
-    temporaire_ = dossier + "." + nom + ".tmp-XXXXXX";
-    fd_ = ::mkostemp(temporaire_.data(), O_CLOEXEC);
-    if (fd_ < 0) {
-        Echec(errno);
-        temporaire_.clear();
-    }
+    fd_ = CreeTemporaire(dossier, nom, temporaire_);
 }
 
 FichierTemporaire::~FichierTemporaire()
@@ -809,6 +841,20 @@ FichierTemporaire::~FichierTemporaire()
 }
 
 bool FichierTemporaire::Valide()
+{
+    if (!Prepare())
+        return false;
+    if (::rename(temporaire_.c_str(), cible_.c_str()) != 0) {
+        int e = errno;
+        ::unlink(temporaire_.c_str());
+        temporaire_.clear();
+        return Echec(e);
+    }
+    temporaire_.clear();
+    return true;
+}
+
+bool FichierTemporaire::Prepare()
 {
     if (fd_ < 0)
         return Echec(EBADF);
@@ -834,13 +880,6 @@ bool FichierTemporaire::Valide()
         temporaire_.clear();
         return Echec(e);
     }
-    if (::rename(temporaire_.c_str(), cible_.c_str()) != 0) {
-        int e = errno;
-        ::unlink(temporaire_.c_str());
-        temporaire_.clear();
-        return Echec(e);
-    }
-    temporaire_.clear();
     return true;
 }
 
@@ -858,31 +897,12 @@ void FichierTemporaire::Abandonne()
 
 namespace {
 
-constexpr std::string_view SuffixeTemporaire = ".tmp-";
-constexpr size_t LettresTemporaire = 6; // the X of mkostemp's model
-
-// The name of a file that FichierTemporaire makes for a target: "." + name + ".tmp-XXXXXX".
-bool EstNomTemporaire(std::string_view nom)
-{
-    const size_t prefixe = 1 + 1 + SuffixeTemporaire.size(); // ".", a name of one byte at least
-    if (nom.size() < prefixe + LettresTemporaire || nom[0] != '.')
-        return false;
-    const std::string_view lettres = nom.substr(nom.size() - LettresTemporaire);
-    const std::string_view avant = nom.substr(0, nom.size() - LettresTemporaire);
-    return avant.ends_with(SuffixeTemporaire) &&
-           std::all_of(lettres.begin(), lettres.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-           });
-}
-
-// A temporary file of the pattern that only a save of this program can have left: a regular
-// file of this process's user, with one name, and no permission beyond the owner's reading and
-// writing (mkostemp's; the file gets its target's only just before it is renamed). Another
-// program's file of a like name (the pattern's letters are those of any word) usually has more.
+// A temporary file that only a save of this program can have left: a regular file of this
+// process's user, with one name, that name one the program folder's key proves.
 bool EstTemporaireDuProgramme(const EntreeSansLien& e)
 {
-    return e.genre == GenreEntree::Fichier && EstNomTemporaire(e.nom) && e.proprietaire == ::geteuid() &&
-           e.liens == 1 && (e.mode & 07177) == 0;
+    return e.genre == GenreEntree::Fichier && e.proprietaire == ::geteuid() && e.liens == 1 &&
+           EstNomTemporaireProuve(e.nom);
 }
 
 } // namespace
@@ -1136,6 +1156,15 @@ size_t LongueurCoupeeUtf8(std::string_view nom, size_t n)
     while (longueur > 0 && longueur < nom.size() && (static_cast<unsigned char>(nom[longueur]) & 0xC0) == 0x80)
         --longueur;
     return longueur;
+}
+
+std::string NomCoupe(std::string_view nom, size_t octets)
+{
+    constexpr size_t Empreinte = 1 + 8;   // "~" and EmpreinteHexa
+    if (nom.size() <= octets)
+        return std::string(nom);
+    const size_t garde = octets > Empreinte ? LongueurCoupeeUtf8(nom, octets - Empreinte) : 0;
+    return std::string(nom.substr(0, garde)) + "~" + EmpreinteHexa(nom);
 }
 
 std::string EmpreinteHexa(std::string_view octets)

@@ -195,22 +195,34 @@ int64_t DateModificationBrut(int fd);
 // left as it was or replaced whole. An existing target is replaced only where writing it in
 // place would be allowed: one without its owner's write permission (the read-only attribute,
 // binding every user) or not writable by this process is refused with EACCES, both at
-// creation and at validation.
+// creation and at validation; a folder is refused with EISDIR.
+// The temporary file's name is one that the program folder's key proves (NomTemporaireProuve),
+// so that a later run can tell it from any other file and remove it when a kill left it behind
+// (SupprimeTemporairesAbandonnes). Without a key it is "." + the target's name + ".tmp-" and six
+// letters or digits, a name nothing removes.
 class FichierTemporaire {
 public:
-    // Creates the temporary file (read and write) in the target's folder; Descripteur() < 0
-    // when that fails (error set).
+    // Creates the temporary file (read and write, its owner's only) in the target's folder;
+    // Descripteur() < 0 when that fails (error set).
     explicit FichierTemporaire(std::string_view cible);
     ~FichierTemporaire();   // abandons when not validated
     FichierTemporaire(const FichierTemporaire&) = delete;
     FichierTemporaire& operator=(const FichierTemporaire&) = delete;
 
     int Descripteur() const { return fd_; }
+    // System paths of the target and of the temporary file.
+    const std::string& CibleSysteme() const { return cible_; }
+    const std::string& TemporaireSysteme() const { return temporaire_; }
     // Permission bits given at validation in place of the target's.
     void FixePermissions(uint32_t mode) { permissions_ = mode; }
     // Flushes to disk, closes, gives the file the target's permissions (a new target the
     // default ones) and renames it over the target. False (error set) leaves the target whole.
     bool Valide();
+    // Valide without the rename: the file, complete, waits under its temporary name for the
+    // caller to rename it. False (error set) when it was abandoned.
+    bool Prepare();
+    // Leaves the temporary file's name to the caller: the object no longer removes it.
+    void Garde() { temporaire_.clear(); }
     // Closes and removes the temporary file.
     void Abandonne();
 
@@ -222,13 +234,14 @@ private:
 };
 
 // Deletes the temporary files that FichierTemporaire leaves beside a target when the process
-// is killed during a save: ".<name>.tmp-" and six letters or digits, regular files of this
-// process's user with one name and no permission beyond the owner's reading and writing, last
-// modified more than AgeTemporaireAbandonne before `maintenant` (nanoseconds since 1970, as
-// EntreeRepertoire's dates). A younger one may be a save in flight, of this process or of
-// another; open descriptors are not looked for, the age standing for them. In the folder and,
-// with `profondeur` > 0, in its subfolders down to that depth (symbolic links are not
-// followed). The number deleted.
+// is killed during a save: regular files of this process's user with one name, a name that the
+// program folder's key proves the program gave (EstNomTemporaireProuve), whatever their
+// permissions, last modified more than AgeTemporaireAbandonne before `maintenant` (nanoseconds
+// since 1970, as EntreeRepertoire's dates). A younger one may be a save in flight, of this
+// process or of another; open descriptors are not looked for, the age standing for them. No
+// other file is touched: without the program folder's key, none. In the folder and, with
+// `profondeur` > 0, in its subfolders down to that depth (symbolic links are not followed).
+// The number deleted.
 inline constexpr int64_t AgeTemporaireAbandonne = 3600LL * 1000 * 1000 * 1000; // one hour
 size_t SupprimeTemporairesAbandonnes(std::string_view dossier, int64_t maintenant, int profondeur);
 // The system clock in nanoseconds since 1970, as the file dates are.
@@ -328,5 +341,10 @@ std::string RepertoireExecutable();
 size_t LongueurCoupeeUtf8(std::string_view nom, size_t n);
 // The 32-bit FNV-1a print of `octets` as 8 lowercase hex digits: what tells apart names cut alike.
 std::string EmpreinteHexa(std::string_view octets);
+// `nom` when it has at most `octets` bytes; else its first bytes (LongueurCoupeeUtf8), "~" and
+// its EmpreinteHexa, `octets` bytes at most: a name cut to leave room within the system's limit.
+std::string NomCoupe(std::string_view nom, size_t octets);
+// The most bytes of a file name.
+inline constexpr size_t OctetsNomFichierMax = 255;
 
 } // namespace plat

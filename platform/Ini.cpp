@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/CodePage.h"
+#include "platform/EcritureGroupee.h"
 #include "platform/Fichiers.h"
 
 namespace plat {
@@ -667,11 +668,25 @@ std::vector<std::string_view> FichierIni::LignesSection(std::string_view section
 
 bool FichierIni::Sauve()
 {
-    erreur_ = 0;
+    return Enregistre(nullptr);
+}
+
+bool FichierIni::Sauve(EcritureGroupee& groupe)
+{
+    return Enregistre(&groupe);
+}
+
+bool FichierIni::Enregistre(EcritureGroupee* groupe)
+{
+    // A file that could not be read is never overwritten: the reading's error is the failure's.
     if (lectureEchouee_) {
-        erreur_ = EIO;
+        if (erreur_ == 0)
+            erreur_ = EIO;
+        if (groupe)
+            groupe->Refuse(chemin_, erreur_);
         return false;
     }
+    erreur_ = 0;
     if (!modifie_)
         return true;
     bool vide = true;
@@ -682,12 +697,13 @@ bool FichierIni::Sauve()
         modifie_ = false;
         return true;
     }
-    const bool ecrit = EcritFichierAtomique(chemin_, [this](EcritureTamponnee& e) {
+    const auto lignes = [this](EcritureTamponnee& e) {
         PourChaqueLigneEcrite([&e](std::string_view texte, std::string_view fin) {
             e.Ajoute(texte);
             e.Ajoute(fin);
         });
-    });
+    };
+    const bool ecrit = groupe ? groupe->Ajoute(chemin_, lignes) : EcritFichierAtomique(chemin_, lignes);
     if (!ecrit) {
         erreur_ = DerniereErreurFichier();
         return false;

@@ -32,6 +32,8 @@
 
 namespace plat {
 
+class EcritureGroupee;
+
 // Buffer sizes of the program's readers.
 inline constexpr size_t TailleTamponIni = 1024;
 inline constexpr size_t TailleTamponIniLong = 60000;
@@ -82,6 +84,9 @@ public:
     bool Modifie() const { return modifie_; }
     // Writes the file when it was changed (atomically). False with Erreur() on failure.
     bool Sauve();
+    // The same as one of the files of `groupe`: written beside the file, it takes its place with
+    // the others (EcritureGroupee::Valide). A file that could not be read refuses the group.
+    bool Sauve(EcritureGroupee& groupe);
     int Erreur() const { return erreur_; }
     // The bytes that Sauve writes.
     std::string Contenu() const;
@@ -92,6 +97,7 @@ public:
 private:
     template <class F>
     void PourChaqueLigneEcrite(F&& ecrit) const;
+    bool Enregistre(EcritureGroupee* groupe);
     struct Document;
 
     std::string chemin_;

@@ -325,4 +325,19 @@ inline constexpr std::string_view RessourcesSystemeEpuisees = "ressources du sys
 inline constexpr std::string_view MemoireInsuffisante = "mémoire insuffisante"_ansi;
 inline constexpr std::string_view ErreurInattendue = "erreur inattendue"_ansi;
 
+// Several files saved as one (EcritureGroupee). %s: the file that failed, and why.
+inline constexpr std::string_view EcrituresAucune = "Écriture impossible dans %s : aucun fichier n'a été modifié"_ansi;
+inline constexpr std::string_view EcrituresDifferees =
+    "Enregistrement inachevé : %s n'a pas encore reçu son nouveau contenu ; il le recevra au prochain démarrage "
+    "du programme"_ansi;
+// %s: the file that failed and why, then the files that have their new content.
+inline constexpr std::string_view EcrituresPartielles =
+    "Enregistrement inachevé : %s n'a pas été modifié ; ont reçu leur nouveau contenu : %s"_ansi;
+// The groups that a kill cut short, settled at the next start. %s: the files.
+inline constexpr std::string_view ReglementAcheve = "Un enregistrement interrompu a été achevé : %s"_ansi;
+inline constexpr std::string_view ReglementEnAttente =
+    "Un enregistrement interrompu n'a pas pu être achevé pour %s ; il le sera au prochain démarrage du programme"_ansi;
+inline constexpr std::string_view ReglementLaisse =
+    "Un enregistrement interrompu n'a pas été achevé pour %s : modifiés depuis, ces fichiers restent tels quels"_ansi;
+
 } // namespace plat::textes

@@ -6,6 +6,7 @@
 #include "designer/GestionnaireFenetrePerso.h"
 #include "dossier/Textes.h"
 #include "models/ScriptModele.h"
+#include "platform/EcritureGroupee.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "qrb/StructQRB.h"
@@ -68,9 +69,32 @@ std::string TControleurDossier::RepDossier() const
 
 // ---- Settings and dossiers ----
 
+void TControleurDossier::AcheveEnregistrementsInterrompus()
+{
+    RegleEnregistrements(true);
+    plat::SupprimeTemporairesAbandonnes(plat::RepertoireProgramme(), plat::MaintenantFichiers(), 0);
+}
+
+void TControleurDossier::RegleEnregistrements(bool attente)
+{
+    plat::BilanReglementEcritures bilan = plat::RegleEcrituresGroupees();
+    if (!attente)
+        bilan.enAttente.clear();
+    const std::string texte = plat::TexteReglementEcritures(bilan);
+    if (texte.empty())
+        return;
+    if (bilan.enAttente.empty() && bilan.laisses.empty())
+        Information(texte);
+    else
+        plat::Messages().Avertissement(txf::TitreInformation, texte);
+}
+
 void TControleurDossier::OuvreDossier(const std::string& repDossier)
 {
     gestionnaire_.reset();
+    // A save of several files as one that is still pending (the dossier's folder unreachable at
+    // start) is completed before its temporary files could be taken for abandoned ones.
+    RegleEnregistrements(false);
     // A theme installation cut short: rolled back or finished before anything reads the theme
     // (left alone while another instance installs or settles one), and said.
     bool avertissement = false;

@@ -43,6 +43,13 @@ public:
     // What the main window's caption shows.
     const std::string& Titre() const { return titre_; }
 
+    // ---- Start-up ----
+    // Completes the saves of several files as one that a kill or a failure cut short (their
+    // records in the program folder) and says what became of their files; then removes the
+    // temporary files that killed saves left in the program folder. Run before any file of the
+    // program or of a dossier is read.
+    void AcheveEnregistrementsInterrompus();
+
     // ---- Settings and dossiers ----
     enum class EtatConfiguration { RepBaseAbsent, DossiersConfAbsent, DossierOuvert };
     // Settings, dossier list and current dossier; that dossier opened (a new manager). Without
@@ -135,6 +142,9 @@ public:
     std::optional<TFichierRecent> DernierFichier() const;
 
 private:
+    // The settling of AcheveEnregistrementsInterrompus, said; files still pending are said once
+    // (`attente` false: not again).
+    void RegleEnregistrements(bool attente);
     // The dossier manager for the folder (the previous one destroyed first).
     void OuvreDossier(const std::string& repDossier);
     // Loads `chemin` into the manager; Introuvable after a message.

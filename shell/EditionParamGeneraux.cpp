@@ -1,9 +1,15 @@
 #include "shell/EditionParamGeneraux.h"
 
+#include <algorithm>
+
 #include "base/Brouillage.h"
 #include "base/ListeStrings.h"
 #include "base/StructRepertoire.h"
+#include "dossier/ParamGeneraux.h"
 #include "platform/Fichiers.h"
+#include "platform/Messages.h"
+#include "shell/MotPasseAcces.h"
+#include "shell/TextesParamGeneraux.h"
 
 namespace shell {
 
@@ -127,6 +133,34 @@ bool RechargeBddRequise(const TDrapeauxBdd& avant, const TDrapeauxBdd& apres)
 {
     return apres.verrouFiche || apres.gmail != avant.gmail || (apres.calendrier && !avant.calendrier) ||
            (apres.chat && !avant.chat);
+}
+
+plat::BilanEcritures EnregistreParamGeneraux(TParamGeneraux& param, const std::string& cheminConfig,
+                                             const std::optional<std::string>& nouveauMotPasse,
+                                             const std::string& cheminMotPasse, std::string& motPasseBuilder)
+{
+    plat::EcritureGroupee groupe;
+    if (param.SauveFichier(cheminConfig, &groupe) && nouveauMotPasse)
+        EcritFichierMotPasse(cheminMotPasse, *nouveauMotPasse, groupe);
+    const plat::BilanEcritures bilan = groupe.Valide();
+    const bool motPasseEcrit =
+        bilan.issue == plat::IssueEcritures::Faites || bilan.issue == plat::IssueEcritures::Differees ||
+        std::find(bilan.places.begin(), bilan.places.end(), cheminMotPasse) != bilan.places.end();
+    if (nouveauMotPasse && motPasseEcrit)
+        motPasseBuilder = *nouveauMotPasse;
+    return bilan;
+}
+
+void SignaleEnregistrementParamGeneraux(const plat::BilanEcritures& bilan, bool motPasseChange, bool annonce)
+{
+    namespace tx = textes::generaux;
+    if (bilan.issue == plat::IssueEcritures::Faites) {
+        if (annonce)
+            plat::Messages().Information("", tx::EnregistrementEffectue);
+        return;
+    }
+    const bool inchange = motPasseChange && bilan.issue == plat::IssueEcritures::Aucune;
+    plat::SignaleBilanEcritures(bilan, inchange ? tx::MotPasseBuilderInchange : std::string_view());
 }
 
 } // namespace shell

@@ -1,10 +1,15 @@
 #pragma once
 // Model side of the general settings dialog: the framed administrator password, the minimums
-// of the delays, the plug-in folders of a dossier and when the database description must be
-// reloaded.
+// of the delays, the plug-in folders of a dossier, when the database description must be
+// reloaded, and the save of one OK.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/EcritureGroupee.h"
+
+class TParamGeneraux;
 
 namespace shell {
 
@@ -55,5 +60,17 @@ struct TDrapeauxBdd {
 // True when the description must be reloaded after OK: the record lock is on, the Gmail flag
 // changed, or the calendar or the chat has just been switched on.
 bool RechargeBddRequise(const TDrapeauxBdd& avant, const TDrapeauxBdd& apres);
+
+// One OK saved as one (plat::EcritureGroupee): the record `param` into the dossier's config.conf
+// and, when the dialog changed the builder password (`nouveauMotPasse`), the access password
+// file at `cheminMotPasse`; the new password then replaces `motPasseBuilder` once its file has it
+// or will have it at the next start. The bilan of the two files.
+plat::BilanEcritures EnregistreParamGeneraux(TParamGeneraux& param, const std::string& cheminConfig,
+                                             const std::optional<std::string>& nouveauMotPasse,
+                                             const std::string& cheminMotPasse, std::string& motPasseBuilder);
+// Tells the user how that save ended: "Enregistrement effectué" when both files were written
+// and `annonce` (no other failure of the OK was reported), else what failed and, when nothing
+// changed, that the builder password stays the old one too.
+void SignaleEnregistrementParamGeneraux(const plat::BilanEcritures& bilan, bool motPasseChange, bool annonce);
 
 } // namespace shell

@@ -1,6 +1,9 @@
 #include "shell/MotPasseAcces.h"
 
+#include <cerrno>
+
 #include "base/Brouillage.h"
+#include "platform/EcritureGroupee.h"
 #include "platform/Fichiers.h"
 #include "platform/Horloge.h"
 #include "shell/ParamProgramme.h"
@@ -93,6 +96,16 @@ bool EcritFichierMotPasse(std::string_view chemin, std::string_view motPasse)
 {
     std::optional<std::string> contenu = ComposeFichierMotPasse(motPasse);
     return contenu && plat::EcritFichierAtomique(chemin, *contenu);
+}
+
+bool EcritFichierMotPasse(std::string_view chemin, std::string_view motPasse, plat::EcritureGroupee& groupe)
+{
+    const std::optional<std::string> contenu = ComposeFichierMotPasse(motPasse);
+    if (!contenu) {
+        groupe.Refuse(chemin, EINVAL);
+        return false;
+    }
+    return groupe.Ajoute(chemin, *contenu);
 }
 
 bool LitFichierMotPasse(std::string_view chemin, std::string& motPasse)

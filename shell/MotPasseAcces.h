@@ -12,6 +12,10 @@
 #include <string>
 #include <string_view>
 
+namespace plat {
+class EcritureGroupee;
+}
+
 namespace shell {
 
 // Fixed marker text of the file (28 characters).
@@ -34,6 +38,9 @@ std::optional<std::string> AnalyseFichierMotPasse(std::string_view contenu);
 // Writes the whole file again (through a temporary file renamed over it). False when the
 // password is too long or the file cannot be written; the old file then stays whole.
 bool EcritFichierMotPasse(std::string_view chemin, std::string_view motPasse);
+// The same as one of the files of `groupe` (put in place at its Valide); a password too long
+// refuses the group.
+bool EcritFichierMotPasse(std::string_view chemin, std::string_view motPasse, plat::EcritureGroupee& groupe);
 // True when the file exists, can be read and holds the right marker; the password is then
 // given back (empty when none). False otherwise, `motPasse` untouched.
 bool LitFichierMotPasse(std::string_view chemin, std::string& motPasse);

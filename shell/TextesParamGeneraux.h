@@ -10,6 +10,9 @@ inline constexpr std::string_view Titre = "Paramètres généraux"_ansi;
 inline constexpr std::string_view Ok = "Ok";
 inline constexpr std::string_view Annuler = "Annuler";
 inline constexpr std::string_view EnregistrementEffectue = "Enregistrement effectué"_ansi;
+// After the text of a save that changed nothing, when the builder password was changed too.
+inline constexpr std::string_view MotPasseBuilderInchange =
+    " ; le mot de passe d'accès au builder reste l'ancien"_ansi;
 
 // Tabs.
 inline constexpr std::string_view OngletSecurite = "Sécurité"_ansi;

@@ -700,9 +700,6 @@ constexpr size_t SuffixeLibzip = 1 + 6;
 // libzip's suffix within a file name's bytes.
 constexpr size_t NomTemporaireEntier =
     MaxOctetsNomFichierTheme - 1 - MarqueTemporaireModele.size() - LettresTemporaireModele - SuffixeLibzip;
-// A longer name is cut and followed by "~" and 8 hexadecimal digits of its whole bytes.
-constexpr size_t EmpreinteNomCoupe = 1 + 8;
-
 bool SixLettres(std::string_view s)
 {
     return s.size() == LettresTemporaireModele && std::all_of(s.begin(), s.end(), [](char c) {
@@ -711,16 +708,11 @@ bool SixLettres(std::string_view s)
 }
 
 // The fixed start of the temporary names of the archive `nom` (its system name): "." + the name
-// + MarqueTemporaireModele, the name cut when it is too long for the whole temporary name to stay
-// within a file name's bytes (never inside a UTF-8 sequence) and then told from the other names
-// cut alike by the FNV-1a print of its whole bytes.
+// + MarqueTemporaireModele, the name cut (plat::NomCoupe) when it is too long for the whole
+// temporary name to stay within a file name's bytes.
 std::string DebutTemporaireModele(std::string_view nom)
 {
-    if (nom.size() <= NomTemporaireEntier)
-        return "." + std::string(nom) + std::string(MarqueTemporaireModele);
-    const size_t longueur = plat::LongueurCoupeeUtf8(nom, NomTemporaireEntier - EmpreinteNomCoupe);
-    return "." + std::string(nom.substr(0, longueur)) + "~" + plat::EmpreinteHexa(nom) +
-           std::string(MarqueTemporaireModele);
+    return "." + plat::NomCoupe(nom, NomTemporaireEntier) + std::string(MarqueTemporaireModele);
 }
 
 // A name of the temporary files that a save of the archive whose temporary names start with

@@ -13,6 +13,7 @@
 #include "base/Chaines.h"
 #include "base/Identifiants.h"
 #include "dossier/DossierOuvert.h"
+#include "platform/CleProgramme.h"
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "platform/Horloge.h"
@@ -123,12 +124,11 @@ std::optional<std::pair<std::string, long>> CleSauvegarde(std::string_view nom)
     return std::make_pair(std::string(date), n);
 }
 
-// A temporary file of the journal's writing (plat::EcritFichierAtomique): "." + the journal's
-// name + ".tmp-" + six letters or digits.
+// A temporary file of the journal's writing (plat::EcritFichierAtomique): a name that the
+// program folder's key proves it gave one.
 bool EstTemporaireJournal(std::string_view nom)
 {
-    const std::string prefixe = "." + std::string(NomJournal) + ".tmp-";
-    return nom.starts_with(prefixe) && EstSuffixe(nom.substr(prefixe.size()));
+    return plat::EstNomTemporaireProuve(nom, NomJournal);
 }
 
 // A folder of backups being removed: the prefix and a backup's name.

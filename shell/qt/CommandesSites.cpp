@@ -10,6 +10,7 @@
 #include "dossier/qt/FenPtesEMail.h"
 #include "dossier/qt/FenTableExchange.h"
 #include "platform/Fichiers.h"
+#include "platform/EcritureGroupee.h"
 #include "platform/Ini.h"
 #include "platform/Messages.h"
 #include "platform/TexteAnsi.h"
@@ -39,9 +40,10 @@ bool CommandeSitesWeb(QWidget* proprietaire)
     }
     const std::string config = CheminConfigDossier();
     const std::string dossiersConf = JoinChemin(DossierOuvert->DonneRepBase(), "dossiers.conf");
-    std::string enEchec;
-    const bool ok = GestionnaireBDD->RemplaceLignesSites(config, &dossiersConf, &enEchec);
-    SignaleEcriture(ok, enEchec);
+    plat::BilanEcritures bilan;
+    if (GestionnaireBDD->RemplaceLignesSites(config, &dossiersConf, &bilan))
+        plat::Messages().Information("", tx::EnregistrementEffectue);
+    plat::SignaleBilanEcritures(bilan);
     return true;
 }
 

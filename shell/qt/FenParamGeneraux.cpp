@@ -602,17 +602,10 @@ bool TFenParamGeneraux::ValideOk()
 
 void TFenParamGeneraux::EnregistreMotPasseBuilder()
 {
-    if (!contexte_.motPasseBuilder)
-        return;
+    nouveauMotPasse_.reset();
     const std::string saisi = Texte(edtMotPasseBuilder);
-    if (saisi == *contexte_.motPasseBuilder)
-        return;
-    // The old password stays in force (file and memory alike) when the file cannot be written.
-    if (!contexte_.ecritMotPasse || !contexte_.ecritMotPasse(saisi)) {
-        echecOk_ = true;
-        return;
-    }
-    *contexte_.motPasseBuilder = saisi;
+    if (contexte_.motPasseBuilder && saisi != *contexte_.motPasseBuilder)
+        nouveauMotPasse_ = saisi;
 }
 
 void TFenParamGeneraux::AppliquePlugins()

@@ -1,11 +1,13 @@
 #pragma once
 // "Paramètres généraux": the general settings of the open dossier in seven tabs (security,
 // display, system, private paths, plug-ins, memo fonts, Google), plus the builder's access
-// password. OK copies the controls into the record, writes the access password file when the
-// password changed, renames the plug-in folders whose status changed and reloads the database
-// description when a setting calls for built-in tables; the caller then saves the record.
-// Annuler and Escape change nothing.
+// password. OK copies the controls into the record, keeps the builder password typed when it
+// changed (NouveauMotPasseBuilder), renames the plug-in folders whose status changed and reloads
+// the database description when a setting calls for built-in tables; the caller then saves the
+// record and the access password file as one (shell::EnregistreParamGeneraux). Annuler and
+// Escape change nothing.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,10 +33,8 @@ struct TContexteParamGeneraux {
     TGestionnaireBDD* bdd = nullptr;
     std::string repDossier;
     std::string repBase;
-    // The builder's access password as the main window holds it (changed only after the file
-    // was written), and the writer of the password file, which reports its own failures.
-    std::string* motPasseBuilder = nullptr;
-    std::function<bool(const std::string& motPasse)> ecritMotPasse;
+    // The builder's access password as the main window holds it.
+    const std::string* motPasseBuilder = nullptr;
     // Reload of the database description; by default TGestionnaireBDD::Charge on the dossier's
     // config.conf and the base folder's dossiers.conf.
     std::function<void()> rechargeBdd;
@@ -48,8 +48,10 @@ class TFenParamGeneraux : public plat::TDialogueBase {
 public:
     TFenParamGeneraux(QWidget* proprietaire, TContexteParamGeneraux contexte = {});
 
-    // True when OK met a failure (already reported): the password file or a plug-in folder.
+    // True when OK met a failure (already reported): a plug-in folder.
     bool EchecOk() const { return echecOk_; }
+    // After OK, the builder password typed when it differs from the one held; nothing else.
+    const std::optional<std::string>& NouveauMotPasseBuilder() const { return nouveauMotPasse_; }
 
     void btnStatutClick();
     void btnAjouterPoliceMemoClick();
@@ -85,6 +87,7 @@ private:
     bool calendrierOuverture_ = false;
     bool chatOuverture_ = false;
     bool echecOk_ = false;
+    std::optional<std::string> nouveauMotPasse_;
 
     // The controls, each named after its field.
     QTabWidget* Onglets = nullptr;

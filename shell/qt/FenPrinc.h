@@ -251,10 +251,7 @@ private:
     bool EditePreferences(const std::string& fichierParametres);
     // Type filter and panel widths saved for the current dossier.
     void RestaurePanneaux();
-    // Access password (the file next to the program).
-    // Writes the file again with the password (empty: none); false after a message when the
-    // password is too long or the file cannot be written.
-    bool EcritFichierMotPasse(const std::string& motPasse);
+    // Access password (the file next to the program; written by the general settings' OK).
     bool LitFichierMotPasse(std::string& motPasse);
     // The prompt until `attendu` is typed (true) or the user cancels (false).
     bool DemandeMotPasse(const std::string& attendu);

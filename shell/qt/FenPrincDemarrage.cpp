@@ -88,6 +88,7 @@ void TFenPrinc::FormShow()
     // Inside the screen, behind the password prompt too.
     BorneAEcran();
     plat::RameneDansEcran(this);
+    controleur_.AcheveEnregistrementsInterrompus();
     std::string motPasse;
     if (!LitFichierMotPasse(motPasse)) {
         plat::Messages().Information("", tx::MsgFichierMotPasseIncorrect);
@@ -325,15 +326,6 @@ void TFenPrinc::cboDossierSelectionneChange(int indice)
 }
 
 // ---- Access password ----
-
-bool TFenPrinc::EcritFichierMotPasse(const std::string& motPasse)
-{
-    const std::string chemin = shell::CheminFichierMotPasse();
-    if (shell::EcritFichierMotPasse(chemin, motPasse))
-        return true;
-    plat::Messages().Erreur("", RemplaceTout(textes::dossier::EcritureImpossible, "%s", plat::CheminEtRaisonEchec(chemin)));
-    return false;
-}
 
 bool TFenPrinc::LitFichierMotPasse(std::string& motPasse)
 {

@@ -18,6 +18,8 @@
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
 #include "shell/ApercuNavigateur.h"
+#include "shell/EditionParamGeneraux.h"
+#include "shell/MotPasseAcces.h"
 #include "shell/ParamProgramme.h"
 #include "shell/TextesShell.h"
 #include "shell/TextesParamGeneraux.h"
@@ -149,20 +151,18 @@ void TFenPrinc::ParametresGenerauxClick()
         return;
     TContexteParamGeneraux contexte;
     contexte.motPasseBuilder = &MotPasseBuilder;
-    contexte.ecritMotPasse = [this](const std::string& motPasse) { return EcritFichierMotPasse(motPasse); };
     auto fenetre = std::make_unique<TFenParamGeneraux>(this, std::move(contexte));
     const bool ok = fenetre->exec() == plat::TDialogueBase::ResultatOk;
     const bool echec = fenetre->EchecOk();
+    const std::optional<std::string> motPasse = fenetre->NouveauMotPasseBuilder();
     fenetre.reset();
     if (!ok)
         return;
-    if (!ParamGeneraux->Sauve()) {
-        plat::Messages().Erreur("", RemplaceTout(textes::dossier::EcritureImpossible, "%s", plat::CheminEtRaisonEchec(CheminConfigDossier())));
-        return;
-    }
-    // A failure inside the dialog was reported there; the save is then not announced.
-    if (!echec)
-        plat::Messages().Information("", textes::generaux::EnregistrementEffectue);
+    // config.conf and the access password file as one; a failure inside the dialog was reported
+    // there, and the save is then not announced.
+    const plat::BilanEcritures bilan = shell::EnregistreParamGeneraux(
+        *ParamGeneraux, CheminConfigDossier(), motPasse, shell::CheminFichierMotPasse(), MotPasseBuilder);
+    shell::SignaleEnregistrementParamGeneraux(bilan, motPasse.has_value(), !echec);
 }
 
 void TFenPrinc::PublicationSitesClick()

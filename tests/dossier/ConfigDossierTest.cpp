@@ -1,21 +1,21 @@
 // config.conf and dossiers.conf as whole files: description, sites, general settings, languages.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/ptrace.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <utility>
 #include <vector>
 
+#include "support/ProcessusEnfant.h"
 #include "support/TestSupport.h"
 #include "base/ListeTabStrings.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamGeneraux.h"
 #include "dossier/ParamLangues.h"
+#include "platform/CleProgramme.h"
 #include "platform/CodePage.h"
+#include "platform/EcritureGroupee.h"
 
 namespace {
 
@@ -377,10 +377,13 @@ TEST(ConfigBDD, SiteDesDeuxFichiersLuUneFois)
 }
 
 // The first save of a dossier's sites still in config.conf, killed at every system call it
-// makes (a traced child process): read back, each site is there once, as it was.
+// makes (a traced child process): read back, each site is there once, as it was; and once the
+// next start has settled what the kill left, both files are as before the save or as after it.
 TEST(ConfigBDD, SauvegardeDesSitesTueeAChaqueAppelSysteme)
 {
     vttest::TempDir dir;
+    vttest::TempDir prog;
+    vttest::ProgrammeDans programme{prog.path()};
     const std::string config = (dir / "config.conf").string();
     const std::string dossiers = (dir / "dossiers.conf").string();
     TGestionnaireBDD modele("");
@@ -391,96 +394,47 @@ TEST(ConfigBDD, SauvegardeDesSitesTueeAChaqueAppelSysteme)
     const std::string configInitial = "[GENERAL]\r\nCharSet=ISO-8859-15\r\n[BDD]\r\nTable1=A;;0;0;;;;0;0\r\n"
                                       "ParamBDD1=" + lignes[0] + "\r\nParamBDD2=" + lignes[1] + "\r\n[EXCHANGE]\r\n";
     const std::string dossiersInitial = "[Dossiers]\r\nDossier1=crm\r\n[crm]\r\nParamBDD1=" + lignes[2] + "\r\n";
+    const std::string configFinal = "[GENERAL]\r\nCharSet=ISO-8859-15\r\n[BDD]\r\nTable1=A;;0;0;;;;0;0\r\n[EXCHANGE]\r\n";
+    const std::string dossiersFinal = "[Dossiers]\r\nDossier1=crm\r\n[crm]\r\nParamBDD1=" + lignes[0] + "\r\nParamBDD2=" +
+                                      lignes[1] + "\r\nParamBDD3=" + lignes[2] + "\r\n";
+    ASSERT_TRUE(plat::CleDuProgramme());   // the children's, once for all
 
-    // SIGCHLD held back while the test lasts, to wait for it with a delay.
-    struct MasqueChld {
-        sigset_t chld, ancien;
-        MasqueChld()
-        {
-            ::sigemptyset(&chld);
-            ::sigaddset(&chld, SIGCHLD);
-            ::sigprocmask(SIG_BLOCK, &chld, &ancien);
-        }
-        ~MasqueChld() { ::sigprocmask(SIG_SETMASK, &ancien, nullptr); }
-    } masque;
-    const sigset_t& chld = masque.chld;
-    // The child's next change of state within a minute.
-    const auto attend = [&chld](pid_t pid, int& statut) {
-        const auto fin = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        for (;;) {
-            const pid_t r = ::waitpid(pid, &statut, WNOHANG);
-            if (r == pid)
-                return true;
-            if (r < 0 || std::chrono::steady_clock::now() > fin)
-                return false;
-            const struct timespec t{0, 10'000'000};
-            ::sigtimedwait(&chld, nullptr, &t);
-        }
-    };
-
-    int arrets = 0, entreDeux = 0;
+    int entreDeux = 0;
     bool termine = false;
-    for (; !termine && arrets < 100'000; ++arrets) {
+    for (int appel = 1; !termine && appel < 100'000; ++appel) {
         WriteBytes(config, configInitial);
         WriteBytes(dossiers, dossiersInitial);
         TGestionnaireBDD bdd("crm");
         ASSERT_TRUE(bdd.ChargeLignes(config, &dossiers, false));
         ASSERT_EQ(bdd.Sites.size(), 3u);
-
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
-                ::_exit(90);
-            ::raise(SIGSTOP);
-            ::_exit(bdd.RemplaceLignesSites(config, &dossiers) ? 0 : 1);
-        }
-        int statut = 0;
-        ASSERT_TRUE(attend(pid, statut)) << "the child's first stop";
-        if (WIFEXITED(statut) && WEXITSTATUS(statut) == 90)
+        const vttest::FinEnfantTrace fin = vttest::TueALAppel([&] {
+            if (!bdd.RemplaceLignesSites(config, &dossiers))
+                ::_exit(1);
+        }, appel);
+        if (fin == vttest::FinEnfantTrace::NonTracable)
             GTEST_SKIP() << "system calls cannot be traced here";
-        ASSERT_TRUE(WIFSTOPPED(statut));
-        ASSERT_EQ(::ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL), 0);
-        // Let it run to its `arrets`-th system-call stop (entry or return), passing other
-        // signals on, then kill it there.
-        int vues = 0;
-        long signal = 0;
-        for (;;) {
-            if (vues == arrets) {
-                ::kill(pid, SIGKILL);
-                ASSERT_TRUE(attend(pid, statut)) << "the killed child at stop " << arrets;
-                if (WIFSTOPPED(statut)) { // a stop already reported before the kill took hold
-                    ASSERT_TRUE(attend(pid, statut)) << "the killed child at stop " << arrets;
-                }
-                break;
-            }
-            ASSERT_EQ(::ptrace(PTRACE_SYSCALL, pid, nullptr, signal), 0);
-            ASSERT_TRUE(attend(pid, statut)) << "the child's stop " << vues + 1;
-            if (WIFEXITED(statut) || WIFSIGNALED(statut)) {
-                ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << "the save failed";
-                termine = true;
-                break;
-            }
-            ASSERT_TRUE(WIFSTOPPED(statut));
-            signal = WSTOPSIG(statut) == (SIGTRAP | 0x80) ? 0 : WSTOPSIG(statut);
-            vues += signal == 0;
-        }
+        ASSERT_TRUE(fin == vttest::FinEnfantTrace::Tue || fin == vttest::FinEnfantTrace::Termine) << "call " << appel;
+        termine = fin == vttest::FinEnfantTrace::Termine;
 
-        const std::string c = ReadBytes(config), d = ReadBytes(dossiers);
-        entreDeux += c.find("ParamBDD1=") != std::string::npos && d.find("ParamBDD3=") != std::string::npos;
+        std::string c = ReadBytes(config), d = ReadBytes(dossiers);
+        entreDeux += c != configFinal && d == dossiersFinal;
         TGestionnaireBDD relu("crm");
-        ASSERT_TRUE(relu.ChargeLignes(config, &dossiers, false)) << "stop " << arrets;
-        ASSERT_EQ(relu.Sites.size(), 3u) << "stop " << arrets << "\n" << c << "\n" << d;
+        ASSERT_TRUE(relu.ChargeLignes(config, &dossiers, false)) << "call " << appel;
+        ASSERT_EQ(relu.Sites.size(), 3u) << "call " << appel << "\n" << c << "\n" << d;
         for (size_t i = 0; i < 3; ++i)
-            EXPECT_EQ(TGestionnaireBDD::DonneLigneSite(*relu.Sites[i]), lignes[i]) << "stop " << arrets;
+            EXPECT_EQ(TGestionnaireBDD::DonneLigneSite(*relu.Sites[i]), lignes[i]) << "call " << appel;
+        plat::RegleEcrituresGroupees();
+        c = ReadBytes(config);
+        d = ReadBytes(dossiers);
+        EXPECT_TRUE((c == configInitial && d == dossiersInitial) || (c == configFinal && d == dossiersFinal))
+            << "call " << appel << "\n" << c << "\n" << d;
         if (termine) {
-            EXPECT_EQ(c, "[GENERAL]\r\nCharSet=ISO-8859-15\r\n[BDD]\r\nTable1=A;;0;0;;;;0;0\r\n[EXCHANGE]\r\n");
-            EXPECT_EQ(d, "[Dossiers]\r\nDossier1=crm\r\n[crm]\r\nParamBDD1=" + lignes[0] + "\r\nParamBDD2=" +
-                             lignes[1] + "\r\nParamBDD3=" + lignes[2] + "\r\n");
+            EXPECT_EQ(c, configFinal);
+            EXPECT_EQ(d, dossiersFinal);
         }
     }
     EXPECT_TRUE(termine) << "the save never ended";
-    // Some kills fell between the writing of dossiers.conf and that of config.conf.
+    // Some kills fell between the renames of dossiers.conf and config.conf.
     EXPECT_GT(entreDeux, 0);
 }
 

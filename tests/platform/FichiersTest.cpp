@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -14,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/CleProgramme.h"
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
+#include "tests/support/ProcessusEnfant.h"
 #include "tests/support/TestSupport.h"
 
 using namespace plat;
@@ -243,32 +246,41 @@ TEST(Fichiers, AtomicWriteLeavesNoTemporaryFile)
     EXPECT_FALSE(LitFichierEntier(dir.str()));
 }
 
-// The leftovers of saves cut short go; what may be a save in flight, or another program's file
-// of a like name, stays. A user's ".notes.txt.tmp-2024ab" has the pattern's letters too.
+// The leftovers of saves cut short go, whatever their permissions: names that the program
+// folder's key proves the program gave. What may be a save in flight stays, and so does any name
+// nothing proves: an earlier program's, a user's ".notes.txt.tmp-2024ab", a print of another key
+// or a forged one.
 TEST(Fichiers, OnlyTheProgramsOwnTemporaryFilesOlderThanAnHourAreDeleted)
 {
+    vttest::TempDir prog;
+    vttest::ProgrammeDans programme{prog.path()};
     vttest::TempDir dir;
     const int64_t maintenant = MaintenantFichiers();
     constexpr int64_t Minute = 60LL * 1000 * 1000 * 1000;
+    const auto prouve = [](std::string_view cible) { return *NomTemporaireProuve(cible); };
+    std::string faux = prouve("config.conf");
+    faux.back() = faux.back() == '0' ? '1' : '0';
+    const std::string autreCle = NomProuve(std::string(LongueurCle, 'k'), ".config.conf.tmp-");
+    const std::string pasTemporaire = NomProuve(*CleDuProgramme(), ".config.conf.bak-");
     const struct {
-        const char* nom;
+        std::string nom;
         mode_t mode;
         int64_t age; // minutes before `maintenant`
         bool supprime;
     } cas[] = {
-        {".config.conf.tmp-a1B2c3", 0600, 61, true},
-        {".ecran.qrb.tmp-ZZZZZZ", 0600, 60 * 24 * 30, true},
-        {".config.conf.tmp-b1B2c3", 0400, 61, true},     // made under a narrow umask
-        {".config.conf.tmp-c1B2c3", 0600, 59, false},    // another instance may still be writing it
-        {".config.conf.tmp-d1B2c3", 0600, 1, false},
-        {".config.conf.tmp-e1B2c3", 0600, -60, false},   // dated ahead of the clock
+        {prouve("config.conf"), 0600, 61, true},
+        {prouve("ecran.qrb"), 0644, 60 * 24 * 30, true},   // killed once given its target's mode
+        {prouve("config.conf"), 0400, 61, true},           // made under a narrow umask
+        {prouve("script.sh"), 0755, 61, true},
+        {prouve(std::string(250, 'n') + ".conf"), 0644, 61, true},   // of a name cut to fit
+        {prouve("config.conf"), 0600, 59, false},   // another instance may still be writing it
+        {prouve("config.conf"), 0644, 1, false},
+        {prouve("config.conf"), 0600, -60, false},  // dated ahead of the clock
+        {".config.conf.tmp-a1B2c3", 0600, 61, false},
         {".notes.txt.tmp-2024ab", 0644, 60 * 24 * 2, false},
-        {".notes.txt.tmp-2024ac", 0664, 60 * 24 * 2, false},
-        {".notes.txt.tmp-2024ad", 0700, 60 * 24 * 2, false},
-        {".notes.txt.tmp-2024ae", 0644, 1, false},
-        {".config.conf.tmp-a1B2c", 0600, 61, false},
-        {".config.conf.tmp-a1B_c3", 0600, 61, false},
-        {"config.conf.tmp-a1B2c3", 0600, 61, false},
+        {faux, 0600, 61, false},
+        {autreCle, 0600, 61, false},
+        {pasTemporaire, 0600, 61, false},
     };
     const auto date = [&](const std::string& chemin, int64_t ageMinutes) {
         const int64_t n = maintenant - ageMinutes * Minute;
@@ -281,23 +293,24 @@ TEST(Fichiers, OnlyTheProgramsOwnTemporaryFilesOlderThanAnHourAreDeleted)
         ASSERT_EQ(::chmod(chemin.c_str(), c.mode), 0);
         date(chemin, c.age);
     }
-    // An old file of the pattern with a second name is not a save's.
+    // An old proven name with a second name is not a save's.
     WriteBytes(dir / "lien.txt", "x");
-    ::chmod((dir / "lien.txt").c_str(), 0600);
-    std::filesystem::create_hard_link(dir / "lien.txt", dir / ".lien.txt.tmp-aaaaaa");
+    const std::string lien = prouve("lien.txt");
+    std::filesystem::create_hard_link(dir / "lien.txt", dir / lien);
     date((dir / "lien.txt").string(), 120);
     // Another user's, when this process may hand one over.
     const bool autreUtilisateur = ::geteuid() == 0;
+    const std::string autre = prouve("autre.conf");
     if (autreUtilisateur) {
-        WriteBytes(dir / ".autre.conf.tmp-xyzXYZ", "x");
-        ASSERT_EQ(::chmod((dir / ".autre.conf.tmp-xyzXYZ").c_str(), 0600), 0);
-        ASSERT_EQ(::chown((dir / ".autre.conf.tmp-xyzXYZ").c_str(), 65534, 65534), 0);
-        date((dir / ".autre.conf.tmp-xyzXYZ").string(), 120);
+        WriteBytes(dir / autre, "x");
+        ASSERT_EQ(::chown((dir / autre).c_str(), 65534, 65534), 0);
+        date((dir / autre).string(), 120);
     }
     // A save in flight, its file made just now.
     const std::string cible = (dir / "x.conf").string();
     FichierTemporaire enCours(cible);
     ASSERT_GE(enCours.Descripteur(), 0);
+    EXPECT_TRUE(EstNomTemporaireProuve(enCours.TemporaireSysteme().substr(dir.str().size() + 1), "x.conf"));
 
     size_t attendus = 0;
     for (const auto& c : cas)
@@ -305,13 +318,78 @@ TEST(Fichiers, OnlyTheProgramsOwnTemporaryFilesOlderThanAnHourAreDeleted)
     EXPECT_EQ(SupprimeTemporairesAbandonnes(dir.str(), maintenant, 0), attendus);
     for (const auto& c : cas)
         EXPECT_EQ(std::filesystem::exists(dir / c.nom), !c.supprime) << c.nom;
-    EXPECT_TRUE(std::filesystem::exists(dir / ".lien.txt.tmp-aaaaaa"));
+    EXPECT_TRUE(std::filesystem::exists(dir / lien));
     if (autreUtilisateur) {
-        EXPECT_TRUE(std::filesystem::exists(dir / ".autre.conf.tmp-xyzXYZ"));
+        EXPECT_TRUE(std::filesystem::exists(dir / autre));
     }
     ASSERT_EQ(EcritBrut(enCours.Descripteur(), "fini", 4), 4);
     EXPECT_TRUE(enCours.Valide());
     EXPECT_EQ(ReadBytes(cible), "fini");
+}
+
+// Without the program folder's key (a folder in its file's place) a save still writes its file,
+// under a temporary name that nothing proves, and the clean-up removes nothing.
+TEST(Fichiers, WithoutAKeyNothingIsProvenAndNothingDeleted)
+{
+    vttest::TempDir prog;
+    vttest::TempDir dir;
+    std::string ancien;
+    {
+        vttest::ProgrammeDans programme{prog.path()};
+        ancien = *NomTemporaireProuve("config.conf");
+    }
+    WriteBytes(dir / ancien, "reste");
+    std::filesystem::last_write_time(dir / ancien, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    vttest::TempDir sansCle;
+    std::filesystem::create_directories(sansCle / std::string(NomFichierCle));
+    vttest::ProgrammeDans programme{sansCle.path()};
+    EXPECT_FALSE(NomTemporaireProuve("config.conf"));
+    FichierTemporaire t((dir / "config.conf").string());
+    ASSERT_GE(t.Descripteur(), 0);
+    const std::string nomTemporaire = std::filesystem::path(t.TemporaireSysteme()).filename().string();
+    EXPECT_TRUE(nomTemporaire.starts_with(".config.conf.tmp-")) << nomTemporaire;
+    EXPECT_EQ(nomTemporaire.size(), std::string_view(".config.conf.tmp-").size() + 6) << nomTemporaire;
+    EXPECT_TRUE(t.Valide());
+    EXPECT_EQ(SupprimeTemporairesAbandonnes(dir.str(), MaintenantFichiers() + 2 * 3600LL * 1000 * 1000 * 1000, 0), 0u);
+    EXPECT_TRUE(std::filesystem::exists(dir / ancien));
+}
+
+// A save killed at any system call it makes (a traced child), of a file of any mode: the file
+// is old or new, whole, and once the save's temporary file is old, the clean-up leaves nothing
+// else beside it.
+TEST(Fichiers, ASaveKilledAnywhereLeavesNothingTheCleanUpKeeps)
+{
+    vttest::TempDir prog;
+    vttest::ProgrammeDans programme{prog.path()};
+    vttest::TempDir dir;
+    const std::string cible = (dir / "config.conf").string();
+    const int64_t plusTard = MaintenantFichiers() + 2 * 3600LL * 1000 * 1000 * 1000;
+    ASSERT_TRUE(CleDuProgramme());   // the children's, once for all
+    bool termine = false;
+    for (int n = 1; !termine && n < 500; ++n) {
+        WriteBytes(cible, "ancien");
+        ASSERT_EQ(::chmod(cible.c_str(), 0644), 0);
+        const vttest::FinEnfantTrace fin = vttest::TueALAppel([&] { EcritFichierAtomique(cible, "nouveau"); }, n);
+        if (fin == vttest::FinEnfantTrace::NonTracable)
+            GTEST_SKIP() << "system calls cannot be traced here";
+        ASSERT_TRUE(fin == vttest::FinEnfantTrace::Tue || fin == vttest::FinEnfantTrace::Termine) << "call " << n;
+        termine = fin == vttest::FinEnfantTrace::Termine;
+        const std::string lu = ReadBytes(cible);
+        EXPECT_TRUE(lu == "ancien" || lu == "nouveau") << "call " << n << ": " << lu;
+        SupprimeTemporairesAbandonnes(dir.str(), plusTard, 0);
+        EXPECT_EQ(vttest::NomsDossier(dir.path()), std::vector<std::string>{"config.conf"}) << "call " << n;
+    }
+    EXPECT_TRUE(termine);
+}
+
+// A file whose name takes a file name's 255 bytes is saved too: its temporary name is cut.
+TEST(Fichiers, ALongNameIsSavedThroughACutTemporaryName)
+{
+    vttest::TempDir dir;
+    const std::string nom = std::string(250, 'n') + ".conf";
+    ASSERT_TRUE(EcritFichierAtomique((dir / nom).string(), "un"));
+    EXPECT_EQ(ReadBytes(dir / nom), "un");
+    EXPECT_EQ(vttest::NomsDossier(dir.path()), std::vector<std::string>{nom});
 }
 
 TEST(Fichiers, EveryReplacementRefusesAReadOnlyTarget)

@@ -23,6 +23,7 @@
 #include "designer/GestionnaireFenetrePerso.h"
 #include "designer/TextesGestionnaire.h"
 #include "models/ScriptModele.h"
+#include "platform/CleProgramme.h"
 #include "platform/Services.h"
 #include "platform/Fichiers.h"
 #include "shell/CommandesFichiers.h"
@@ -145,44 +146,44 @@ TEST_F(ControleurDossier, ConfigurationOpensTheCurrentDossierAndSetsTheCaption)
     EXPECT_EQ(controleur.LecteurPdf, "");
 }
 
-// A kill during a save leaves its temporary file beside the target: opening the dossier deletes
-// those of the program's own pattern, as its save leaves them (mode 0600), more than an hour
-// old, and nothing else.
+// A kill during a save leaves its temporary file beside the target, with its target's mode once
+// it was given it: opening the dossier deletes those whose name the program folder's key proves,
+// more than an hour old, and nothing else.
 TEST_F(ControleurDossier, OpeningDeletesTheTemporaryFilesOfInterruptedSaves)
 {
     const fs::path crm = base / "dossiers" / "crm";
     fs::create_directories(crm / "system" / "theme" / "pc");
+    const auto prouve = [](std::string_view cible) { return *plat::NomTemporaireProuve(cible); };
     const struct {
         fs::path chemin;
         bool supprime;
         bool recent = false; // modified after the opening began
+        fs::perms mode = fs::perms::owner_read | fs::perms::owner_write;
     } fichiers[] = {
-        {crm / "system" / ".config.conf.tmp-a1B2c3", true},
-        {crm / "system" / "config" / ".ecran.qrb.tmp-ZZZZZZ", true},
-        {crm / "system" / "theme" / "pc" / ".theme.conf.tmp-000000", true},
-        {base / ".dossiers.conf.tmp-Qx9k2L", true},
-        {crm / "system" / ".config.conf.tmp-a1B2c", false},
-        {crm / "system" / ".config.conf.tmp-a1B2c34", false},
-        {crm / "system" / ".config.conf.tmp-a1B_c3", false},
+        {crm / "system" / prouve("config.conf"), true},
+        {crm / "system" / "config" / prouve("ecran.qrb"), true, false, fs::perms(0644)},
+        {crm / "system" / "theme" / "pc" / prouve("theme.conf"), true},
+        {base / prouve("dossiers.conf"), true, false, fs::perms(0644)},
+        {crm / "system" / ".config.conf.tmp-a1B2c3", false},   // nothing proves it the program's
         {crm / "system" / "config.conf.tmp-a1B2c3", false},
-        {crm / "system" / "..tmp-a1B2c3", false},
         {crm / "system" / ".config.conf.tmp_a1B2c3", false},
-        {crm / "system" / ".config.conf.TMP-a1B2c3", false},
-        {crm / "system" / ".ecran.qrb.tmp-r3c3nt", false, true},
-        {base / "dossiers" / "compta" / "system" / ".config.conf.tmp-a1B2c3", false}, // another dossier
+        {crm / "system" / "config" / prouve("ecran.qrb"), false, true},
+        {base / "dossiers" / "compta" / "system" / prouve("config.conf"), false}, // another dossier
     };
     const auto ancien = fs::file_time_type::clock::now() - std::chrono::hours(1) - std::chrono::minutes(1);
     const auto futur = fs::file_time_type::clock::now() + std::chrono::hours(1);
     for (const auto& f : fichiers) {
         vttest::WriteBytes(f.chemin, "reste");
-        fs::permissions(f.chemin, fs::perms::owner_read | fs::perms::owner_write);
+        fs::permissions(f.chemin, f.mode);
         fs::last_write_time(f.chemin, f.recent ? futur : ancien);
     }
-    // A folder and a symbolic link of the pattern are not files of a save; a link to a folder
+    // A folder and a symbolic link of a proven name are not files of a save; a link to a folder
     // outside the dossier is not followed.
-    fs::create_directories(crm / "system" / ".dossier.tmp-abcdef");
-    fs::create_symlink(crm / "system" / "config.conf", crm / "system" / ".lien.tmp-abcdef");
-    const fs::path dehors = prog.path() / "dehors" / ".ailleurs.conf.tmp-a1B2c3";
+    const fs::path dossierProuve = crm / "system" / prouve("dossier");
+    const fs::path lienProuve = crm / "system" / prouve("lien");
+    fs::create_directories(dossierProuve);
+    fs::create_symlink(crm / "system" / "config.conf", lienProuve);
+    const fs::path dehors = prog.path() / "dehors" / prouve("ailleurs.conf");
     vttest::WriteBytes((fs::create_directories(dehors.parent_path()), dehors), "reste");
     fs::permissions(dehors, fs::perms::owner_read | fs::perms::owner_write);
     fs::last_write_time(dehors, ancien);
@@ -191,8 +192,8 @@ TEST_F(ControleurDossier, OpeningDeletesTheTemporaryFilesOfInterruptedSaves)
     ASSERT_EQ(controleur.ChargeConfiguration(parametres), TControleurDossier::EtatConfiguration::DossierOuvert);
     for (const auto& f : fichiers)
         EXPECT_EQ(fs::exists(f.chemin), !f.supprime) << f.chemin;
-    EXPECT_TRUE(fs::is_directory(crm / "system" / ".dossier.tmp-abcdef"));
-    EXPECT_TRUE(fs::is_symlink(crm / "system" / ".lien.tmp-abcdef"));
+    EXPECT_TRUE(fs::is_directory(dossierProuve));
+    EXPECT_TRUE(fs::is_symlink(lienProuve));
     EXPECT_TRUE(fs::is_regular_file(crm / "system" / "config.conf"));
     EXPECT_TRUE(fs::exists(dehors));
 }

@@ -98,6 +98,8 @@ protected:
     {
         if (const char* home = std::getenv("VANTORTOOL_HOME"))
             ancienHome_ = home;
+        // A copy: the program writes its key into its folder.
+        fs::copy(vttest::DataDir() / "shell" / "creation", programme.path(), fs::copy_options::recursive);
         FixeProgramme(Programme());
         fs::create_directories(base / "dossiers" / "demo" / "system");
         vttest::WriteBytes(base / "dossiers" / "demo" / "system" / "config.conf", "[GENERAL]\r\n");
@@ -114,8 +116,8 @@ protected:
         else
             ::unsetenv("VANTORTOOL_HOME");
     }
-    static fs::path Programme() { return vttest::DataDir() / "shell" / "creation"; }
-    static fs::path ModeleVierge() { return Programme() / "Modeles" / "Systeme" / "Nouveau dossier"; }
+    fs::path Programme() const { return programme.path(); }
+    fs::path ModeleVierge() const { return Programme() / "Modeles" / "Systeme" / "Nouveau dossier"; }
     static void FixeProgramme(const fs::path& p) { ::setenv("VANTORTOOL_HOME", p.c_str(), 1); }
 
     shell::TDemandeCreationDossier Demande(const std::string& nom = "Mon Dossier")
@@ -136,6 +138,7 @@ protected:
 
     static constexpr const char* DossiersConf = "[Dossiers]\r\nDossierCourant=1\r\nDossier1=demo;dossiers/demo\r\n";
 
+    vttest::TempDir programme;
     vttest::TempDir base;
     vttest::ServeurHttpTest serveur;
     FauxContexte contexte;

@@ -2,7 +2,9 @@
 // Helpers shared by the tests: fixture paths, scratch folders and whole-file reads.
 #include <sys/resource.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,36 @@ void WriteBytes(const std::filesystem::path& p, const std::string& bytes);
 std::vector<std::string> NomsDossier(const std::filesystem::path& dossier);
 // The text with its first `avant` replaced by `apres`; a test failure when there is none.
 std::string RemplacePremier(std::string texte, const std::string& avant, const std::string& apres);
+
+// An environment variable set for the life of the object; its former value (or none) back after.
+class Variable {
+public:
+    Variable(const char* nom, const std::string& valeur) : nom_(nom)
+    {
+        if (const char* v = std::getenv(nom))
+            ancien_ = v;
+        ::setenv(nom, valeur.c_str(), 1);
+    }
+    ~Variable()
+    {
+        if (ancien_)
+            ::setenv(nom_, ancien_->c_str(), 1);
+        else
+            ::unsetenv(nom_);
+    }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+
+private:
+    const char* nom_;
+    std::optional<std::string> ancien_;
+};
+
+// The program folder (VANTORTOOL_HOME) for the object's life.
+class ProgrammeDans : public Variable {
+public:
+    explicit ProgrammeDans(const std::filesystem::path& home) : Variable("VANTORTOOL_HOME", home.string()) {}
+};
 
 // While it lives, writes beyond the given size fail (EFBIG), as on a full disk.
 class LimiteTailleFichiers {

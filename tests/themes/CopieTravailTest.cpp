@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "support/TestSupport.h"
@@ -11,35 +9,10 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// TMP pointed at a scratch folder for the test's life.
-class TmpDeTest {
-public:
-    explicit TmpDeTest(const std::string& valeur)
-    {
-        if (const char* v = std::getenv("TMP"))
-            ancien_ = v;
-        ::setenv("TMP", valeur.c_str(), 1);
-    }
-    ~TmpDeTest()
-    {
-        if (ancien_)
-            ::setenv("TMP", ancien_->c_str(), 1);
-        else
-            ::unsetenv("TMP");
-    }
-
-private:
-    std::optional<std::string> ancien_;
-};
-
-} // namespace
-
 TEST(CopieTravail, DossierPriveParEditeur)
 {
     vttest::TempDir t;
-    TmpDeTest tmp(t.str());
+    vttest::Variable tmp("TMP", t.str());
     std::string premier;
     {
         TCopieTravailTheme a, b;
@@ -59,7 +32,7 @@ TEST(CopieTravail, DossierPriveParEditeur)
 TEST(CopieTravail, LienOuDossierOuvertRefuses)
 {
     vttest::TempDir t, ailleurs;
-    TmpDeTest tmp(t.str());
+    vttest::Variable tmp("TMP", t.str());
     fs::create_directory_symlink(ailleurs.path(), t / "Vantortool-Builder");
     EXPECT_EQ(RepertoirePriveUtilisateur(), "");
     {

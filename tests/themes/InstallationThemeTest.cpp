@@ -24,6 +24,7 @@
 #include "FichiersTest.h"
 #include "InstallationCoupee.h"
 #include "platform/ArbreSansLien.h"
+#include "platform/CleProgramme.h"
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "support/ProcessusEnfant.h"
@@ -796,8 +797,9 @@ TEST_F(InstallationSure, JournalPlusLongQuUneInstallationRefuse)
 }
 
 // The temporary files that a kill inside the journal's writing leaves are removed by the
-// settling, which holds the lock, whether the journal was written or not; names of another
-// shape, and a folder of that shape, stay.
+// settling, which holds the lock, whether the journal was written or not; names nothing proves
+// the journal's (another shape, another file's, an earlier program's), and a folder of a proven
+// name, stay.
 TEST_F(InstallationSure, TemporairesDuJournalRetires)
 {
     SansCrochet sans;
@@ -807,21 +809,25 @@ TEST_F(InstallationSure, TemporairesDuJournalRetires)
         if (journal) {
             ASSERT_TRUE(TueApresLeJournal(zip_, essai));
         }
-        for (const char* nom : {"..installation-theme.journal.tmp-Ab12Cd", "..installation-theme.journal.tmp-9zZ0aA"}) {
+        const std::string nomJournal(it::NomJournal);
+        const std::vector<std::string> partent = {*plat::NomTemporaireProuve(nomJournal), *plat::NomTemporaireProuve(nomJournal)};
+        for (const std::string& nom : partent) {
             vttest::Ecrit(essai / nom, "installation-theme 3\npre");
-            fs::permissions(essai / nom, fs::perms::owner_read | fs::perms::owner_write);
+            fs::permissions(essai / nom, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
         }
-        const std::vector<std::string> restent = {"..installation-theme.journal.tmp-Ab12C", ".autre.journal.tmp-Ab12Cd",
-                                                  ".installation-theme.journal.tmp-Ab12Cd"};
+        const std::vector<std::string> restent = {"..installation-theme.journal.tmp-Ab12Cd",
+                                                  *plat::NomTemporaireProuve(".autre.journal"),
+                                                  *plat::NomTemporaireProuve(nomJournal.substr(1))};
         for (const std::string& nom : restent)
             vttest::Ecrit(essai / nom, "x");
-        fs::create_directories(essai / "..installation-theme.journal.tmp-Zz99Yy" / "d");
+        const std::string dossier = *plat::NomTemporaireProuve(nomJournal);
+        fs::create_directories(essai / dossier / "d");
         ASSERT_EQ(RetablitInstallationTheme(essai.string()), RetablissementTheme::Regle);
-        EXPECT_FALSE(fs::exists(essai / "..installation-theme.journal.tmp-Ab12Cd"));
-        EXPECT_FALSE(fs::exists(essai / "..installation-theme.journal.tmp-9zZ0aA"));
+        for (const std::string& nom : partent)
+            EXPECT_FALSE(fs::exists(essai / nom)) << nom;
         for (const std::string& nom : restent)
             EXPECT_EQ(ReadBytes(essai / nom), "x") << nom;
-        EXPECT_TRUE(fs::is_directory(essai / "..installation-theme.journal.tmp-Zz99Yy" / "d"));
+        EXPECT_TRUE(fs::is_directory(essai / dossier / "d"));
         EXPECT_FALSE(fs::exists(essai / ".installation-theme.journal"));
     }
 }

@@ -61,29 +61,7 @@ namespace {
 namespace fs = std::filesystem;
 using vttest::Attends;
 
-// Runs the actions on the successive modal dialogs of type T, each as soon as it is up.
-template <typename T>
-class ScriptModaux {
-public:
-    explicit ScriptModaux(std::vector<std::function<void(T*)>> actions) : actions_(std::move(actions))
-    {
-        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
-            auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!d || d == dernier_ || suivante_ >= actions_.size())
-                return;
-            dernier_ = d;
-            actions_[suivante_++](d);
-        });
-        minuterie_.start(10);
-    }
-    size_t Joues() const { return suivante_; }
-
-private:
-    std::vector<std::function<void(T*)>> actions_;
-    size_t suivante_ = 0;
-    T* dernier_ = nullptr;
-    QTimer minuterie_;
-};
+using vttest::ScriptModaux;
 
 std::string Texte(const QString& s) { return plat::DepuisQString(s); }
 

@@ -64,7 +64,9 @@ protected:
     {
         if (const char* home = std::getenv("VANTORTOOL_HOME"))
             ancienHome_ = home;
-        ::setenv("VANTORTOOL_HOME", (vttest::DataDir() / "shell" / "creation").c_str(), 1);
+        // A copy: the program writes its key into its folder.
+        fs::copy(vttest::DataDir() / "shell" / "creation", programme.path(), fs::copy_options::recursive);
+        ::setenv("VANTORTOOL_HOME", programme.path().c_str(), 1);
         fs::create_directories(base / "dossiers");
         vttest::WriteBytes(base / "dossiers.conf", "[Dossiers]\r\nDossier1=zeta;dossiers/zeta\r\n"
                                                    "Dossier2=demo;dossiers/demo\r\nDossier3=alpha;dossiers/alpha\r\n");
@@ -87,6 +89,7 @@ protected:
         QApplication::processEvents();
     }
 
+    vttest::TempDir programme;
     vttest::TempDir base;
     vttest::ServeurHttpTest serveur;
     Contexte contexte;

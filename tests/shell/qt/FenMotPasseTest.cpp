@@ -14,32 +14,12 @@
 #include "platform/qt/QtPlatform.h"
 #include "shell/MotPasseAcces.h"
 #include "shell/qt/FenMotPasse.h"
+#include "support/AttenteGui.h"
 #include "support/EnfantNomme.h"
 
 namespace {
 
-// Runs the actions on the successive prompts, each as soon as that prompt is up.
-class ScriptPrompts {
-public:
-    explicit ScriptPrompts(std::vector<std::function<void(TFenMotPasse*)>> actions) : actions_(std::move(actions))
-    {
-        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
-            auto* d = qobject_cast<TFenMotPasse*>(QApplication::activeModalWidget());
-            if (!d || d == dernier_ || suivante_ >= actions_.size())
-                return;
-            dernier_ = d;
-            actions_[suivante_++](d);
-        });
-        minuterie_.start(10);
-    }
-    size_t Joues() const { return suivante_; }
-
-private:
-    std::vector<std::function<void(TFenMotPasse*)>> actions_;
-    size_t suivante_ = 0;
-    TFenMotPasse* dernier_ = nullptr;
-    QTimer minuterie_;
-};
+using ScriptPrompts = vttest::ScriptModaux<TFenMotPasse>;
 
 void Tape(TFenMotPasse* d, const QString& texte, Qt::Key fin)
 {

@@ -27,6 +27,8 @@
 #include "platform/Fichiers.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/EcritureGroupee.h"
+#include "shell/EditionParamGeneraux.h"
 #include "shell/MotPasseAcces.h"
 #include "shell/qt/FenCorrespondancesPolicesMemo.h"
 #include "inspector/qt/FChoixRepertoire.h"
@@ -82,15 +84,21 @@ protected:
         c.repDossier = repDossier.string();
         c.repBase = base.str();
         c.motPasseBuilder = &motPasseBuilder;
-        c.ecritMotPasse = [this](const std::string& m) {
-            ++ecrituresMotPasse;
-            return shell::EcritFichierMotPasse(fichierMotPasse.string(), m);
-        };
         c.rechargeBdd = [this] { ++rechargements; };
         return c;
     }
 
-    // OK pressed on a fresh dialog after `saisie`; the record then saved as the main window does.
+    // The record and the access password file that an OK of `f` asks for, saved as the main
+    // window saves them; true when both were written.
+    bool Enregistre(const TFenParamGeneraux& f)
+    {
+        ecrituresMotPasse += f.NouveauMotPasseBuilder().has_value();
+        return shell::EnregistreParamGeneraux(*param, config.string(), f.NouveauMotPasseBuilder(),
+                                              fichierMotPasse.string(), motPasseBuilder)
+                   .issue == plat::IssueEcritures::Faites;
+    }
+
+    // OK pressed on a fresh dialog after `saisie`, then the save; true when neither failed.
     bool Ok(const std::function<void(TFenParamGeneraux&)>& saisie = {})
     {
         TFenParamGeneraux f(nullptr, Contexte());
@@ -98,8 +106,7 @@ protected:
             saisie(f);
         vttest::Enfant<QPushButton>(f, "btnOk")->click();
         EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
-        EXPECT_TRUE(param->SauveFichier(config.string()));
-        return !f.EchecOk();
+        return Enregistre(f) && !f.EchecOk();
     }
 
     std::set<std::string> Plugins() const
@@ -301,12 +308,14 @@ TEST_F(FenParamGenerauxTest, BuilderPasswordNoLongerThanTheAccessPromptTakes)
               static_cast<qsizetype>(shell::LongueurMaxMotPasse));
     vttest::Enfant<QPushButton>(f, "btnOk")->click();
     EXPECT_FALSE(f.EchecOk());
+    EXPECT_TRUE(Enregistre(f));
     EXPECT_EQ(motPasseBuilder, std::string(shell::LongueurMaxMotPasse, 'x'));
     std::string relu;
     ASSERT_TRUE(shell::LitFichierMotPasse(fichierMotPasse.string(), relu));
     EXPECT_EQ(relu, motPasseBuilder);
 }
 
+// The password file and config.conf are one save: neither changes.
 TEST_F(FenParamGenerauxTest, PasswordFileThatCannotBeWrittenKeepsTheOldPasswordAndFailsTheOk)
 {
     fs::create_directories(fichierMotPasse);   // a folder in the file's place
@@ -320,6 +329,7 @@ TEST_F(FenParamGenerauxTest, PasswordFileThatCannotBeWrittenKeepsTheOldPasswordA
     }));
     EXPECT_EQ(ecrituresMotPasse, 1);
     EXPECT_EQ(motPasseBuilder, "ancien");
+    EXPECT_EQ(vttest::ReadBytes(config), configInitial);
 }
 
 TEST_F(FenParamGenerauxTest, PluginStatusToggledAndAFailedRenameReported)

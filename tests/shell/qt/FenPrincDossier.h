@@ -30,27 +30,6 @@
 
 namespace vttest {
 
-// VANTORTOOL_HOME set for the test's life.
-class ProgrammeDans {
-public:
-    explicit ProgrammeDans(const std::filesystem::path& home)
-    {
-        if (const char* a = std::getenv("VANTORTOOL_HOME"))
-            avant_ = a;
-        ::setenv("VANTORTOOL_HOME", home.c_str(), 1);
-    }
-    ~ProgrammeDans()
-    {
-        if (avant_)
-            ::setenv("VANTORTOOL_HOME", avant_->c_str(), 1);
-        else
-            ::unsetenv("VANTORTOOL_HOME");
-    }
-
-private:
-    std::optional<std::string> avant_;
-};
-
 // The services a main window on a scratch dossier uses: the zone registry with every model and
 // control, the designer's surfaces, the QRB manager's services and scripted messages. Installed
 // for the holder's life.

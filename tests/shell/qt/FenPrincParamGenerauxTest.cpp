@@ -133,14 +133,28 @@ TEST_F(ParamGenerauxFenPrinc, AFailedPluginRenameIsReportedAndTheSaveNotAnnounce
     EXPECT_TRUE(fs::is_directory(repDossier / "system" / "plugins" / "stats"));
 }
 
-TEST_F(ParamGenerauxFenPrinc, ConfigThatCannotBeWrittenIsReportedNotAnnounced)
+// config.conf and the password file are one save: a config.conf that cannot be written leaves the
+// builder password as it was, in its file and in the window, and the message says both.
+TEST_F(ParamGenerauxFenPrinc, ConfigThatCannotBeWrittenLeavesThePasswordAndSaysSo)
 {
+    const fs::path sys = base / "VantorTool-builder.sys";
+    ASSERT_TRUE(shell::EcritFichierMotPasse(sys.string(), "ancien"));
+    const std::string sysAvant = vttest::ReadBytes(sys);
     fs::remove(config);
     fs::create_directories(config);   // a folder in the file's place
-    QuandModal<TFenParamGeneraux>([](TFenParamGeneraux* d) { vttest::Enfant<QPushButton>(*d, "btnOk")->click(); });
+    QuandModal<TFenParamGeneraux>([](TFenParamGeneraux* d) {
+        vttest::Enfant<QLineEdit>(*d, "edtTitreApplication")->setText(QStringLiteral("Apres"));
+        vttest::Enfant<QLineEdit>(*d, "edtMotPasseBuilder")->setText(QStringLiteral("nouveau"));
+        vttest::Enfant<QPushButton>(*d, "btnOk")->click();
+    });
     vttest::Commande(*fen, "ParametresGeneraux")->trigger();
-    ASSERT_EQ(Textes(plat::GenreMessage::Erreur).size(), 1u);
-    EXPECT_NE(Textes(plat::GenreMessage::Erreur)[0].find("config.conf"), std::string::npos);
+    EXPECT_EQ(vttest::ReadBytes(sys), sysAvant);
+    EXPECT_EQ(fen->MotPasseBuilder, "ancien");
+    EXPECT_EQ(vttest::NomsDossier(base.path()), (std::vector<std::string>{"VantorTool-builder.sys", "cle-programme", "dossiers"}));
+    EXPECT_EQ(Textes(plat::GenreMessage::Erreur),
+              std::vector<std::string>{"\xC9" "criture impossible dans " + config.string() +
+                                       " (un dossier porte ce nom) : aucun fichier n'a \xE9t\xE9 modifi\xE9 ; le mot de passe "
+                                       "d'acc\xE8s au builder reste l'ancien"});
     EXPECT_TRUE(Textes(plat::GenreMessage::Information).empty());
 }
 

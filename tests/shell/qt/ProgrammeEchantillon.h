@@ -2,7 +2,7 @@
 // The program on a scratch copy of the bundled sample, set up as scripts/run.sh sets it up:
 // the services of the entry point, then the start-up sequence (Demarre). Its pieces serve other
 // fixtures: the design side's services, the forms started (VANTORTOOL_HOME for a test's life is
-// ProgrammeDans, of FenPrincDossier.h).
+// ProgrammeDans, of support/TestSupport.h).
 #include <gtest/gtest.h>
 
 #include <QApplication>

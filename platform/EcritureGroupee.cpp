@@ -1,0 +1,597 @@
+#include "platform/EcritureGroupee.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/ArbreSansLien.h"
+#include "platform/CleProgramme.h"
+#include "platform/Fichiers.h"
+#include "platform/Messages.h"
+#include "platform/Textes.h"
+
+namespace plat {
+
+namespace {
+
+// The record: its name's start (NomProuve), its text's first line and the line that ends its
+// pairs, the seal's digits.
+constexpr std::string_view DebutJournal = ".ecriture-groupee-";
+constexpr std::string_view EnteteJournal = "ecriture-groupee 1";
+constexpr std::string_view FinJournal = "fin";
+constexpr size_t ChiffresSceau = 64;
+// A group saves a few files: a larger record is none of the program's.
+constexpr size_t MaxPaires = 256;
+constexpr int64_t TailleMaxJournal = 256 * 1024;
+
+CrochetEcritureGroupee gCrochet = nullptr;
+
+// False, with the error of the test seam set, when it refuses the step.
+bool Permis(EtapeEcritureGroupee etape, size_t indice = 0)
+{
+    const int erreur = gCrochet ? gCrochet(etape, indice) : 0;
+    if (erreur != 0)
+        FixeErreurFichier(erreur);
+    return erreur == 0;
+}
+
+// What tells an entry from another one put in its place or changed since: its device, inode,
+// size and modification time; `existe` false when there is none.
+struct Etat {
+    bool existe = false;
+    uint64_t peripherique = 0, inode = 0;
+    int64_t taille = 0, date = 0;
+    friend bool operator==(const Etat&, const Etat&) = default;
+};
+
+// The state of `nom` in the folder open as `dossier`, links not followed; nothing (error set)
+// when it cannot be seen.
+std::optional<Etat> EtatDe(int dossier, const std::string& nom)
+{
+    struct stat st;
+    if (::fstatat(dossier, nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT)
+            return Etat{};
+        FixeErreurFichier(errno);
+        return std::nullopt;
+    }
+    return Etat{true, static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                static_cast<int64_t>(st.st_size),
+                static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+// One file of a group: its folder (absolute system path), its name and its temporary file's
+// there, the temporary file as written and the file as it was when the record was made.
+struct Paire {
+    std::string dossier;
+    std::string nom;
+    std::string temporaire;
+    Etat nouveau;
+    Etat ancien;
+};
+
+// ---- the record's text
+
+std::string Hexa(std::string_view octets)
+{
+    static constexpr char chiffres[] = "0123456789abcdef";
+    std::string s;
+    s.reserve(octets.size() * 2);
+    for (const unsigned char c : octets) {
+        s += chiffres[c >> 4];
+        s += chiffres[c & 0xF];
+    }
+    return s;
+}
+
+int ValeurHexa(char c)
+{
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+std::optional<std::string> DepuisHexa(std::string_view s)
+{
+    if (s.size() % 2 != 0)
+        return std::nullopt;
+    std::string octets;
+    for (size_t i = 0; i < s.size(); i += 2) {
+        const int h = ValeurHexa(s[i]), b = ValeurHexa(s[i + 1]);
+        if (h < 0 || b < 0)
+            return std::nullopt;
+        octets += static_cast<char>(h * 16 + b);
+    }
+    return octets;
+}
+
+std::string TexteEtat(const Etat& e)
+{
+    if (!e.existe)
+        return "-";
+    return std::to_string(e.peripherique) + ":" + std::to_string(e.inode) + ":" + std::to_string(e.taille) + ":" +
+           std::to_string(e.date);
+}
+
+// A decimal number of at most 19 digits.
+std::optional<uint64_t> Nombre(std::string_view s)
+{
+    if (s.empty() || s.size() > 19 || s.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    uint64_t n = 0;
+    for (const char c : s)
+        n = n * 10 + static_cast<uint64_t>(c - '0');
+    return n;
+}
+
+std::optional<Etat> EtatDepuisTexte(std::string_view s)
+{
+    if (s == "-")
+        return Etat{};
+    Etat e;
+    e.existe = true;
+    uint64_t* champs[] = {&e.peripherique, &e.inode, nullptr, nullptr};
+    uint64_t taille = 0, date = 0;
+    champs[2] = &taille;
+    champs[3] = &date;
+    for (size_t i = 0; i < 4; ++i) {
+        const size_t fin = i < 3 ? s.find(':') : s.size();
+        const std::optional<uint64_t> n = fin == std::string_view::npos ? std::nullopt : Nombre(s.substr(0, fin));
+        if (!n)
+            return std::nullopt;
+        *champs[i] = *n;
+        s.remove_prefix(i < 3 ? fin + 1 : fin);
+    }
+    e.taille = static_cast<int64_t>(taille);
+    e.date = static_cast<int64_t>(date);
+    return e;
+}
+
+// The words of a line separated by single spaces.
+std::vector<std::string_view> Mots(std::string_view ligne)
+{
+    std::vector<std::string_view> mots;
+    for (size_t debut = 0;;) {
+        const size_t fin = ligne.find(' ', debut);
+        mots.push_back(ligne.substr(debut, fin - debut));
+        if (fin == std::string_view::npos)
+            return mots;
+        debut = fin + 1;
+    }
+}
+
+// The record `nom` of these pairs, sealed by the key: its first line, one line per pair
+// (folder, name and temporary name in hexadecimal, the two states), "fin", then the seal:
+// EmpreinteCle of the name and of every line before it.
+std::string TexteJournal(std::string_view cle, std::string_view nom, const std::vector<Paire>& paires)
+{
+    std::string corps = std::string(EnteteJournal) + "\n";
+    for (const Paire& p : paires)
+        corps += Hexa(p.dossier) + " " + Hexa(p.nom) + " " + Hexa(p.temporaire) + " " + TexteEtat(p.nouveau) + " " +
+                 TexteEtat(p.ancien) + "\n";
+    corps += std::string(FinJournal) + "\n";
+    return corps + EmpreinteCle(cle, std::string(nom) + "\n" + corps, ChiffresSceau) + "\n";
+}
+
+// A simple name of a folder's entry: not empty, not "." or "..", without "/" or a null byte.
+bool EstNomSimple(std::string_view nom)
+{
+    return !nom.empty() && nom != "." && nom != ".." && nom.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+std::optional<Paire> PaireDepuisLigne(std::string_view ligne)
+{
+    const std::vector<std::string_view> mots = Mots(ligne);
+    if (mots.size() != 5)
+        return std::nullopt;
+    const auto dossier = DepuisHexa(mots[0]), nom = DepuisHexa(mots[1]), temporaire = DepuisHexa(mots[2]);
+    const auto nouveau = EtatDepuisTexte(mots[3]), ancien = EtatDepuisTexte(mots[4]);
+    // Only a temporary file that the program named for that file is ever renamed.
+    if (!dossier || !nom || !temporaire || !nouveau || !ancien || !nouveau->existe || !dossier->starts_with('/') ||
+        dossier->find('\0') != std::string::npos || !EstNomSimple(*nom) || !EstNomSimple(*temporaire) ||
+        !EstNomTemporaireProuve(*temporaire, *nom))
+        return std::nullopt;
+    return Paire{std::move(*dossier), std::move(*nom), std::move(*temporaire), *nouveau, *ancien};
+}
+
+// The pairs of the record `nom`'s text when its seal proves that the program wrote it whole.
+std::optional<std::vector<Paire>> LitJournal(std::string_view cle, std::string_view nom, std::string_view texte)
+{
+    if (!texte.ends_with('\n'))
+        return std::nullopt;
+    const size_t finCorps = texte.rfind('\n', texte.size() - 2);
+    if (finCorps == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view corps = texte.substr(0, finCorps + 1);
+    const std::string_view sceau = texte.substr(finCorps + 1, texte.size() - finCorps - 2);
+    if (sceau.size() != ChiffresSceau || sceau != EmpreinteCle(cle, std::string(nom) + "\n" + std::string(corps), ChiffresSceau))
+        return std::nullopt;
+    std::vector<std::string_view> lignes;
+    for (size_t debut = 0; debut < corps.size();) {
+        const size_t fin = corps.find('\n', debut);
+        lignes.push_back(corps.substr(debut, fin - debut));
+        debut = fin + 1;
+    }
+    if (lignes.size() < 2 || lignes.size() - 2 > MaxPaires || lignes.front() != EnteteJournal || lignes.back() != FinJournal)
+        return std::nullopt;
+    std::vector<Paire> paires;
+    for (size_t i = 1; i + 1 < lignes.size(); ++i) {
+        std::optional<Paire> p = PaireDepuisLigne(lignes[i]);
+        if (!p)
+            return std::nullopt;
+        paires.push_back(std::move(*p));
+    }
+    return paires;
+}
+
+// ---- the renames
+
+enum class FinPaire {
+    Faite,      // the file has its new content
+    EnAttente,  // not yet: its folder or the rename failed (error set)
+    Laissee,    // the file changed since, or its temporary file is gone: left as it is
+};
+
+// Renames each temporary file that is still there, of the identity written, over its file
+// when that file is still the one the record saw; a rename done is made durable. With
+// `jusquAuBout` false, stops at the first pair that is not done (the others then EnAttente).
+// `erreur` gets the system error of the first pair left EnAttente.
+std::vector<FinPaire> PlacePaires(const std::vector<Paire>& paires, bool jusquAuBout, int& erreur)
+{
+    std::vector<FinPaire> fins(paires.size(), FinPaire::EnAttente);
+    for (size_t i = 0; i < paires.size(); ++i) {
+        const Paire& p = paires[i];
+        const int d = ::open(p.dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (d < 0) {
+            FixeErreurFichier(errno);
+        } else {
+            const std::optional<Etat> temporaire = EtatDe(d, p.temporaire), fichier = EtatDe(d, p.nom);
+            if (!temporaire || !fichier) {
+                // EnAttente, error set
+            } else if (*temporaire == p.nouveau) {
+                if (*fichier != p.ancien)
+                    fins[i] = FinPaire::Laissee;
+                else if (Permis(EtapeEcritureGroupee::Renommage, i) &&
+                         (::renameat(d, p.temporaire.c_str(), d, p.nom.c_str()) == 0 || (FixeErreurFichier(errno), false)))
+                    fins[i] = FinPaire::Faite;
+            } else {
+                fins[i] = *fichier == p.nouveau ? FinPaire::Faite : FinPaire::Laissee;
+            }
+            if (fins[i] == FinPaire::Faite)
+                ::fsync(d);
+            ::close(d);
+        }
+        if (fins[i] == FinPaire::EnAttente && erreur == 0)
+            erreur = DerniereErreurFichier();
+        if (fins[i] != FinPaire::Faite && !jusquAuBout)
+            break;
+    }
+    return fins;
+}
+
+// Removes the record `nom` of the program folder open as `programme`, durably.
+void RetireJournal(int programme, const std::string& nom)
+{
+    if (Permis(EtapeEcritureGroupee::Retrait) && ::unlinkat(programme, nom.c_str(), 0) == 0)
+        ::fsync(programme);
+}
+
+std::string CheminAffichePaire(const Paire& p)
+{
+    return NomDepuisSysteme(p.dossier + "/" + p.nom);
+}
+
+// The absolute system path of the folder of `chemin` (a system path), and its last component.
+bool CoupeAbsolu(const std::string& chemin, std::string& dossier, std::string& nom)
+{
+    std::string absolu = chemin;
+    if (!absolu.starts_with('/')) {
+        char* courant = ::getcwd(nullptr, 0);
+        if (!courant) {
+            FixeErreurFichier(errno);
+            return false;
+        }
+        absolu = std::string(courant) + "/" + absolu;
+        std::free(courant);
+    }
+    const size_t p = absolu.rfind('/');
+    dossier = p == 0 ? "/" : absolu.substr(0, p);
+    nom = absolu.substr(p + 1);
+    return true;
+}
+
+// Settles the record `nom` of the program folder open as `programme`, unless a running group
+// holds it or nothing proves it.
+void RegleJournal(int programme, const std::string& nom, std::string_view cle, BilanReglementEcritures& bilan)
+{
+    const int fd = ::openat(programme, nom.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat st, sousNom;
+    std::string texte;
+    // Locked, and still the record of that name (its group may have removed it meanwhile).
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= TailleMaxJournal &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(programme, nom.c_str(), &sousNom, AT_SYMLINK_NOFOLLOW) == 0 &&
+        sousNom.st_dev == st.st_dev && sousNom.st_ino == st.st_ino) {
+        texte.resize(static_cast<size_t>(st.st_size));
+        if (::pread(fd, texte.data(), texte.size(), 0) != static_cast<ssize_t>(texte.size()))
+            texte.clear();
+    }
+    const std::optional<std::vector<Paire>> paires = texte.empty() ? std::nullopt : LitJournal(cle, nom, texte);
+    if (paires) {
+        int erreur = 0;
+        const std::vector<FinPaire> fins = PlacePaires(*paires, true, erreur);
+        bool attente = false;
+        for (size_t i = 0; i < fins.size(); ++i) {
+            attente = attente || fins[i] == FinPaire::EnAttente;
+            (fins[i] == FinPaire::Faite       ? bilan.acheves
+             : fins[i] == FinPaire::EnAttente ? bilan.enAttente
+                                              : bilan.laisses)
+                .push_back(CheminAffichePaire((*paires)[i]));
+        }
+        if (!attente)
+            RetireJournal(programme, nom);
+    }
+    ::close(fd);
+}
+
+// The pair of a file whose temporary file is written: its folder, names and states now.
+std::optional<Paire> PaireDe(const FichierTemporaire& temporaire)
+{
+    Paire p;
+    std::string dossierTemporaire;
+    if (!CoupeAbsolu(temporaire.CibleSysteme(), p.dossier, p.nom) ||
+        !CoupeAbsolu(temporaire.TemporaireSysteme(), dossierTemporaire, p.temporaire))
+        return std::nullopt;
+    const int d = ::open(p.dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d < 0) {
+        FixeErreurFichier(errno);
+        return std::nullopt;
+    }
+    const std::optional<Etat> nouveau = EtatDe(d, p.temporaire), ancien = EtatDe(d, p.nom);
+    // The temporary file's name made durable before a record names it.
+    const bool durable = ::fsync(d) == 0 || (FixeErreurFichier(errno), false);
+    ::close(d);
+    if (!nouveau || !ancien || !durable)
+        return std::nullopt;
+    if (!nouveau->existe) {
+        FixeErreurFichier(ENOENT);
+        return std::nullopt;
+    }
+    p.nouveau = *nouveau;
+    p.ancien = *ancien;
+    return p;
+}
+
+// A descriptor closed with its holder.
+struct Descripteur {
+    int fd = -1;
+    ~Descripteur()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Writes the record `nom` of the pairs into the program folder `programme` (8-bit path), locked
+// through `verrou` from before it takes its name; false (error set) when it is not in place.
+bool EcritJournal(const std::string& programme, std::string_view cle, const std::string& nom,
+                  const std::vector<Paire>& paires, Descripteur& verrou)
+{
+    FichierTemporaire journal(programme + "/" + nom);
+    if (journal.Descripteur() < 0)
+        return false;
+    verrou.fd = ::dup(journal.Descripteur());
+    if (verrou.fd < 0 || ::flock(verrou.fd, LOCK_EX) != 0) {
+        FixeErreurFichier(errno);
+        return false;
+    }
+    const std::string texte = TexteJournal(cle, nom, paires);
+    return EcritBrut(journal.Descripteur(), texte.data(), texte.size()) == static_cast<int64_t>(texte.size()) &&
+           Permis(EtapeEcritureGroupee::Journal) && journal.Valide();
+}
+
+// What a group whose files `chemins` ended as `fins` did; `erreur`: the first failure's.
+BilanEcritures BilanDe(const std::vector<std::string>& chemins, const std::vector<FinPaire>& fins, int erreur,
+                       bool journal)
+{
+    BilanEcritures b;
+    bool attente = false;
+    for (size_t i = 0; i < fins.size(); ++i) {
+        if (fins[i] == FinPaire::Faite) {
+            b.places.push_back(chemins[i]);
+        } else {
+            attente = attente || fins[i] == FinPaire::EnAttente;
+            if (b.cheminEnEchec.empty())
+                b.cheminEnEchec = chemins[i];
+        }
+    }
+    if (b.cheminEnEchec.empty())
+        return {};
+    b.erreur = erreur;
+    b.issue = journal && attente ? IssueEcritures::Differees
+              : b.places.empty() ? IssueEcritures::Aucune
+                                 : IssueEcritures::Partielles;
+    if (b.issue != IssueEcritures::Partielles)
+        b.places.clear();
+    return b;
+}
+
+// The end of a group: its bilan; the temporary files neither put in place nor recorded removed.
+BilanEcritures Termine(std::vector<std::string>& chemins, std::vector<std::unique_ptr<FichierTemporaire>>& temporaires,
+                       const std::vector<FinPaire>& fins, int erreur, bool journal)
+{
+    for (size_t i = 0; i < temporaires.size(); ++i)
+        if (fins[i] == FinPaire::Faite)
+            temporaires[i]->Garde();
+    temporaires.clear();
+    const BilanEcritures b = BilanDe(chemins, fins, erreur, journal);
+    chemins.clear();
+    FixeErreurFichier(b.erreur);
+    return b;
+}
+
+} // namespace
+
+EcritureGroupee::EcritureGroupee() = default;
+EcritureGroupee::~EcritureGroupee() = default;
+
+size_t EcritureGroupee::Nombre() const
+{
+    return chemins_.size();
+}
+
+bool EcritureGroupee::Ajoute(std::string_view chemin, void (*ecrit)(EcritureTamponnee&, void*), void* contexte)
+{
+    if (echoue_)
+        return false;
+    FixeErreurFichier(0);
+    auto temporaire = std::make_unique<FichierTemporaire>(chemin);
+    bool ok = temporaire->Descripteur() >= 0;
+    if (ok) {
+        EcritureTamponnee e(temporaire->Descripteur());
+        ecrit(e, contexte);
+        ok = e.Termine() && temporaire->Prepare() && Permis(EtapeEcritureGroupee::Temporaire, chemins_.size());
+    }
+    if (!ok) {
+        Echoue(std::string(chemin), DerniereErreurFichier());
+        return false;
+    }
+    chemins_.emplace_back(chemin);
+    temporaires_.push_back(std::move(temporaire));
+    return true;
+}
+
+bool EcritureGroupee::Ajoute(std::string_view chemin, std::string_view contenu)
+{
+    return Ajoute(chemin, [contenu](EcritureTamponnee& e) { e.Ajoute(contenu); });
+}
+
+BilanEcritures EcritureGroupee::Echoue(std::string chemin, int erreur)
+{
+    echoue_ = true;
+    echec_ = {IssueEcritures::Aucune, std::move(chemin), erreur, {}};
+    temporaires_.clear();   // their files removed
+    chemins_.clear();
+    FixeErreurFichier(erreur);
+    return echec_;
+}
+
+BilanEcritures EcritureGroupee::Valide()
+{
+    if (echoue_) {
+        FixeErreurFichier(echec_.erreur);
+        return echec_;
+    }
+    if (temporaires_.empty())
+        return {};
+    std::vector<Paire> paires;
+    for (size_t i = 0; i < temporaires_.size(); ++i) {
+        std::optional<Paire> p = PaireDe(*temporaires_[i]);
+        if (!p)
+            return Echoue(chemins_[i], DerniereErreurFichier());
+        paires.push_back(std::move(*p));
+    }
+    int erreur = 0;
+    const std::optional<std::string> cle = CleDuProgramme();
+    const std::string programme = RepertoireProgramme();
+    const std::string nom = cle ? NomProuve(*cle, DebutJournal) : std::string();
+    Descripteur verrou;
+    // Without a key, or a record in place (a program folder that cannot be written): one after
+    // the other, the first failure ending the group.
+    if (!cle || !EcritJournal(programme, *cle, nom, paires, verrou))
+        return Termine(chemins_, temporaires_, PlacePaires(paires, false, erreur), erreur, false);
+    Descripteur dossier{::open(CheminSysteme(programme).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dossier.fd >= 0)
+        ::fsync(dossier.fd);
+    // From here the record answers for the temporary files.
+    for (const auto& t : temporaires_)
+        t->Garde();
+    const std::vector<FinPaire> fins = PlacePaires(paires, true, erreur);
+    if (dossier.fd >= 0 && std::find(fins.begin(), fins.end(), FinPaire::EnAttente) == fins.end())
+        RetireJournal(dossier.fd, nom);
+    return Termine(chemins_, temporaires_, fins, erreur, true);
+}
+
+BilanReglementEcritures RegleEcrituresGroupees()
+{
+    BilanReglementEcritures bilan;
+    const std::optional<std::string> cle = CleDuProgramme();
+    if (!cle)
+        return bilan;
+    const std::string programme = CheminSysteme(RepertoireProgramme());
+    std::vector<std::string> noms;
+    const RacineSansLien racine(programme, true);
+    racine.Parcourt("", 0, [&](const EntreeSansLien& e) {
+        const std::optional<std::string_view> debut = DebutNomProuve(*cle, e.nom);
+        if (e.genre == GenreEntree::Fichier && debut && *debut == DebutJournal)
+            noms.push_back(e.nom);
+        return true;
+    });
+    Descripteur dossier{::open(programme.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dossier.fd >= 0)
+        for (const std::string& nom : noms)
+            RegleJournal(dossier.fd, nom, *cle, bilan);
+    return bilan;
+}
+
+void FixeCrochetEcritureGroupee(CrochetEcritureGroupee crochet)
+{
+    gCrochet = crochet;
+}
+
+void EcritureGroupee::Refuse(std::string_view chemin, int erreur)
+{
+    if (!echoue_)
+        Echoue(std::string(chemin), erreur);
+}
+
+std::string TexteBilanEcritures(const BilanEcritures& bilan)
+{
+    if (bilan.issue == IssueEcritures::Faites)
+        return {};
+    FixeErreurFichier(bilan.erreur);
+    const std::string fichier = CheminEtRaisonEchec(bilan.cheminEnEchec);
+    if (bilan.issue == IssueEcritures::Aucune)
+        return Complete(textes::EcrituresAucune, {fichier});
+    if (bilan.issue == IssueEcritures::Differees)
+        return Complete(textes::EcrituresDifferees, {fichier});
+    std::string places;
+    for (const std::string& p : bilan.places)
+        places += (places.empty() ? "" : ", ") + CheminAffichage(p);
+    return Complete(textes::EcrituresPartielles, {fichier, places});
+}
+
+void SignaleBilanEcritures(const BilanEcritures& bilan, std::string_view suite)
+{
+    if (bilan.issue == IssueEcritures::Faites)
+        return;
+    const std::string texte = TexteBilanEcritures(bilan) + std::string(suite);
+    if (bilan.issue == IssueEcritures::Differees)
+        Messages().Avertissement("", texte);
+    else
+        Messages().Erreur("", texte);
+}
+
+std::string TexteReglementEcritures(const BilanReglementEcritures& bilan)
+{
+    std::string texte;
+    const auto ligne = [&texte](std::string_view modele, const std::vector<std::string>& chemins) {
+        if (chemins.empty())
+            return;
+        std::string liste;
+        for (const std::string& c : chemins)
+            liste += (liste.empty() ? "" : ", ") + CheminAffichage(c);
+        texte += (texte.empty() ? "" : "\n") + Complete(modele, {liste});
+    };
+    ligne(textes::ReglementAcheve, bilan.acheves);
+    ligne(textes::ReglementEnAttente, bilan.enAttente);
+    ligne(textes::ReglementLaisse, bilan.laisses);
+    return texte;
+}
+
+} // namespace plat

@@ -1,0 +1,116 @@
+#pragma once
+// Several files saved as one: every one of them takes its new content, or none does, even when
+// the process is killed on the way.
+//
+// Each new content is written beside its file (FichierTemporaire), flushed, not yet renamed.
+// Once all are written, a record naming each pair (temporary file, file) with what identifies
+// both is put in place in the program folder, under a name and with a print that the program
+// folder's key proves (CleProgramme.h), and held locked while the temporary files are renamed
+// over their files; the record goes last. A kill before the record is in place leaves every
+// file as it was (the temporary files are then abandoned ones, removed later by age); a kill
+// after it leaves what RegleEcrituresGroupees completes at the next start: each temporary file
+// still there, of the identity recorded, is renamed over its file when that file is still the
+// one recorded; a file changed since is never overwritten.
+// Without the program folder's key nothing could prove a record later, and a program folder
+// that cannot be written holds none: the files are then renamed one after the other once all
+// are written (a failure of the writing still changes nothing; a kill between two renames
+// leaves the first ones done).
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace plat {
+
+class EcritureTamponnee;
+class FichierTemporaire;
+
+// How a group of files ended.
+enum class IssueEcritures {
+    Faites,      // every file has its new content
+    Aucune,      // none was changed
+    Differees,   // the record is in place, a rename failed: the next start completes them
+    Partielles,  // some files have their new content, the others not (`places` says which)
+};
+
+// What a group did, for the caller's message. Paths are 8-bit, as the caller gave them.
+struct BilanEcritures {
+    IssueEcritures issue = IssueEcritures::Faites;
+    std::string cheminEnEchec;          // the file that could not be written or put in place
+    int erreur = 0;                     // its system error
+    std::vector<std::string> places;    // with Partielles: the files that have their new content
+};
+
+class EcritureGroupee {
+public:
+    EcritureGroupee();
+    ~EcritureGroupee();   // the temporary files of a group not put in place are removed
+    EcritureGroupee(const EcritureGroupee&) = delete;
+    EcritureGroupee& operator=(const EcritureGroupee&) = delete;
+
+    // Writes the whole new content of `chemin` beside it, flushed, to take its place at Valide.
+    // False (error set) when it cannot be written: Valide then changes no file.
+    bool Ajoute(std::string_view chemin, void (*ecrit)(EcritureTamponnee&, void*), void* contexte);
+    template <class F>
+    bool Ajoute(std::string_view chemin, F&& ecrit)
+        requires std::is_invocable_v<F&, EcritureTamponnee&>
+    {
+        return Ajoute(
+            chemin, [](EcritureTamponnee& e, void* f) { (*static_cast<std::remove_reference_t<F>*>(f))(e); },
+            const_cast<void*>(static_cast<const void*>(&ecrit)));
+    }
+    bool Ajoute(std::string_view chemin, std::string_view contenu);
+    // Refuses the group because of `chemin` (a content that could not be made, `erreur`): Valide
+    // then changes no file.
+    void Refuse(std::string_view chemin, int erreur);
+    // Files added so far.
+    size_t Nombre() const;
+
+    // Puts every file added in place, as one.
+    BilanEcritures Valide();
+
+private:
+    BilanEcritures Echoue(std::string chemin, int erreur);
+    std::vector<std::string> chemins_;
+    std::vector<std::unique_ptr<FichierTemporaire>> temporaires_;   // written, not yet in place
+    BilanEcritures echec_;
+    bool echoue_ = false;
+};
+
+// The French text of a group that did not end Faites (empty for Faites): the file that failed
+// and why, and what became of the others.
+std::string TexteBilanEcritures(const BilanEcritures& bilan);
+// Shows that text followed by `suite`, through the message service: an error, or a warning
+// when the next start completes the group. Nothing for Faites.
+void SignaleBilanEcritures(const BilanEcritures& bilan, std::string_view suite = {});
+
+// What the settling of the records left by cut groups did, file by file (8-bit paths): those
+// that have their new content; those still pending (their folder or the rename failed: their
+// record stays for the next start); those left as they are (changed since the record was made,
+// or their temporary file gone).
+struct BilanReglementEcritures {
+    std::vector<std::string> acheves;
+    std::vector<std::string> enAttente;
+    std::vector<std::string> laisses;
+};
+// Completes the groups whose record a kill or a failure left in the program folder, each that
+// its record, proven, names and that no running group holds; a record is removed once nothing
+// of it is pending. Run at start, before the files are read.
+BilanReglementEcritures RegleEcrituresGroupees();
+// The French text of a settling, one line per kind of end (empty when it did nothing).
+std::string TexteReglementEcritures(const BilanReglementEcritures& bilan);
+
+// Test seam: called at each step of a group, before it is done; a non-zero result is the system
+// error the step then fails with. Null: none.
+enum class EtapeEcritureGroupee {
+    Temporaire,   // `indice`: the file whose temporary file was just written
+    Journal,      // the record about to take its name
+    Renommage,    // `indice`: the file about to be renamed into place
+    Retrait,      // the record about to be removed
+};
+using CrochetEcritureGroupee = int (*)(EtapeEcritureGroupee etape, size_t indice);
+void FixeCrochetEcritureGroupee(CrochetEcritureGroupee crochet);
+
+} // namespace plat
