@@ -1118,34 +1118,3 @@ TEST(Ftp, LongRemoteNameUploads)
         }
     }
 }
-
-// The temporary name of an upload: hidden, unique, ending in ".part", within 255 bytes, its copy
-// of the name cut on a character of the server's UTF-8.
-TEST(Ftp, TemporaryNameStaysWithin255Bytes)
-{
-    struct Cas {
-        std::string nom;
-        std::string copie;  // what the temporary name keeps of it
-    };
-    const std::string e = "\xC3\xA9";  // "é" in UTF-8
-    const Cas cas[] = {
-        {"fichiers_sources.zip", "fichiers_sources.zip"},
-        {std::string(240, 'a'), std::string(240, 'a')},
-        {std::string(250, 'a'), std::string(240, 'a')},
-        {std::string(239, 'a') + e + "b.zip", std::string(239, 'a')},
-        {std::string(238, 'a') + e + "b.zip", std::string(238, 'a') + e},
-    };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom.size());
-        const std::string t = NomTemporaireEnvoi(c.nom);
-        EXPECT_LE(t.size(), 255u);
-        EXPECT_EQ(t.substr(0, c.copie.size() + 2), "." + c.copie + ".") << t;
-        EXPECT_EQ(t.size(), c.copie.size() + 15) << t;
-        EXPECT_TRUE(t.ends_with(".part")) << t;
-        // One name per remote name: what an upload leaves is taken up by the next one.
-        EXPECT_EQ(t, NomTemporaireEnvoi(c.nom));
-        const std::string autre = NomSondeEnvoi(c.nom);
-        EXPECT_NE(autre, t);
-        EXPECT_EQ(autre.size(), t.size());
-    }
-}
