@@ -30,7 +30,7 @@ namespace {
 
 using R = ReponseDistante;
 
-const std::string F = "f.zip";
+const std::string F = "f.zip", G = "g.zip";
 const std::optional<std::string> CleA = std::string(32, 'a'), CleB = std::string(32, 'b');
 
 // What a file of the simulated server holds: a source and whether only part of it.
@@ -361,7 +361,8 @@ public:
     }
 
     std::vector<std::string> fautesDeRegle;
-    int envoisDeDonnees = 0;
+    // Data writes that put bytes on the line, by file (its name, or a hidden name made from it).
+    std::map<std::string, int> envoisDeDonnees;
 
     IssueCommande Ecrit(const std::string& nom, bool vide, bool exclusif, long long& envoyes) override
     {
@@ -380,21 +381,22 @@ public:
         IssueCommande issue = Commande(Verbe::Ecrit, effet, true);
         issue.occupee = issue.reponse == R::Refusee && *occupee;
         // Bytes went on the line unless the write was refused before its data.
-        envoisDeDonnees += !vide && !(issue.reponse == R::Refusee && issue.avantDonnees);
+        if (!vide && !(issue.reponse == R::Refusee && issue.avantDonnees))
+            ++envoisDeDonnees[nom == G || nom.starts_with("." + G + ".") ? G : F];
         envoyes = issue.reponse == R::Faite ? (vide ? 0 : 100) : -1;
         return issue;
     }
     IssueCommande Renomme(const std::string& de, const std::string& vers) override
     {
-        if (de == F)
+        if (de == F || de == G)
             fautesDeRegle.push_back("le fichier renommé");
-        if (vers == F && arret_)
+        if ((vers == F || vers == G) && arret_)
             fautesDeRegle.push_back("renommage sur le fichier après l'arrêt");
         return Commande(Verbe::Renomme, [s = &s_, de, vers](bool) { return s->Renomme(de, vers); }, false);
     }
     IssueCommande Supprime(const std::string& nom) override
     {
-        if (nom == F)
+        if (nom == F || nom == G)
             fautesDeRegle.push_back("le fichier supprimé");
         return Commande(Verbe::Supprime, [s = &s_, nom](bool) { return s->Supprime(nom); }, false);
     }
@@ -536,30 +538,36 @@ enum class Forme { Une, DeuxDeSuite, DeuxEnMeme };
 struct Scenario {
     const Droits* droits;
     bool exclusif;
-    Avant avant;
+    Avant avant;  // of F
     Forme forme;
     std::vector<int> motif;  // DeuxEnMeme: whose command comes next, in turn
+    // Each publication uploads G (an old file) then F over one connection.
+    bool deuxFichiers = false;
+    std::vector<std::string> Fichiers() const { return deuxFichiers ? std::vector<std::string>{G, F} : std::vector<std::string>{F}; }
     std::string Decrit() const
     {
         std::string d = std::string(droits->nom) + (exclusif ? ", SFTP" : ", FTP") + ", avant : " + NomAvant(avant);
         d += forme == Forme::Une ? ", une publication" : forme == Forme::DeuxDeSuite ? ", deux de suite" : ", deux à la fois";
-        return d;
+        return d + (deuxFichiers ? ", g.zip puis f.zip" : "");
     }
 };
 
 struct Bilan {
-    std::vector<IssueRemplacement> issues;
+    // By publication (from 0), by file.
+    std::vector<std::map<std::string, IssueRemplacement>> issues;
     std::vector<std::map<std::string, Entree>> instantanes;  // after each publication, in a row
     std::map<std::string, Entree> fin;
     std::map<std::string, std::set<int>> ecrivains;
     std::vector<std::pair<Verbe, int>> commandes;
     std::vector<std::string> fautesDeRegle;
-    std::vector<int> envoisDeDonnees;  // by publication, from 1
+    std::vector<std::map<std::string, int>> envoisDeDonnees;  // by publication (from 1) and file
     Fautes fautes;
 };
 
-void Prepare(Serveur& s, Avant a)
+void Prepare(Serveur& s, Avant a, bool deuxFichiers)
 {
+    if (deuxFichiers)
+        s.noms[G] = {false, {SourceAncienne}};
     if (a == Avant::Absent)
         return;
     if (a == Avant::Dossier) {
@@ -591,18 +599,20 @@ void Prepare(Serveur& s, Avant a)
 Bilan Execute(const Scenario& sc, const Fautes& fautes)
 {
     Serveur s(*sc.droits);
-    Prepare(s, sc.avant);
+    Prepare(s, sc.avant, sc.deuxFichiers);
     Plan plan{fautes, {}};
     Bilan b;
     b.fautes = fautes;
-    b.envoisDeDonnees.assign(4, 0);
+    b.envoisDeDonnees.resize(4);
     auto publie = [&](int publication, const std::optional<std::string>& cle, Fibre* fibre) {
         Client c(s, plan, publication, sc.exclusif, cle, fibre);
-        IssueRemplacement issue = EnvoieRemplacant(c, F);
+        std::map<std::string, IssueRemplacement> issues;
+        for (const std::string& fichier : sc.Fichiers())
+            issues[fichier] = EnvoieRemplacant(c, fichier);
         for (std::string& f : c.fautesDeRegle)
             b.fautesDeRegle.push_back("publication " + std::to_string(publication) + " : " + f);
         b.envoisDeDonnees[publication] = c.envoisDeDonnees;
-        return issue;
+        return issues;
     };
     if (sc.forme == Forme::DeuxEnMeme) {
         b.issues.resize(2);
@@ -636,9 +646,9 @@ Bilan Execute(const Scenario& sc, const Fautes& fautes)
 
 using Contenus = std::set<Contenu>;
 
-Contenu DansF(const std::map<std::string, Entree>& noms)
+Contenu Dans(const std::map<std::string, Entree>& noms, const std::string& fichier)
 {
-    const auto i = noms.find(F);
+    const auto i = noms.find(fichier);
     if (i == noms.end())
         return {SourceAbsent};
     return i->second.dossier ? Contenu{SourceDossier} : i->second.contenu;
@@ -681,57 +691,66 @@ bool EstEssai(const std::string& nom)
     return essais.contains(nom);
 }
 
+// What `fichier` may hold once everything landed, as the reports said.
+Contenus PermisFin(const Scenario& sc, const Bilan& b, const std::string& fichier)
+{
+    const bool listeSure = sc.droits->liste == Droits::Liste::Honnete;
+    const bool estF = fichier == F;
+    Contenus avant;
+    avant.insert(!estF || (sc.avant != Avant::Absent && sc.avant != Avant::Dossier) ? Contenu{SourceAncienne}
+                 : sc.avant == Avant::Absent                                       ? Contenu{SourceAbsent}
+                                                                                   : Contenu{SourceDossier});
+    const bool suspensInitial = estF && sc.avant == Avant::CopieEnSuspens;
+    if (suspensInitial)
+        avant.insert({SourcePrecedente});
+    Contenus permis;
+    if (sc.forme == Forme::DeuxEnMeme) {
+        // Either publication's upload, the old content only when neither put its own in place.
+        bool ancien = true;
+        for (int p = 0; p < 2; ++p) {
+            const IssueRemplacement& i = b.issues[p].at(fichier);
+            const Contenus c = Permis(i, p + 1, {});
+            permis.insert(c.begin(), c.end());
+            ancien = ancien && (i.final & ContenuAncien);
+        }
+        if (ancien)
+            permis.insert(avant.begin(), avant.end());
+        return permis;
+    }
+    const size_t n = b.issues.size();
+    for (size_t p = 0; p < n; ++p) {
+        permis = Permis(b.issues[p].at(fichier), static_cast<int>(p + 1), avant);
+        avant = permis;
+        if (suspensInitial)
+            avant.insert({SourcePrecedente});
+    }
+    // A late effect an earlier report announced, which the last publication could not set aside.
+    const IssueRemplacement& derniere = b.issues.back().at(fichier);
+    const bool neSaitPas = !listeSure || derniere.restesNonCherches;
+    if (suspensInitial && (neSaitPas || Contient(derniere.anciensEnSuspens, CopiePrecedente)))
+        permis.insert({SourcePrecedente});
+    for (size_t p = 0; p + 1 < n; ++p) {
+        const IssueRemplacement& i = b.issues[p].at(fichier);
+        if (i.tardif && (i.tardifDe.empty() || neSaitPas || Contient(derniere.anciensEnSuspens, i.tardifDe)))
+            permis.insert({{SourceEnvoi(static_cast<int>(p + 1))}, {SourceEnvoi(static_cast<int>(p + 1)), true}});
+    }
+    return permis;
+}
+
 std::string Verifie(const Scenario& sc, const Bilan& b)
 {
     std::ostringstream e;
     for (const std::string& f : b.fautesDeRegle)
         e << f << "\n";
-    const bool listeSure = sc.droits->liste == Droits::Liste::Honnete;
-    // What the file may hold once everything landed.
-    Contenus avant;
-    Contenu initial = sc.avant == Avant::Absent ? Contenu{SourceAbsent}
-                      : sc.avant == Avant::Dossier ? Contenu{SourceDossier}
-                                                   : Contenu{SourceAncienne};
-    avant.insert(initial);
-    const bool suspensInitial = sc.avant == Avant::CopieEnSuspens;
-    if (suspensInitial)
-        avant.insert({SourcePrecedente});
-    Contenus permis;
-    const Contenu fin = DansF(b.fin);
-    if (sc.forme == Forme::DeuxEnMeme) {
-        // Either publication's upload, the old content only when neither put its own in place.
-        bool ancien = true;
-        for (int p = 0; p < 2; ++p) {
-            const Contenus c = Permis(b.issues[p], p + 1, {});
-            permis.insert(c.begin(), c.end());
-            ancien = ancien && (b.issues[p].final & ContenuAncien);
+    for (const std::string& fichier : sc.Fichiers()) {
+        const Contenus permis = PermisFin(sc, b, fichier);
+        const Contenu fin = Dans(b.fin, fichier);
+        if (!permis.contains(fin)) {
+            e << fichier << " tient : " << Decrit(fin) << " ; les rapports permettent :";
+            for (const Contenu& c : permis)
+                e << " [" << Decrit(c) << "]";
+            e << "\n";
         }
-        if (ancien)
-            permis.insert(avant.begin(), avant.end());
-    } else {
-        const size_t n = b.issues.size();
-        for (size_t p = 0; p < n; ++p) {
-            permis = Permis(b.issues[p], static_cast<int>(p + 1), avant);
-            avant = permis;
-            if (suspensInitial)
-                avant.insert({SourcePrecedente});
-        }
-        // A late effect an earlier report announced, which the last publication could not set aside.
-        const IssueRemplacement& derniere = b.issues.back();
-        const bool neSaitPas = !listeSure || derniere.restesNonCherches;
-        if (suspensInitial && (neSaitPas || Contient(derniere.anciensEnSuspens, CopiePrecedente)))
-            permis.insert({SourcePrecedente});
-        for (size_t p = 0; p + 1 < n; ++p) {
-            const IssueRemplacement& i = b.issues[p];
-            if (i.tardif && (i.tardifDe.empty() || neSaitPas || Contient(derniere.anciensEnSuspens, i.tardifDe)))
-                permis.insert({{SourceEnvoi(static_cast<int>(p + 1))}, {SourceEnvoi(static_cast<int>(p + 1)), true}});
-        }
-    }
-    if (!permis.contains(fin)) {
-        e << F << " tient : " << Decrit(fin) << " ; les rapports permettent :";
-        for (const Contenu& c : permis)
-            e << " [" << Decrit(c) << "]";
-        e << "\n";
     }
     // Every hidden name at the end is one the reports named, holding what they said.
     for (const auto& [nom, entree] : b.fin) {
@@ -746,11 +765,12 @@ std::string Verifie(const Scenario& sc, const Bilan& b)
             continue;
         bool nomme = false, permisContenu = false;
         for (size_t p = 0; p < b.issues.size(); ++p)
-            for (const NomLaisse& l : b.issues[p].laisses)
-                if (l.nom == nom) {
-                    nomme = true;
-                    permisContenu = permisContenu || ContenuLaissePermis(l.contenu, entree.contenu, static_cast<int>(p + 1));
-                }
+            for (const auto& [fichier, issue] : b.issues[p])
+                for (const NomLaisse& l : issue.laisses)
+                    if (l.nom == nom) {
+                        nomme = true;
+                        permisContenu = permisContenu || ContenuLaissePermis(l.contenu, entree.contenu, static_cast<int>(p + 1));
+                    }
         if (!nomme)
             e << "le nom caché " << nom << " (" << Decrit(entree.contenu) << ") n'est nommé par aucun rapport\n";
         else if (!permisContenu)
@@ -758,29 +778,34 @@ std::string Verifie(const Scenario& sc, const Bilan& b)
     }
     // A name left for sure is there once its publication ended.
     for (size_t p = 0; p < b.instantanes.size(); ++p)
-        for (const NomLaisse& l : b.issues[p].laisses)
-            if (l.certain && !b.instantanes[p].contains(l.nom))
-                e << "le rapport " << p + 1 << " dit que " << l.nom << " reste, il n'y est pas\n";
+        for (const auto& [fichier, issue] : b.issues[p])
+            for (const NomLaisse& l : issue.laisses)
+                if (l.certain && !b.instantanes[p].contains(l.nom))
+                    e << "le rapport " << p + 1 << " de " << fichier << " dit que " << l.nom << " reste, il n'y est pas\n";
     for (const auto& [nom, qui] : b.ecrivains)
         if (qui.size() > 1)
             e << "deux envois ont écrit des données sous " << nom << "\n";
-    // A publication that met no fault puts the file in place wherever it can be written, its
+    // A publication that met no fault puts each file in place wherever it can be written, its
     // bytes sent once where the trial told what the folder does (twice at most where a rename
     // of a non-empty file or onto a visible name is refused though the trial's rename was not).
-    const bool ecrivable = sc.avant != Avant::Dossier && (sc.avant != Avant::Absent || sc.droits->cree);
     const bool essaiTrompe = !sc.droits->versVisibles || sc.droits->nonVidesFixes;
-    for (size_t p = 0; p < b.issues.size(); ++p) {
+    for (size_t p = 0; p < b.issues.size() && sc.forme != Forme::DeuxEnMeme; ++p) {
         const int publication = static_cast<int>(p + 1);
         const bool sansFaute = std::none_of(b.fautes.begin(), b.fautes.end(), [&](const auto& f) {
             return b.commandes[f.first].second == publication;
         });
-        if (!sansFaute || sc.forme == Forme::DeuxEnMeme)
+        if (!sansFaute)
             continue;
-        if (ecrivable && !b.issues[p].enPlace)
-            e << "la publication " << publication << ", sans faute, n'a pas mis " << F << " en place\n";
-        if (b.envoisDeDonnees[publication] > (essaiTrompe ? 2 : 1))
-            e << "la publication " << publication << " a envoyé ses données " << b.envoisDeDonnees[publication]
-              << " fois\n";
+        for (const auto& [fichier, issue] : b.issues[p]) {
+            const bool ecrivable =
+                fichier != F || (sc.avant != Avant::Dossier && (sc.avant != Avant::Absent || sc.droits->cree));
+            if (ecrivable && !issue.enPlace)
+                e << "la publication " << publication << ", sans faute, n'a pas mis " << fichier << " en place\n";
+            const auto envois = b.envoisDeDonnees[publication].find(fichier);
+            const int n = envois == b.envoisDeDonnees[publication].end() ? 0 : envois->second;
+            if (n > (essaiTrompe ? 2 : 1))
+                e << "la publication " << publication << " a envoyé les données de " << fichier << " " << n << " fois\n";
+        }
     }
     if (sc.avant == Avant::FichierUtilisateur && !b.fin.contains(NomUtilisateur))
         e << "le fichier de l'utilisateur a disparu\n";
@@ -796,8 +821,11 @@ std::string DecritChemin(const Scenario& sc, const Fautes& fautes, const Bilan& 
         d << " [commande " << p << " (" << verbes[static_cast<int>(b.commandes[p].first)] << ", publication "
           << b.commandes[p].second << ") " << NomSort(s) << "]";
     for (size_t p = 0; p < b.issues.size(); ++p)
-        d << "\n  rapport " << p + 1 << " : " << (b.issues[p].enPlace ? "en place" : "pas en place") << " — "
-          << b.issues[p].message;
+        for (const std::string& fichier : sc.Fichiers()) {
+            const IssueRemplacement& i = b.issues[p].at(fichier);
+            d << "\n  rapport " << p + 1 << ", " << fichier << " : " << (i.enPlace ? "en place" : "pas en place")
+              << " — " << i.message;
+        }
     d << "\n  fin :";
     for (const auto& [nom, entree] : b.fin)
         d << " " << nom << "=" << (entree.dossier ? "dossier" : Decrit(entree.contenu));
@@ -869,6 +897,14 @@ TEST_P(RemplacementDistantSimule, OnePublication)
         chemins_ += Explore({GetParam(), d.exclusif, d.avant, Forme::Une, {}}, d.fautes, echecs_);
 }
 
+// Two files in one publication, over one connection: what was learnt with the first serves the
+// second.
+TEST_P(RemplacementDistantSimule, TwoFilesOfOnePublication)
+{
+    for (const Avant avant : {Avant::Absent, Avant::Ancien, Avant::CopieEnSuspens})
+        chemins_ += Explore({GetParam(), false, avant, Forme::Une, {}, true}, 2, echecs_);
+}
+
 // Two faults across two publications in a row (the second a new connection of the same program
 // folder): late effects of the first land during or after the second.
 TEST_P(RemplacementDistantSimule, TwoPublicationsInARow)
@@ -889,7 +925,7 @@ TEST_P(RemplacementDistantSimule, FaultFreePublicationsLeaveNoMoreHiddenNames)
 {
     for (const Avant avant : {Avant::Absent, Avant::Ancien, Avant::Essais}) {
         Serveur s(*GetParam());
-        Prepare(s, avant);
+        Prepare(s, avant, false);
         std::vector<size_t> caches;
         for (int p = 1; p <= 3; ++p) {
             Plan plan;
