@@ -862,6 +862,39 @@ size_t Explore(const Scenario& sc, size_t fautesMax, int& echecs)
     return chemins;
 }
 
+// `nombre` paths of `fautes` faults drawn one after the other (a fault after the previous one,
+// among the commands the path sends), from a fixed seed: deeper than the enumeration can go.
+size_t Echantillonne(const Scenario& sc, size_t nombre, size_t fautes, uint32_t graine, int& echecs)
+{
+    uint64_t etat = graine * 0x9E3779B97F4A7C15ULL + 1;
+    auto tirage = [&](size_t n) {
+        etat ^= etat << 13;
+        etat ^= etat >> 7;
+        etat ^= etat << 17;
+        return static_cast<size_t>(etat % n);
+    };
+    size_t chemins = 0;
+    for (size_t i = 0; i < nombre && echecs < 10; ++i) {
+        Fautes f;
+        Bilan b = Execute(sc, f);
+        while (f.size() < fautes) {
+            const size_t debut = f.empty() ? 0 : f.back().first + 1;
+            if (debut >= b.commandes.size())
+                break;
+            const size_t p = debut + tirage(b.commandes.size() - debut);
+            const std::vector<Sort>& sorts = SortsDe(b.commandes[p].first);
+            f.emplace_back(static_cast<int>(p), sorts[tirage(sorts.size())]);
+            b = Execute(sc, f);
+        }
+        ++chemins;
+        if (const std::string e = Verifie(sc, b); !e.empty()) {
+            ADD_FAILURE() << DecritChemin(sc, f, b) << "\n" << e;
+            ++echecs;
+        }
+    }
+    return chemins;
+}
+
 // Every state before, with a client of each kind, and the faults a path holds at most.
 struct Depart {
     Avant avant;
@@ -901,23 +934,35 @@ TEST_P(RemplacementDistantSimule, OnePublication)
 // second.
 TEST_P(RemplacementDistantSimule, TwoFilesOfOnePublication)
 {
-    for (const Avant avant : {Avant::Absent, Avant::Ancien, Avant::CopieEnSuspens})
-        chemins_ += Explore({GetParam(), false, avant, Forme::Une, {}, true}, 2, echecs_);
+    for (const Avant avant : {Avant::Absent, Avant::Ancien, Avant::CopieEnSuspens}) {
+        const Scenario sc{GetParam(), false, avant, Forme::Une, {}, true};
+        chemins_ += Explore(sc, 2, echecs_);
+        chemins_ += Echantillonne(sc, 500, 3, 4, echecs_);
+    }
 }
 
-// Two faults across two publications in a row (the second a new connection of the same program
-// folder): late effects of the first land during or after the second.
+// Two publications in a row (the second a new connection of the same program folder), every path
+// of two faults and drawn paths of three and four: late effects of the first land during or after
+// the second.
 TEST_P(RemplacementDistantSimule, TwoPublicationsInARow)
 {
-    for (const Avant avant : {Avant::Ancien, Avant::CopieEnSuspens})
-        chemins_ += Explore({GetParam(), false, avant, Forme::DeuxDeSuite, {}}, 2, echecs_);
+    for (const Avant avant : {Avant::Ancien, Avant::CopieEnSuspens}) {
+        const Scenario sc{GetParam(), false, avant, Forme::DeuxDeSuite, {}};
+        chemins_ += Explore(sc, 2, echecs_);
+        // Deeper: three and four faults, drawn.
+        chemins_ += Echantillonne(sc, 500, 3, 1, echecs_) + Echantillonne(sc, 500, 4, 2, echecs_);
+    }
 }
 
-// Two publications of two program folders at once, their commands interleaved, two faults.
+// Two publications of two program folders at once, their commands interleaved: every path of two
+// faults, drawn paths of three.
 TEST_P(RemplacementDistantSimule, TwoPublicationsAtOnce)
 {
-    for (const std::vector<int>& motif : {std::vector<int>{0, 1}, std::vector<int>{0, 0, 1}})
-        chemins_ += Explore({GetParam(), false, Avant::Ancien, Forme::DeuxEnMeme, motif}, 2, echecs_);
+    for (const std::vector<int>& motif : {std::vector<int>{0, 1}, std::vector<int>{0, 0, 1}}) {
+        const Scenario sc{GetParam(), false, Avant::Ancien, Forme::DeuxEnMeme, motif};
+        chemins_ += Explore(sc, 2, echecs_);
+        chemins_ += Echantillonne(sc, 300, 3, 3, echecs_);
+    }
 }
 
 // Without faults, the hidden names on the server never grow in number, whatever the account.
