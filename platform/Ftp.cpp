@@ -716,7 +716,7 @@ private:
 };
 
 bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDistant, std::string& erreur,
-                       const std::function<void(long long)>& avancement, bool ancienEfface)
+                       const std::function<void(long long)>& avancement, Effacement effacement)
 {
     if (!etat_->curl) {
         erreur = textes::NonConnecte;
@@ -733,7 +733,7 @@ bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDis
         return false;
     }
     TransportFtp transport(*this, cheminLocal, avancement);
-    IssueRemplacement issue = EnvoieRemplacant(transport, nomDistant, ancienEfface);
+    IssueRemplacement issue = EnvoieRemplacant(transport, nomDistant, effacement);
     erreur = std::move(issue.message);
     return issue.enPlace;
 }

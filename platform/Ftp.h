@@ -81,9 +81,9 @@ public:
     // the clean-up uses a short connection of its own.
     // `erreur` is emptied on success, or holds a note when the file went straight under its name.
     // `avancement` (when given) gets the bytes sent so far, from time to time during the upload.
-    // `ancienEfface`: the remote file was deleted before (the folder emptied).
+    // `effacement`: the remote file's deletion before (the folder emptied).
     bool Envoie(const std::string& cheminLocal, const std::string& nomDistant, std::string& erreur,
-                const std::function<void(long long)>& avancement = {}, bool ancienEfface = false);
+                const std::function<void(long long)>& avancement = {}, Effacement effacement = Effacement::Aucun);
     // Downloads a file of the current folder; the local file is replaced only once it arrived whole.
     bool Recoit(const std::string& nomDistant, const std::string& cheminLocal, std::string& erreur);
     // Entries of the current folder (a listing of more than 32 MiB fails).

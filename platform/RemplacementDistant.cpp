@@ -432,8 +432,9 @@ std::string_view DecritContenu(unsigned contenu)
 }
 
 // What the file holds, for the report.
-std::string EtatFichier(const IssueRemplacement& i, const std::string& f, bool ancienEfface)
+std::string EtatFichier(const IssueRemplacement& i, const std::string& f, Effacement effacement)
 {
+    const bool ancienEfface = effacement == Effacement::Fait;
     namespace tx = textes;
     if ((i.final & ContenuPartiel) != 0)
         return Complete(i.direct ? tx::FichierDirectIncomplet : tx::FichierIncomplet, {f, f});
@@ -444,7 +445,7 @@ std::string EtatFichier(const IssueRemplacement& i, const std::string& f, bool a
 
 } // namespace
 
-std::string PhraseRemplacement(const IssueRemplacement& i, const std::string& nom, bool ancienEfface)
+std::string PhraseRemplacement(const IssueRemplacement& i, const std::string& nom, Effacement effacement)
 {
     namespace tx = textes;
     const std::string f = NomDistantLisible(nom);
@@ -455,8 +456,10 @@ std::string PhraseRemplacement(const IssueRemplacement& i, const std::string& no
     } else {
         if (!i.raison.empty())
             parties.push_back(i.raison);
-        parties.push_back(EtatFichier(i, f, ancienEfface));
+        parties.push_back(EtatFichier(i, f, effacement));
     }
+    if (effacement == Effacement::SansReponse)
+        parties.push_back(Complete(tx::EffacementEnSuspens, {f}));
     if (i.tardif)
         parties.push_back(i.tardifDe.empty() ? Complete(tx::EnvoiDirectTardif, {f})
                                              : Complete(tx::RenommageTardif, {f, NomDistantLisible(i.tardifDe)}));
@@ -473,10 +476,17 @@ std::string PhraseRemplacement(const IssueRemplacement& i, const std::string& no
     return phrase;
 }
 
-IssueRemplacement EnvoieRemplacant(TransportRemplacement& transport, const std::string& nom, bool ancienEfface)
+std::string PhraseNonEnvoye(const std::string& raison, const std::string& nom, Effacement effacement)
+{
+    IssueRemplacement issue;
+    issue.raison = raison;
+    return PhraseRemplacement(issue, nom, effacement);
+}
+
+IssueRemplacement EnvoieRemplacant(TransportRemplacement& transport, const std::string& nom, Effacement effacement)
 {
     IssueRemplacement issue = Envoi(transport, nom).Execute();
-    issue.message = PhraseRemplacement(issue, nom, ancienEfface);
+    issue.message = PhraseRemplacement(issue, nom, effacement);
     return issue;
 }
 

@@ -189,13 +189,21 @@ struct IssueRemplacement {
     std::string message;
 };
 
-// The report of an upload of `nom` as the rule ended it. `ancienEfface`: the file was deleted
-// before this upload (the folder emptied): its old content is nothing.
-std::string PhraseRemplacement(const IssueRemplacement& issue, const std::string& nom, bool ancienEfface = false);
+// The deletion of the remote file before its upload (the folder emptied first).
+enum class Effacement {
+    Aucun,
+    Fait,        // answered: its old content is nothing
+    SansReponse, // unanswered: it may still be carried out, even after the upload
+};
+
+// The report of an upload of `nom` as the rule ended it, the file deleted before as `effacement`.
+std::string PhraseRemplacement(const IssueRemplacement& issue, const std::string& nom,
+                               Effacement effacement = Effacement::Aucun);
+// The report of a file not uploaded at all (`raison`: why, 8-bit text).
+std::string PhraseNonEnvoye(const std::string& raison, const std::string& nom, Effacement effacement = Effacement::Aucun);
 
 // Uploads the client's local file in place of `nom` in the transport's folder.
-// `ancienEfface`: as PhraseRemplacement's.
 IssueRemplacement EnvoieRemplacant(TransportRemplacement& transport, const std::string& nom,
-                                   bool ancienEfface = false);
+                                   Effacement effacement = Effacement::Aucun);
 
 } // namespace plat

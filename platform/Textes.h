@@ -65,6 +65,10 @@ inline constexpr std::string_view AncienneCopieEnSuspens =
 inline constexpr std::string_view RestesNonCherches =
     "les copies que d'éventuels envois précédents interrompus ont pu laisser n'ont pas pu être cherchées : si le "
     "serveur effectue encore un renommage resté sans réponse, <%s> peut reprendre un contenu plus ancien"_ansi;
+// The deletion of the file before its upload got no reply: %s the remote name.
+inline constexpr std::string_view EffacementEnSuspens =
+    "la suppression de <%s> demandée avant l'envoi est restée sans réponse : le serveur peut encore l'effectuer, "
+    "même après cet envoi"_ansi;
 // A hidden name left on the server: %s what it holds (below), its name.
 inline constexpr std::string_view NomLaisseCertain = "%s reste sur le serveur sous le nom <%s>"_ansi;
 inline constexpr std::string_view NomLaissePossible = "%s peut rester sur le serveur sous le nom <%s>"_ansi;

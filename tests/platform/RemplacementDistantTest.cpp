@@ -63,7 +63,7 @@ TEST(RemplacementDistant, TheReportSaysWhatTheServerHolds)
     struct Cas {
         const char* quoi;
         IssueRemplacement issue;
-        bool efface;
+        Effacement efface;
         std::string phrase;  // UTF-8
     };
     auto issue = [](bool enPlace, unsigned final, std::string raison = "550 refusé") {
@@ -89,28 +89,28 @@ TEST(RemplacementDistant, TheReportSaysWhatTheServerHolds)
     IssueRemplacement nonCherches = issue(true, ContenuNouveau);
     nonCherches.restesNonCherches = true;
     const Cas cas[] = {
-        {"in place", issue(true, ContenuNouveau), false, ""},
-        {"untouched", issue(false, ContenuAncien), false, "550 refusé ; le fichier distant <f.zip> n'a pas été touché"},
-        {"emptied before", issue(false, ContenuAncien), true, "550 refusé ; le fichier distant <f.zip> manque sur le serveur"},
-        {"old or new", issue(false, ContenuAncien | ContenuNouveau), false,
+        {"in place", issue(true, ContenuNouveau), Effacement::Aucun, ""},
+        {"untouched", issue(false, ContenuAncien), Effacement::Aucun, "550 refusé ; le fichier distant <f.zip> n'a pas été touché"},
+        {"emptied before", issue(false, ContenuAncien), Effacement::Fait, "550 refusé ; le fichier distant <f.zip> manque sur le serveur"},
+        {"old or new", issue(false, ContenuAncien | ContenuNouveau), Effacement::Aucun,
          "550 refusé ; le fichier distant <f.zip> a gardé son ancien contenu ou reçu le nouveau"},
-        {"missing or new", issue(false, ContenuAncien | ContenuNouveau), true,
+        {"missing or new", issue(false, ContenuAncien | ContenuNouveau), Effacement::Fait,
          "550 refusé ; le fichier distant <f.zip> manque sur le serveur ou a reçu le nouveau contenu"},
-        {"straight", direct, false, "renommages refusés : <f.zip> a été envoyé directement sous son nom, pas en une seule étape"},
-        {"straight, cut", directCoupe, false,
+        {"straight", direct, Effacement::Aucun, "renommages refusés : <f.zip> a été envoyé directement sous son nom, pas en une seule étape"},
+        {"straight, cut", directCoupe, Effacement::Aucun,
          "coupé ; l'envoi direct sous le nom <f.zip> n'a pas abouti : <f.zip> peut être incomplet jusqu'à la prochaine "
          "publication ; le serveur peut encore achever plus tard l'envoi resté sans réponse, même après une autre "
          "publication, et changer <f.zip>"},
-        {"rename pending", suspens, false,
+        {"rename pending", suspens, Effacement::Aucun,
          "pas de réponse ; le fichier distant <f.zip> a gardé son ancien contenu ou reçu le nouveau ; le serveur peut "
          "encore effectuer plus tard le renommage resté sans réponse, même après une autre publication : <f.zip> "
          "prendrait alors le contenu de la copie <.f.zip.1.part> ; la copie envoyée, entière, peut rester sur le "
          "serveur sous le nom <.f.zip.1.part>"},
-        {"earlier copies", restes, false,
+        {"earlier copies", restes, Effacement::Aucun,
          "la copie <.f.zip.0.part> laissée par un envoi précédent n'a pas pu être écartée : si le serveur effectue "
          "encore son renommage resté sans réponse, elle remplacera <f.zip> ; un fichier vide reste sur le serveur "
          "sous le nom <.f.zip.r.part>"},
-        {"not looked for", nonCherches, false,
+        {"not looked for", nonCherches, Effacement::Aucun,
          "les copies que d'éventuels envois précédents interrompus ont pu laisser n'ont pas pu être cherchées : si le "
          "serveur effectue encore un renommage resté sans réponse, <f.zip> peut reprendre un contenu plus ancien"},
     };
