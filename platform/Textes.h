@@ -141,6 +141,8 @@ inline constexpr std::string_view ReseauConnexionRefusee =
 inline constexpr std::string_view ReseauInjoignable =
     "Hôte injoignable : aucune route du réseau ne mène à %s depuis ce poste"_ansi;
 inline constexpr std::string_view ReseauConnexionImpossible = "Connexion impossible avec %s"_ansi;
+// %s: the place, why (a system error's RaisonSysteme, or another short reason).
+inline constexpr std::string_view ReseauConnexionImpossibleRaison = "Connexion impossible avec %s : %s"_ansi;
 // %s: the place, the delay in milliseconds.
 inline constexpr std::string_view ReseauDelaiConnexion =
     "Aucune réponse de %s : délai de connexion dépassé (%s ms)"_ansi;

@@ -189,7 +189,8 @@ std::string CleDe(const std::string& fichier)
 // made, the report says so in French once, naming the host, the port and what failed, then names
 // each file not sent; the password is never written. The server's key is checked against the
 // site's key file, or else the known hosts of the user (~/.ssh/known_hosts), whose "[host]:port"
-// entries, plain or hashed, let it in.
+// entries, plain or hashed, let it in; an entry without a port holds for port 22 only, and a key
+// of an "@revoked" line is refused whatever its hosts.
 TEST_F(ConnecteurSftpServeur, ConnectionRefusalsReadInFrenchWithHostAndPort)
 {
     vttest::WriteBytes(dir_ / "a.zip", "PK a");
@@ -206,29 +207,35 @@ TEST_F(ConnecteurSftpServeur, ConnectionRefusalsReadInFrenchWithHostAndPort)
         std::string home;
         ~Remet() { ::setenv("HOME", home.c_str(), 1); }
     } remet{sauve};
-    const std::string debut = "*** ERREUR *** - " + plat::Utf8VersAnsi("Connexion à 127.0.0.1 port " + port + " impossible : ");
+    const std::string impossible = "Connexion impossible avec 127.0.0.1 (port " + port + ") : ";
     struct Cas {
         const char* nom;
         std::string motDePasse, cle, connus;
         bool hache;
-        std::string raison;  // empty: the files are sent
+        std::string ligne;  // the connection's failure (UTF-8); empty: the files are sent
     };
     const std::string fichierConnus = plat::NomDepuisSysteme(connus.string());
+    const std::string inconnue = impossible + "la clé du serveur n'est pas dans <" + fichierConnus +
+                                 "> : serveur non reconnu (donnez au site le fichier de sa clé publique)";
     const Cas cas[] = {
         {"the server's key is not the site's", serveur_.MotDePasse(), serveur_.AutreClePublique(), "", false,
-         "la clé du serveur n'est pas celle du fichier de clé publique du site <" + serveur_.AutreClePublique() +
-             "> : serveur non reconnu"},
+         impossible + "la clé du serveur n'est pas celle du fichier de clé publique du site <" +
+             serveur_.AutreClePublique() + "> : serveur non reconnu"},
         {"wrong password", "faux;Mot-de-passe", serveur_.ClePublique(), "", false,
-         "identifiant ou mot de passe refusé par le serveur (utilisateur <" + serveur_.Utilisateur() + ">)"},
+         "Le serveur 127.0.0.1 (port " + port + ") a refusé l'identifiant ou le mot de passe (utilisateur <" +
+             serveur_.Utilisateur() + ">)"},
         {"no key file, the host not in the known hosts", serveur_.MotDePasse(), "",
-         "127.0.0.2 " + CleDe(serveur_.ClePublique()) + "\n", false,
-         "la clé du serveur n'est pas dans <" + fichierConnus +
-             "> : serveur non reconnu (donnez au site le fichier de sa clé publique)"},
+         "127.0.0.2 " + CleDe(serveur_.ClePublique()) + "\n", false, inconnue},
+        {"the host's key for port 22 only", serveur_.MotDePasse(), "",
+         "127.0.0.1 " + CleDe(serveur_.ClePublique()) + "\n", false, inconnue},
         {"another key for the host in the known hosts", serveur_.MotDePasse(), "",
          hote + CleDe(serveur_.AutreClePublique()) + "\n", false,
-         "la clé du serveur n'est pas celle que <" + fichierConnus + "> donne pour cet hôte : serveur non reconnu"},
+         impossible + "la clé du serveur n'est pas celle que <" + fichierConnus + "> donne pour cet hôte : serveur non reconnu"},
         {"the same, hashed", serveur_.MotDePasse(), "", hote + CleDe(serveur_.AutreClePublique()) + "\n", true,
-         "la clé du serveur n'est pas celle que <" + fichierConnus + "> donne pour cet hôte : serveur non reconnu"},
+         impossible + "la clé du serveur n'est pas celle que <" + fichierConnus + "> donne pour cet hôte : serveur non reconnu"},
+        {"the host's key revoked for every host", serveur_.MotDePasse(), "",
+         "@revoked * " + CleDe(serveur_.ClePublique()) + "\n" + hote + CleDe(serveur_.ClePublique()) + "\n", false,
+         impossible + "la clé du serveur est révoquée dans <" + fichierConnus + ">"},
         {"the host's key in the known hosts", serveur_.MotDePasse(), "",
          "# commentaire\n" + hote + CleDe(serveur_.AutreClePublique()).substr(0, 11) + " pas-une-cle\n" + hote +
              CleDe(serveur_.ClePublique()) + " commentaire\n",
@@ -252,7 +259,7 @@ TEST_F(ConnecteurSftpServeur, ConnectionRefusalsReadInFrenchWithHostAndPort)
                            {{(dir_ / "a.zip").string(), "a.zip"}, {(dir_ / "b.zip").string(), "b.zip"}});
         const bool reussi = Execute(message);
         EXPECT_FALSE(fs::exists(message.Chemin()));
-        if (c.raison.empty()) {
+        if (c.ligne.empty()) {
             EXPECT_TRUE(reussi) << ::testing::PrintToString(journal_);
             EXPECT_EQ(vttest::ReadBytes(distant_ / "www" / "b.zip"), "PK b");
             continue;
@@ -261,7 +268,7 @@ TEST_F(ConnecteurSftpServeur, ConnectionRefusalsReadInFrenchWithHostAndPort)
         const std::string nonEnvoye = plat::Utf8VersAnsi(" : non envoyé (pas de connexion au serveur) ; le fichier distant <");
         EXPECT_EQ(journal_, (std::vector<std::string>{
                                 std::string(textes::publish::ExecutionConnecteurSftp),
-                                debut + plat::Utf8VersAnsi(c.raison),
+                                "*** ERREUR *** - " + plat::Utf8VersAnsi(c.ligne),
                                 "*** ERREUR *** - Envoi de " + (dir_ / "a.zip").string() + " vers a.zip" + nonEnvoye +
                                     plat::Utf8VersAnsi("a.zip> est resté tel qu'il était"),
                                 "*** ERREUR *** - Envoi de " + (dir_ / "b.zip").string() + " vers b.zip" + nonEnvoye +
