@@ -133,6 +133,29 @@ struct Banc {
         return copies;
     }
     std::string Lit(const std::string& nom) const { return vttest::ReadBytes(racine / nom); }
+    // Uploads the local file as "f.zip" while the server holds the copy's rename over the file
+    // until its signal; the owner stops the client once it is held. With `ecartRetenu`, the next
+    // rename (the copy's away) is held for ever. The message.
+    std::string EnvoieArreteAuRenommage(bool ecartRetenu) const
+    {
+        // The first rename is the trial's.
+        serveur->Prevoit("ftp-renommage-tardif", "2 signal");
+        OptionsFtp o = Options();
+        ClientFtp client(o);
+        std::string erreur;
+        EXPECT_TRUE(client.Connecte(erreur)) << erreur;
+        std::atomic<bool> fini = false;
+        std::thread arret([&, stop = o.arret] {
+            AttendJusqua([&] { return fini || serveur->ConsigneAtteinte("ftp-renommage-tardif"); });
+            if (ecartRetenu)
+                serveur->Prevoit("ftp-renommage-tardif", "1 jamais");
+            stop.Demande();
+        });
+        EXPECT_FALSE(client.Envoie(local, "f.zip", erreur));
+        fini = true;
+        arret.join();
+        return erreur;
+    }
 };
 
 } // namespace
@@ -617,22 +640,7 @@ TEST(Ftp, StopDuringAHeldRenameSetsTheCopyAsideOnAConnectionOfItsOwn)
         SCOPED_TRACE(ecartRetenu ? "the rename away held too" : "the rename away done");
         Banc b;
         ASSERT_TRUE(b.serveur->Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
-        // The first rename is the trial's.
-        b.serveur->Prevoit("ftp-renommage-tardif", "2 signal");
-        OptionsFtp o = b.Options();
-        ClientFtp client(o);
-        std::string erreur;
-        ASSERT_TRUE(client.Connecte(erreur)) << erreur;
-        std::atomic<bool> fini = false;
-        std::thread arret([&, stop = o.arret] {
-            AttendJusqua([&] { return fini || b.serveur->ConsigneAtteinte("ftp-renommage-tardif"); });
-            if (ecartRetenu)
-                b.serveur->Prevoit("ftp-renommage-tardif", "1 jamais");
-            stop.Demande();
-        });
-        EXPECT_FALSE(client.Envoie(b.local, "f.zip", erreur));
-        fini = true;
-        arret.join();
+        const std::string erreur = b.EnvoieArreteAuRenommage(ecartRetenu);
         ASSERT_TRUE(b.serveur->ConsigneAtteinte("ftp-renommage-tardif")) << "the copy's rename was never held";
         const std::vector<std::string> rnfr = Arguments(*b.serveur, "RNFR"), rnto = Arguments(*b.serveur, "RNTO");
         // The trial's, the copy's over the file, the copy's away.
@@ -1072,23 +1080,9 @@ TEST(Ftp, RenameCarriedOutAfterTheNextPublicationFindsItsCopySetAside)
         SCOPED_TRACE(suppression ? "may delete" : "may not delete");
         Banc b(suppression ? "" : "elrafmwMT");
         ASSERT_TRUE(b.serveur->Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
-        // The first rename is the trial's.
-        b.serveur->Prevoit("ftp-renommage-tardif", "2 signal");
         std::string copie;
         {
-            OptionsFtp o = b.Options();
-            ClientFtp client(o);
-            std::string erreur;
-            ASSERT_TRUE(client.Connecte(erreur)) << erreur;
-            std::atomic<bool> fini = false;
-            std::thread arret([&, stop = o.arret] {
-                AttendJusqua([&] { return fini || b.serveur->ConsigneAtteinte("ftp-renommage-tardif"); });
-                b.serveur->Prevoit("ftp-renommage-tardif", "1 jamais");
-                stop.Demande();
-            });
-            EXPECT_FALSE(client.Envoie(b.local, "f.zip", erreur));
-            fini = true;
-            arret.join();
+            const std::string erreur = b.EnvoieArreteAuRenommage(true);
             ASSERT_TRUE(b.serveur->ConsigneAtteinte("ftp-renommage-tardif")) << "the copy's rename was never held";
             const std::vector<std::string> rnto = Arguments(*b.serveur, "RNTO");
             ASSERT_EQ(rnto.size(), 3u) << ::testing::PrintToString(rnto);
