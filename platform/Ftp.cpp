@@ -782,7 +782,7 @@ IssueCommande ClientFtp::EnvoieSous(const std::string& cheminLocal, const std::s
     curl_easy_getinfo(etat_->curl, CURLINFO_RESPONSE_CODE, &code);
     issue.reponse = ReponseDistante::Refusee;
     issue.disquePlein = DisquePleinServeur(etat_->code, code, refus);
-    issue.raison = issue.disquePlein ? Complete(textes::EnvoiDisquePlein, {refus}) : Complete(textes::EnvoiRefuse, {refus});
+    issue.raison = refus;
     // Refused before the server opened its data connection: the name was not touched.
     issue.avantDonnees = !etat_->ecoute.preliminaire;
     return issue;

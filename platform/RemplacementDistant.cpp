@@ -172,7 +172,7 @@ private:
             return;
         }
         if (ecrit.reponse != R::Faite) {
-            issue_.raison = ecrit.raison;
+            issue_.raison = RaisonEcriture(ecrit);
             if (!(ecrit.reponse == R::Refusee && ecrit.avantDonnees))
                 RetireCopie(copie, ContenuPartiel | ContenuNouveau, ecrit.reponse == R::SansReponse);
             return;
@@ -183,6 +183,14 @@ private:
     std::string Frais(std::string_view genre)
     {
         return t_.DepuisServeur(NomCache(genre, t_.VersServeur(nom_), t_.Tirage(2 * ChiffresHasard), t_.Cle()));
+    }
+
+    // Why a write failed, for the report: a refusal says what the server refused, its reply quoted.
+    static std::string RaisonEcriture(const IssueCommande& ecrit)
+    {
+        if (ecrit.reponse != R::Refusee)
+            return ecrit.raison;
+        return Complete(ecrit.disquePlein ? textes::EnvoiDisquePlein : textes::EnvoiRefuse, {ecrit.raison});
     }
 
     void NonEnvoye(std::string raison)
@@ -223,7 +231,7 @@ private:
                 return true;
             }
             if (ecrit.reponse != R::Faite) {
-                NonEnvoye(ecrit.raison);
+                NonEnvoye(RaisonEcriture(ecrit));
                 return false;
             }
         }
@@ -257,7 +265,7 @@ private:
         }
         long long envoyes = -1;
         const IssueCommande ecrit = t_.Ecrit(nom_, false, false, envoyes);
-        issue_.raison = ecrit.raison;
+        issue_.raison = RaisonEcriture(ecrit);
         if (ecrit.reponse == R::Faite) {
             issue_.enPlace = true;
             issue_.final = ContenuNouveau;

@@ -120,19 +120,12 @@ TEST(RemplacementDistant, TheReportSaysWhatTheServerHolds)
 
 namespace {
 
-// A folder whose every command is done, but whose first exclusive write finds its name taken.
-class NomPris : public TransportRemplacement {
+// A folder whose every command is done (its listing empty), unless a class below says otherwise.
+class DossierSimple : public TransportRemplacement {
 public:
-    std::vector<std::string> ecrits;
-    IssueCommande Ecrit(const std::string& nom, bool vide, bool exclusif, long long& envoyes) override
+    IssueCommande Ecrit(const std::string&, bool vide, bool, long long& envoyes) override
     {
         envoyes = vide ? 0 : 10;
-        if (!vide && exclusif && ecrits.empty()) {
-            ecrits.push_back(nom);
-            return {ReponseDistante::Refusee, "4 Failure", true, true};
-        }
-        if (!vide)
-            ecrits.push_back(nom);
         return {ReponseDistante::Faite, {}};
     }
     IssueCommande Renomme(const std::string&, const std::string&) override { return {ReponseDistante::Faite, {}}; }
@@ -150,7 +143,72 @@ private:
     const std::optional<std::string> cle_ = CleK;
 };
 
+// A folder whose first exclusive write finds its name taken.
+class NomPris : public DossierSimple {
+public:
+    std::vector<std::string> ecrits;
+    IssueCommande Ecrit(const std::string& nom, bool vide, bool exclusif, long long& envoyes) override
+    {
+        envoyes = vide ? 0 : 10;
+        if (!vide && exclusif && ecrits.empty()) {
+            ecrits.push_back(nom);
+            return {ReponseDistante::Refusee, "4 Failure", true, true};
+        }
+        if (!vide)
+            ecrits.push_back(nom);
+        return {ReponseDistante::Faite, {}};
+    }
+};
+
+// A folder whose writes of hidden names, and of other names, are refused before any data with
+// the replies given (none: done).
+class EcrituresRefusees : public DossierSimple {
+public:
+    std::string refusCaches, refusAutres;
+    bool plein = false;
+    IssueCommande Ecrit(const std::string& nom, bool vide, bool, long long& envoyes) override
+    {
+        const std::string& refus = nom.starts_with('.') ? refusCaches : refusAutres;
+        envoyes = refus.empty() ? (vide ? 0 : 10) : -1;
+        if (refus.empty())
+            return {ReponseDistante::Faite, {}};
+        IssueCommande issue{ReponseDistante::Refusee, refus, true};
+        issue.disquePlein = plein;
+        return issue;
+    }
+};
+
 } // namespace
+
+// A refused write is told as a refused upload, or a full disk, quoting the server's reply once;
+// a refused hidden name sends the file straight under its name, and says why.
+TEST(RemplacementDistant, RefusedWritesQuoteTheServersReply)
+{
+    struct Cas {
+        const char* quoi;
+        std::string refusCaches, refusAutres;
+        bool plein;
+        std::string phrase;  // UTF-8
+    } cas[] = {
+        {"hidden names refused", "553 Hidden file names are not allowed.", "", false,
+         "le serveur refuse d'y créer un fichier caché d'essai (réponse : 553 Hidden file names are not allowed.) : "
+         "<f.zip> a été envoyé directement sous son nom, pas en une seule étape"},
+        {"every write refused", "550 Permission denied.", "550 Permission denied.", false,
+         "envoi refusé par le serveur (réponse : 550 Permission denied.) ; le fichier distant <f.zip> n'a pas été "
+         "touché"},
+        {"full disk", "452 Quota exceeded.", "452 Quota exceeded.", true,
+         "disque plein sur le serveur (réponse : 452 Quota exceeded.) ; le fichier distant <f.zip> n'a pas été touché"},
+    };
+    for (const Cas& c : cas) {
+        EcrituresRefusees t;
+        t.refusCaches = c.refusCaches;
+        t.refusAutres = c.refusAutres;
+        t.plein = c.plein;
+        const IssueRemplacement issue = EnvoieRemplacant(t, "f.zip");
+        EXPECT_EQ(issue.enPlace, c.refusAutres.empty()) << c.quoi;
+        EXPECT_EQ(AnsiVersUtf8(issue.message), c.phrase) << c.quoi;
+    }
+}
 
 // A name found taken at an exclusive write is never written: another one serves.
 TEST(RemplacementDistant, ANameFoundTakenIsNeverWritten)
