@@ -781,7 +781,7 @@ IssueCommande ClientFtp::EnvoieSous(const std::string& cheminLocal, const std::s
     long code = 0;
     curl_easy_getinfo(etat_->curl, CURLINFO_RESPONSE_CODE, &code);
     issue.reponse = ReponseDistante::Refusee;
-    issue.disquePlein = DisquePleinServeur(etat_->code, code, refus);
+    issue.disquePlein = issue.pleinPossible = DisquePleinServeur(etat_->code, code, refus);
     issue.raison = refus;
     // Refused before the server opened its data connection: the name was not touched.
     issue.avantDonnees = !etat_->ecoute.preliminaire;

@@ -88,9 +88,9 @@ std::string NomCopie(std::string_view nom, std::string_view hasard, const std::o
     return NomCache(GenreCopie, nom, hasard, cle);
 }
 
-std::string NomReste(std::string_view nom, std::string_view hasard, const std::optional<std::string>& cle)
+std::string NomReste(std::string_view nom, const std::optional<std::string>& cle)
 {
-    return NomCache(GenreReste, nom, hasard, cle);
+    return NomCache(GenreReste, nom, std::string(2 * ChiffresHasard, '0'), cle);
 }
 
 std::string NomEssai(int n, const std::optional<std::string>& cle)
@@ -166,7 +166,7 @@ private:
         }
         // Refused before any data, and not for want of room: the folder takes no new hidden file
         // (the trial found its names there already): the data straight under the file's name.
-        if (ecrit.reponse == R::Refusee && ecrit.avantDonnees && !ecrit.occupee && !ecrit.disquePlein) {
+        if (ecrit.reponse == R::Refusee && ecrit.avantDonnees && !ecrit.occupee && !ecrit.pleinPossible) {
             Apprend(ModeDossier::Direct, Complete(textes::PourquoiDirectCaches, {ecrit.raison}));
             Direct();
             return;
@@ -224,10 +224,12 @@ private:
         long long envoyes = -1;
         for (const std::string* e : {&e1, &e2}) {
             const IssueCommande ecrit = t_.Ecrit(*e, true, false, envoyes);
-            if (ecrit.reponse == R::Refusee && !ecrit.disquePlein) {
+            if (ecrit.reponse == R::Refusee && !ecrit.pleinPossible) {
                 direct(textes::PourquoiDirectCaches, ecrit.raison);
                 if (e == &e2)
                     t_.Supprime(e1);
+                else
+                    t_.Savoir().restesCherches = true;  // no hidden file is made here: none to look for
                 return true;
             }
             if (ecrit.reponse != R::Faite) {
@@ -240,12 +242,15 @@ private:
             NonEnvoye(renommage.raison);
             return false;
         }
-        if (renommage.reponse == R::Faite) {
+        if (renommage.reponse == R::Faite)
             Apprend(ModeDossier::Remplace, {});
-        } else {
+        else
             direct(textes::PourquoiDirectRenommages, renommage.raison);
+        // The folder's listing, while a name is known to be there (the trial's second, answered):
+        // one that does not show it shows no hidden file, or not all.
+        CherchePrecedentes(&e2);
+        if (renommage.reponse != R::Faite)
             t_.Supprime(e1);
-        }
         t_.Supprime(e2);
         if (t_.ArretDemande()) {
             NonEnvoye(t_.RaisonArret());
@@ -363,10 +368,38 @@ private:
             return;
         }
         long long envoyes = -1;
-        if (vue.genre == Genre::Fichier && t_.Ecrit(copie, true, false, envoyes).reponse == R::Faite)
+        if (vue.genre != Genre::Fichier || t_.Ecrit(copie, true, false, envoyes).reponse != R::Faite) {
+            Laisse(copie, contenu | ContenuVide, false);
+            return;
+        }
+        // Emptied, it goes under the file's one set-aside name: what accounts that may not
+        // delete keep never piles up.
+        const std::string reste = t_.DepuisServeur(NomReste(t_.VersServeur(nom_), t_.Cle()));
+        const IssueCommande renommage = t_.Renomme(copie, reste);
+        if (renommage.reponse == R::Faite)
+            Laisse(reste, ContenuVide, true);
+        else if (renommage.reponse == R::Refusee)
             Laisse(copie, ContenuVide, true);
         else
-            Laisse(copie, contenu | ContenuVide, false);
+            Laisse(copie, ContenuVide, false), Laisse(reste, ContenuVide, false);
+    }
+
+    // Lists the folder once a connection for the copies earlier uploads of this program folder
+    // left. `connu`: a name the folder is known to hold, which the listing must show to be
+    // believed whole (without one, it is not).
+    void CherchePrecedentes(const std::string* connu)
+    {
+        if (!t_.Cle() || t_.Savoir().restesCherches || !t_.NettoyagePermis())
+            return;
+        std::vector<std::string> noms;
+        if (!t_.Liste(noms))
+            return;
+        SavoirDossier& savoir = t_.Savoir();
+        savoir.restesCherches = true;
+        savoir.listeIncomplete = !connu || std::find(noms.begin(), noms.end(), *connu) == noms.end();
+        for (std::string& n : noms)
+            if (n.starts_with('.') && n.ends_with(SuffixeCache))
+                savoir.restes.push_back(std::move(n));
     }
 
     // The copies of this file that earlier uploads of this program folder left: removed, or
@@ -381,18 +414,9 @@ private:
             issue_.restesNonCherches = true;
             return;
         }
-        if (!t_.Savoir().restesCherches) {
-            std::vector<std::string> noms;
-            if (!t_.Liste(noms)) {
-                issue_.restesNonCherches = true;
-                return;
-            }
-            SavoirDossier& savoir = t_.Savoir();
-            savoir.restesCherches = true;
-            for (std::string& n : noms)
-                if (n.starts_with('.') && n.ends_with(SuffixeCache))
-                    savoir.restes.push_back(std::move(n));
-        }
+        CherchePrecedentes(nullptr);
+        if (!t_.Savoir().restesCherches || t_.Savoir().listeIncomplete)
+            issue_.restesNonCherches = true;
         std::vector<std::string> miens;
         std::erase_if(t_.Savoir().restes, [&](const std::string& n) {
             const bool mien = EstCopieDe(t_.VersServeur(n), t_.VersServeur(nom_), cle);
@@ -404,11 +428,12 @@ private:
             Ecarte(ancienne);
     }
 
+    // Sets aside an earlier copy: removed, or renamed to the file's set-aside name and emptied.
     void Ecarte(const std::string& ancienne)
     {
         if (t_.Supprime(ancienne).reponse == R::Faite)
             return;
-        const std::string reste = Frais(GenreReste);
+        const std::string reste = t_.DepuisServeur(NomReste(t_.VersServeur(nom_), t_.Cle()));
         const IssueCommande renommage = t_.Renomme(ancienne, reste);
         if (renommage.reponse == R::Faite) {
             long long envoyes = -1;

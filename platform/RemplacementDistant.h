@@ -52,8 +52,11 @@ struct IssueCommande {
     bool avantDonnees = false;
     // A refused exclusive write: the name exists.
     bool occupee = false;
-    // A refused write whose refusal may come from a full disk or an exceeded quota.
+    // A refused write: the server said its disk is full or the quota exceeded.
     bool disquePlein = false;
+    // A refused write whose refusal may come from a full disk (said so, or a plain failure that
+    // may stand for it).
+    bool pleinPossible = false;
 };
 
 // What a connection does in one folder, as learnt there.
@@ -71,6 +74,8 @@ struct SavoirDossier {
     // The folder was listed for the copies earlier uploads left; those not dealt with yet.
     bool restesCherches = false;
     std::vector<std::string> restes;
+    // That listing did not show a name the folder held: it shows no hidden file, or not all.
+    bool listeIncomplete = false;
 };
 
 // What the server shows under one name.
@@ -99,10 +104,11 @@ bool MemeNomSansCasse(std::string_view a, std::string_view b);
 // (`hasard`) and 12 of a print of the kind, the cut name and those drawn, keyed by `cle`: only
 // the program folder holding the key can make or recognise them. Without a key, 24 random digits
 // (such a name is never recognised later).
-//   NomCopie: a copy of an upload of `nom`; NomReste: a copy taken out of the way, never renamed
-//   over a file.
+//   NomCopie: a copy of an upload of `nom`.
 std::string NomCopie(std::string_view nom, std::string_view hasard, const std::optional<std::string>& cle);
-std::string NomReste(std::string_view nom, std::string_view hasard, const std::optional<std::string>& cle);
+// Where a copy of `nom` is set aside, emptied, where it cannot be removed: one name a file (its
+// digits those of no draw), never renamed over a file.
+std::string NomReste(std::string_view nom, const std::optional<std::string>& cle);
 // The two names of the trial of a folder (`n` 1 or 2): the same for every trial made with `cle`,
 // so that what trials leave on an account that may not delete never piles up.
 std::string NomEssai(int n, const std::optional<std::string>& cle);

@@ -55,7 +55,6 @@ constexpr std::string_view CleSiteInvalide = "Clé publique du serveur invalide 
 constexpr std::string_view CleSiteTypeInvalide = "Clé publique du serveur invalide : %s (%s)"_ansi;
 
 // A file, a deletion or a download not done. %s: the action, why (then the remote name).
-constexpr std::string_view NonEnvoye = "%s : non envoyé (%s) ; le fichier distant <%s> est resté tel qu'il était"_ansi;
 constexpr std::string_view NonSupprime = "%s : non faite (%s) ; le fichier distant est resté sur le serveur"_ansi;
 constexpr std::string_view NonRecu = "%s : non faite (%s)"_ansi;
 // The status of an SFTP reply; %s its number.

@@ -54,9 +54,9 @@ size_t LitLocal(int fd, std::vector<char>& tampon, bool& erreur)
 
 } // namespace
 
-TransportSftp::TransportSftp(CommandesSftp& commandes, SavoirConnexion& savoir, std::string_view local,
-                             std::string_view dossier)
-    : c_(commandes), savoir_(savoir), local_(local), dossier_(dossier)
+TransportSftp::TransportSftp(CommandesSftp& commandes, SavoirConnexion& savoir, CleEnvois& cle,
+                             std::string_view local, std::string_view dossier)
+    : c_(commandes), savoir_(savoir), cle_(cle), local_(local), dossier_(dossier)
 {
 }
 
@@ -72,117 +72,73 @@ SavoirConnexion& TransportSftp::Savoirs() const
     return savoir_;
 }
 
-plat::IssueCommande TransportSftp::Issue(const IssueSftp& issue, bool phrase)
+plat::IssueCommande TransportSftp::Ecrit(const std::string& nom, bool vide, bool exclusif, long long& envoyes)
 {
-    if (!issue.Refusee() || !phrase)
+    envoyes = 0;
+    if (!vide && c_.ArretDemande())
+        return {plat::ReponseDistante::SansReponse, std::string(textes::Interrompu)};
+    bool ouvert = false;
+    const IssueSftp issue = Televerse(vide ? std::string() : local_, Chemin(nom), envoyes, exclusif, ouvert);
+    if (!issue.Refusee())
         return {issue.reponse, issue.raison};
-    const bool plein = issue.statut == fx::PlusDePlace || issue.statut == fx::QuotaDepasse;
-    return {issue.reponse, plat::Complete(plein ? plat::textes::EnvoiDisquePlein : plat::textes::EnvoiRefuse, {issue.raison})};
+    plat::IssueCommande refus{issue.reponse, issue.raison};
+    refus.disquePlein = issue.statut == fx::PlusDePlace || issue.statut == fx::QuotaDepasse;
+    // A server may say a full disk with its plain failure (OpenSSH's).
+    refus.pleinPossible = refus.disquePlein || issue.statut == fx::Echec;
+    refus.avantDonnees = !ouvert;
+    refus.occupee = exclusif && !ouvert && (issue.statut == fx::ExisteDeja || issue.statut == fx::Echec);
+    return refus;
 }
 
-plat::IssueCommande TransportSftp::Renomme(const std::string& temporaire, const std::string& nom)
+plat::IssueCommande TransportSftp::Renomme(const std::string& de, const std::string& vers)
 {
-    return Issue(c_.Renomme(Chemin(temporaire), Chemin(nom)));
+    const IssueSftp issue = c_.Renomme(Chemin(de), Chemin(vers));
+    return {issue.reponse, issue.raison};
 }
 
 plat::IssueCommande TransportSftp::Supprime(const std::string& nom)
 {
-    return Issue(c_.Supprime(Chemin(nom)));
+    const IssueSftp issue = c_.Supprime(Chemin(nom));
+    return {issue.reponse, issue.raison};
 }
 
 plat::VueNom TransportSftp::Regarde(const std::string& nom)
 {
-    plat::VueNom vue, autre;
-    RegardeNoms(nom, {}, vue, autre);
-    return vue;
-}
-
-void TransportSftp::RegardeNoms(const std::string& a, const std::string& b, plat::VueNom& vueA, plat::VueNom& vueB)
-{
-    vueA = vueB = {};
     if (!Savoirs().statRefuse) {
-        std::optional<plat::VueNom> vue = Stat(a);
-        if (vue) {
-            vueA = *vue;
-            if (b.empty() || !plat::Lisible(vueA))
-                return;
-            vue = Stat(b);
-            if (vue) {
-                vueB = *vue;
-                return;
-            }
-            vueA = {};
-        }
-    }
-    if (!ListePour(a, b.empty() ? a : b, vueA, vueB))
-        vueA = vueB = {};
-}
-
-bool TransportSftp::Liste(const std::string& temporaire, const std::string& nom, plat::VueNom& vueTemporaire,
-                          plat::VueNom& vueNom)
-{
-    return ListePour(temporaire, nom, vueTemporaire, vueNom);
-}
-
-std::optional<plat::VueNom> TransportSftp::Stat(const std::string& nom)
-{
-    AttributsSftp attributs;
-    const IssueSftp issue = c_.Etat(Chemin(nom), attributs);
-    if (issue.Refusee()) {
-        if (issue.statut == fx::Introuvable)
-            return plat::VueNom{G::Absent, -1};
+        AttributsSftp attributs;
+        const IssueSftp issue = c_.Etat(Chemin(nom), attributs);
+        if (issue.Faite())
+            return Vue(attributs);
+        if (issue.Refusee() && issue.statut == fx::Introuvable)
+            return {G::Absent, -1};
+        if (!issue.Refusee())
+            return {};
         Savoirs().statRefuse = true;
-        return std::nullopt;
     }
-    if (!issue.Faite())
-        return std::nullopt;
-    return Vue(attributs);
-}
-
-bool TransportSftp::ListePour(const std::string& a, const std::string& b, plat::VueNom& vueA, plat::VueNom& vueB)
-{
-    for (int essai = 0; essai < 2; ++essai) {
-        std::vector<EntreeSftp> entrees;
-        const IssueSftp issue = c_.Liste(CheminListe(dossier_), entrees);
-        if (issue.Refusee())
-            return false;
-        if (!issue.Faite())
-            continue;
-        std::vector<plat::EntreeVue> vues;
-        vues.reserve(entrees.size());
-        for (EntreeSftp& e : entrees)
-            vues.push_back({std::move(e.nom), e.attributs.Fichier() || e.attributs.Dossier() ? Vue(e.attributs)
-                                                                                           : plat::VueNom{}});
-        vueA = plat::VueDansListe(vues, plat::AnsiVersUtf8(a));
-        vueB = plat::VueDansListe(vues, plat::AnsiVersUtf8(b));
-        return true;
+    if (nom.starts_with('.'))
+        return {};
+    std::vector<EntreeSftp> entrees;
+    if (!c_.Liste(CheminListe(dossier_), entrees).Faite())
+        return {};
+    const std::string serveur = plat::AnsiVersUtf8(nom);
+    bool autreCasse = false;
+    for (const EntreeSftp& e : entrees) {
+        if (e.nom == serveur)
+            return e.attributs.Fichier() || e.attributs.Dossier() ? Vue(e.attributs) : plat::VueNom{};
+        autreCasse = autreCasse || plat::MemeNomSansCasse(e.nom, serveur);
     }
-    return false;
+    return autreCasse ? plat::VueNom{} : plat::VueNom{G::Absent, -1};
 }
 
-plat::IssueCommande TransportSftp::RetireTemporaire(const std::string& temporaire)
+bool TransportSftp::Liste(std::vector<std::string>& noms)
 {
-    plat::IssueCommande issue{plat::ReponseDistante::SansReponse, std::string(textes::Interrompu)};
-    for (int essai = 0; essai < 2 && issue.reponse == plat::ReponseDistante::SansReponse; ++essai) {
-        if (essai > 0 && c_.Impossible())
-            break;
-        issue = Supprime(temporaire);
-    }
-    return issue;
-}
-
-plat::IssueCommande TransportSftp::VideTemporaire(const std::string& temporaire)
-{
-    long long envoyes = 0;
-    return EcritTemporaire({}, temporaire, envoyes, false);
-}
-
-plat::IssueCommande TransportSftp::EnvoieTemporaire(const std::string& temporaire, long long& envoyes)
-{
-    envoyes = 0;
-    if (c_.ArretDemande())
-        return {plat::ReponseDistante::SansReponse, std::string(textes::Interrompu)};
-    return EcritTemporaire(local_, temporaire, envoyes, true);
+    std::vector<EntreeSftp> entrees;
+    if (!c_.Liste(CheminListe(dossier_), entrees).Faite())
+        return false;
+    for (const EntreeSftp& e : entrees)
+        if (e.attributs.Fichier() || !e.attributs.droits)
+            noms.push_back(plat::Utf8VersAnsi(e.nom));
+    return true;
 }
 
 bool TransportSftp::ArretDemande() const
@@ -190,62 +146,33 @@ bool TransportSftp::ArretDemande() const
     return c_.ArretDemande();
 }
 
-void TransportSftp::Pause(int ms)
-{
-    c_.Pause(ms);
-}
-
 std::string TransportSftp::RaisonArret() const
 {
     return std::string(textes::Interrompu);
 }
 
-plat::SavoirDossier TransportSftp::Savoir() const
+plat::SavoirDossier& TransportSftp::Savoir()
 {
-    const SavoirConnexion& s = Savoirs();
-    const auto i = s.dossiers.find(dossier_);
-    return i == s.dossiers.end() ? plat::SavoirDossier{} : i->second;
+    return Savoirs().dossiers[dossier_];
 }
 
-void TransportSftp::Apprend(const plat::SavoirDossier& savoir)
+bool TransportSftp::NettoyagePermis()
 {
-    Savoirs().dossiers[dossier_] = savoir;
+    if (!cle_.cle)
+        return false;
+    if (!cle_.verrou || !cle_.verrou->Tenu())
+        cle_.verrou.emplace(cle_.dossier);
+    return cle_.verrou->Tenu();
 }
 
-std::string TransportSftp::NomTemporaire(const std::string& nom)
+std::string TransportSftp::VersServeur(const std::string& nom) const
 {
-    return plat::Utf8VersAnsi(plat::NomTemporaireEnvoi(plat::AnsiVersUtf8(nom)));
+    return plat::AnsiVersUtf8(nom);
 }
 
-std::string TransportSftp::AutreTemporaire(const std::string& nom)
+std::string TransportSftp::DepuisServeur(const std::string& nom) const
 {
-    return plat::Utf8VersAnsi(plat::NomSondeEnvoi(plat::AnsiVersUtf8(nom)));
-}
-
-plat::IssueCommande TransportSftp::EnvoieDirect(const std::string& nom)
-{
-    if (c_.ArretDemande())
-        return {plat::ReponseDistante::SansReponse, std::string(textes::Interrompu)};
-    long long envoyes = 0;
-    return Issue(Televerse(local_, Chemin(nom), envoyes, false));
-}
-
-plat::IssueCommande TransportSftp::EcritTemporaire(const std::string& local, const std::string& temporaire,
-                                                   long long& envoyes, bool phrase)
-{
-    // A name this upload wrote already is its own to write again (its data emptied).
-    if (!ecrits_.insert(temporaire).second)
-        return Issue(Televerse(local, Chemin(temporaire), envoyes, false), phrase);
-    const IssueSftp issue = Televerse(local, Chemin(temporaire), envoyes, true);
-    if (!issue.Refusee() || !nomPris_)
-        return Issue(issue, phrase);
-    const plat::VueNom vue = Regarde(temporaire);
-    if (vue.genre == G::Absent || (vue.genre == G::Fichier && vue.taille == 0))
-        return Issue(Televerse(local, Chemin(temporaire), envoyes, false), phrase);
-    ecrits_.erase(temporaire);
-    plat::IssueCommande occupee = Issue(issue, phrase);
-    occupee.occupee = true;
-    return occupee;
+    return plat::Utf8VersAnsi(nom);
 }
 
 IssueSftp TransportSftp::CreeDossiers()
@@ -262,9 +189,9 @@ IssueSftp TransportSftp::CreeDossiers()
 }
 
 IssueSftp TransportSftp::Televerse(const std::string& local, const std::string& chemin, long long& envoyes,
-                                   bool exclusif)
+                                   bool exclusif, bool& ouvert)
 {
-    nomPris_ = false;
+    ouvert = false;
     envoyes = 0;
     int fd = -1;
     long long taille = 0;
@@ -297,10 +224,9 @@ IssueSftp TransportSftp::Televerse(const std::string& local, const std::string& 
             return dossiers;
         issue = c_.Ouvre(chemin, ouverture, fichier);
     }
-    if (!issue.Faite()) {
-        nomPris_ = exclusif && issue.Refusee();
+    if (!issue.Faite())
         return issue;
-    }
+    ouvert = true;
     // The data, read ahead from the local file; a stop ends it.
     std::vector<char> tampon(fd >= 0 ? TailleTampon : 0);
     long long lus = 0;
@@ -328,19 +254,21 @@ IssueSftp TransportSftp::Televerse(const std::string& local, const std::string& 
     const IssueSftp fin = c_.Ferme(fichier);
     if (!fin.Faite())
         return fin;
-    if (arrete || !ecriture.Faite() || c_.ArretDemande())
+    // A stop cuts the data short; an empty file is whole once closed.
+    if (arrete || !ecriture.Faite() || (fd >= 0 && c_.ArretDemande()))
         return SansReponse(std::string(textes::Interrompu));
     if (erreurLocale || (fd >= 0 && lus != taille))
         return SansReponse(std::string(textes::FichierLocalModifie));
     return {plat::ReponseDistante::Faite, 0, {}};
 }
 
-plat::IssueRemplacement EnvoieRemplacantSftp(CommandesSftp& commandes, SavoirConnexion& savoir, std::string_view local,
-                                             std::string_view dossier, std::string_view nom)
+plat::IssueRemplacement EnvoieRemplacantSftp(CommandesSftp& commandes, SavoirConnexion& savoir, CleEnvois& cle,
+                                             std::string_view local, std::string_view dossier, std::string_view nom,
+                                             plat::Effacement effacement)
 {
-    TransportSftp transport(commandes, savoir, local, dossier);
+    TransportSftp transport(commandes, savoir, cle, local, dossier);
     commandes.Nettoyage(true);
-    plat::IssueRemplacement issue = plat::EnvoieRemplacant(transport, std::string(nom));
+    plat::IssueRemplacement issue = plat::EnvoieRemplacant(transport, std::string(nom), effacement);
     commandes.Nettoyage(false);
     return issue;
 }

@@ -19,10 +19,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/CleProgramme.h"
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "platform/Ini.h"
@@ -58,7 +60,13 @@ bool CorrespondUnMasque(std::string_view nom, const std::vector<std::string>& ma
 // report.
 class Ordres {
 public:
-    Ordres(CommandesSftp& commandes, Rapport& rapport) : c_(commandes), rapport_(rapport) {}
+    // `dossierProgramme`: the folder of the message file, whose key proves the copies of uploads.
+    Ordres(CommandesSftp& commandes, Rapport& rapport, const std::string& dossierProgramme)
+        : c_(commandes), rapport_(rapport)
+    {
+        cle_.cle = plat::CleDuDossier(dossierProgramme);
+        cle_.dossier = dossierProgramme;
+    }
 
     // What cannot be done any more: a stop, or no connection.
     bool Bloque() const { return Interrompu() || c_.Impossible(); }
@@ -87,25 +95,27 @@ public:
         return true;
     }
 
-    bool Supprime(std::string_view dossier, std::string_view nom)
+    // Deletes a file of the folder emptied before the uploads: what became of it, for their report.
+    plat::Effacement Supprime(std::string_view dossier, std::string_view nom)
     {
         if (!plat::EstNomDistantSur(nom)) {
             rapport_.Erreur(publish::TexteNomDistantRefuse(nom));
-            return false;
+            return plat::Effacement::Aucun;
         }
         const std::string action = "Suppression de " + std::string(nom);
         const IssueSftp issue = c_.Supprime(CheminDistant(dossier, nom));
         if (issue.Faite()) {
             rapport_.Ligne(action + " : ok");
-            return true;
+            return plat::Effacement::Fait;
         }
         rapport_.Erreur(action + " : " + issue.raison);
-        return false;
+        return issue.SansReponse() ? plat::Effacement::SansReponse : plat::Effacement::Aucun;
     }
 
     // Uploads the local file in place of `nom` in `dossier`, as the platform's rule says: an
-    // error line when not in place, a warning when in place with a note (not in one step).
-    bool Envoie(std::string_view local, std::string_view dossier, std::string_view nom)
+    // error line when not in place, a warning when in place with a note (not in one step). The
+    // file was deleted before as `effacement`.
+    bool Envoie(std::string_view local, std::string_view dossier, std::string_view nom, plat::Effacement effacement)
     {
         const std::string action = "Envoi de " + std::string(local) + " vers " + plat::NomDistantLisible(nom);
         if (!plat::EstNomDistantSur(nom)) {
@@ -117,11 +127,10 @@ public:
             return false;
         }
         if (!c_.Connecte() || Interrompu()) {
-            rapport_.Erreur(plat::Complete(textes::NonEnvoye, {action, Interrompu() ? textes::Interrompu : textes::PasDeConnexion,
-                                                              plat::NomDistantLisible(nom)}));
+            rapport_.Erreur(action + " : " + plat::PhraseNonEnvoye(RaisonNonFait(), std::string(nom), effacement));
             return false;
         }
-        const plat::IssueRemplacement issue = EnvoieRemplacantSftp(c_, savoir_, local, dossier, nom);
+        const plat::IssueRemplacement issue = EnvoieRemplacantSftp(c_, savoir_, cle_, local, dossier, nom, effacement);
         if (!issue.enPlace) {
             rapport_.Erreur(action + " : " + issue.message);
             return false;
@@ -193,12 +202,15 @@ private:
     CommandesSftp& c_;
     Rapport& rapport_;
     SavoirConnexion savoir_;
+    CleEnvois cle_;
 };
 
 void Envoi(const plat::FichierIni& ordre, Ordres& ordres, Rapport& rapport)
 {
     const std::string_view s = synchro::SectionEnvoiSftp;
     const std::string web = ordre.Lit(s, "CheminFichiersWeb", plat::TailleTamponIniLong);
+    // What the emptying of the folder did to each name, for the uploads' report.
+    std::map<std::string, plat::Effacement> effaces;
     if (ordre.Lit(s, "ViderRepertoireWeb") == "1") {
         std::vector<std::string> masques = Decoupe(ordre.Lit(s, "MasqueSuppression", plat::TailleTamponIniLong), ',');
         std::vector<std::string> noms;
@@ -210,7 +222,7 @@ void Envoi(const plat::FichierIni& ordre, Ordres& ordres, Rapport& rapport)
                 if (ordres.Bloque() && plat::EstNomDistantSur(nom))
                     rapport.Erreur(plat::Complete(textes::NonSupprime, {"Suppression de " + nom, Ordres::RaisonNonFait()}));
                 else
-                    ordres.Supprime(web, nom);
+                    effaces[nom] = ordres.Supprime(web, nom);
             }
     }
     for (int n = 1; ordre.Contient(s, "Copie" + std::to_string(n)); ++n) {
@@ -221,12 +233,14 @@ void Envoi(const plat::FichierIni& ordre, Ordres& ordres, Rapport& rapport)
             continue;
         }
         const std::string local = copie.substr(0, tab), nom = copie.substr(tab + 1);
+        const auto efface = effaces.find(nom);
+        const plat::Effacement effacement = efface == effaces.end() ? plat::Effacement::Aucun : efface->second;
         if (ordres.Bloque()) {
-            rapport.Erreur(plat::Complete(textes::NonEnvoye, {"Envoi de " + local + " vers " + plat::NomDistantLisible(nom),
-                                                             Ordres::RaisonNonFait(), plat::NomDistantLisible(nom)}));
+            rapport.Erreur("Envoi de " + local + " vers " + plat::NomDistantLisible(nom) + " : " +
+                           plat::PhraseNonEnvoye(Ordres::RaisonNonFait(), nom, effacement));
             continue;
         }
-        ordres.Envoie(local, web, nom);
+        ordres.Envoie(local, web, nom, effacement);
     }
 }
 
@@ -320,7 +334,7 @@ int main(int argc, char** argv)
         rapport.Ligne(std::string("Connexion à "_ansi) + p.hote + ":" + p.port);
         SessionSftp session(std::move(p), Delai(ordre, "DelaiCommande", DelaiCommandeDefautS),
                             Delai(ordre, "DelaiLecture", DelaiLectureDefautS), rapport);
-        Ordres ordres(session, rapport);
+        Ordres ordres(session, rapport, dossier);
         if (ordre.Lit(synchro::SectionEnvoiSftp, "Actif") == "1")
             Envoi(ordre, ordres, rapport);
         if (ordre.Lit(synchro::SectionReceptionSftp, "Actif") == "1")

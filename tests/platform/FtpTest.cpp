@@ -604,11 +604,12 @@ TEST(Ftp, RefusedRenameOfAWholeCopySendsTheFileStraightUnderItsName)
         const std::string pourquoi =
             Complete(tx::RenommageRefuse, {"550 Renaming a file with data is not allowed."});
         EXPECT_TRUE(client.Envoie(b.local, "f.zip", erreur)) << erreur;
-        const std::vector<std::string> copies = b.Copies();
-        ASSERT_EQ(copies.size(), suppression ? 0u : 1u) << ::testing::PrintToString(Caches(b.racine));
+        // Emptied, the copy is set aside under the file's one set-aside name.
+        const std::string reste = NomReste("f.zip", b.Cle());
+        EXPECT_TRUE(b.Copies().empty()) << ::testing::PrintToString(Caches(b.racine));
         std::string attendu = Complete(tx::EnvoiDirect, {pourquoi, "f.zip"});
         if (!suppression)
-            attendu = Phrases({attendu, Complete(tx::NomLaisseCertain, {tx::LaisseVide, copies[0]})});
+            attendu = Phrases({attendu, Complete(tx::NomLaisseCertain, {tx::LaisseVide, reste})});
         EXPECT_EQ(erreur, attendu);
         EXPECT_TRUE(client.Envoie((b.dir / "index.php").string(), "index.php", erreur)) << erreur;
         EXPECT_EQ(erreur, Complete(tx::EnvoiDirect, {pourquoi, "index.php"}));
@@ -622,10 +623,10 @@ TEST(Ftp, RefusedRenameOfAWholeCopySendsTheFileStraightUnderItsName)
         if (suppression) {
             EXPECT_EQ(NomsDossier(b.racine), (std::vector<std::string>{"f.zip", "index.php"}));
         } else {
-            std::vector<std::string> caches = {copies[0], NomEssai(2, b.Cle())};
+            std::vector<std::string> caches = {reste, NomEssai(2, b.Cle())};
             std::sort(caches.begin(), caches.end());
             EXPECT_EQ(Caches(b.racine), caches);
-            EXPECT_EQ(b.Lit(copies[0]), "");
+            EXPECT_EQ(b.Lit(reste), "");
         }
     }
 }
@@ -815,19 +816,23 @@ TEST(Ftp, ServerWithoutMlstWhoseListingHidesDotFilesLooksAtHiddenNamesWithSize)
         EXPECT_NE(std::find(tailles.begin(), tailles.end(), copie), tailles.end()) << ::testing::PrintToString(tailles);
         EXPECT_TRUE(b.Lit("f.zip") == b.nouveau);
         EXPECT_EQ(CommandesSurLeFichier(*b.serveur, "f.zip"), 0);
+        // The listing showed not the trial's second file, known to be there: earlier copies
+        // could not be looked for, and the report says so.
+        const std::string nonCherches = Complete(tx::RestesNonCherches, {"f.zip"});
         if (refus) {
+            const std::string reste = NomReste("f.zip", b.Cle());
             EXPECT_EQ(erreur, Phrases({Complete(tx::EnvoiDirect,
                                                 {Complete(tx::RenommageRefuse,
                                                           {"550 Renaming a file with data is not allowed."}),
                                                  "f.zip"}),
-                                       Complete(tx::NomLaisseCertain, {tx::LaisseVide, copie})}));
-            std::vector<std::string> caches = {copie, NomEssai(2, b.Cle())};
+                                       nonCherches, Complete(tx::NomLaisseCertain, {tx::LaisseVide, reste})}));
+            std::vector<std::string> caches = {reste, NomEssai(2, b.Cle())};
             std::sort(caches.begin(), caches.end());
             EXPECT_EQ(Caches(b.racine), caches);
-            EXPECT_EQ(b.Lit(copie), "");
+            EXPECT_EQ(b.Lit(reste), "");
         } else {
             EXPECT_EQ(erreur, Phrases({Complete(tx::ReseauConnexionPerdue, {Lieu(*b.serveur)}),
-                                       Complete(tx::FichierAncienOuNouveau, {"f.zip"})}));
+                                       Complete(tx::FichierAncienOuNouveau, {"f.zip"}), nonCherches}));
             EXPECT_EQ(NomsDossier(b.racine), std::vector<std::string>{"f.zip"});
         }
     }

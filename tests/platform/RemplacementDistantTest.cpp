@@ -42,7 +42,8 @@ TEST(RemplacementDistant, HiddenNamesAreCutProvenAndRecognisedOnlyWithTheirKey)
         EXPECT_FALSE(EstCopieDe(copie, c.nom, std::nullopt));
         EXPECT_NE(NomCopie(c.nom, "0123456789ac", CleK), copie);
         // A copy taken out of the way is no copy any more.
-        EXPECT_FALSE(EstCopieDe(NomReste(c.nom, "0123456789ab", CleK), c.nom, CleK));
+        EXPECT_FALSE(EstCopieDe(NomReste(c.nom, CleK), c.nom, CleK));
+        EXPECT_EQ(NomReste(c.nom, CleK), NomReste(c.nom, CleK));
     }
     // Names of the same shape that the key did not make.
     for (const std::string& n : {std::string(".f.zip.0123456789ab0123456789ab.part"), std::string(".f.zip.part"),

@@ -55,16 +55,31 @@ struct Banc {
     std::string local = (dir / "local.zip").string();
     vttest::FauxCommandesSftp faux;
     connecteur::SavoirConnexion savoir;
-    TransportSftp transport{faux, savoir, local, Dossier};
+    connecteur::CleEnvois cle{std::string(32, 'k'), dir.str(), {}};
+    TransportSftp transport{faux, savoir, cle, local, Dossier};
     Banc() { vttest::WriteBytes(local, "donnees"); }
 };
 
-// An upload's data under the temporary name, its outcome and bytes.
-std::string EnvoieTemporaire(TransportSftp& t)
+std::string Drapeaux(const plat::IssueCommande& issue)
+{
+    std::string d;
+    d += issue.avantDonnees ? " (before data)" : "";
+    d += issue.disquePlein ? " (full)" : issue.pleinPossible ? " (maybe full)" : "";
+    return d;
+}
+
+// A write of the local file's data (or of nothing), its outcome and bytes.
+std::string Ecrit(TransportSftp& t, const std::string& nom, bool vide, bool exclusif)
 {
     long long envoyes = -1;
-    const plat::IssueCommande issue = t.EnvoieTemporaire(Temporaire, envoyes);
-    return Texte(issue) + (issue.reponse == plat::ReponseDistante::Faite ? ", " + std::to_string(envoyes) + " bytes" : "");
+    const plat::IssueCommande issue = t.Ecrit(nom, vide, exclusif, envoyes);
+    return Texte(issue) + Drapeaux(issue) +
+           (issue.reponse == plat::ReponseDistante::Faite ? ", " + std::to_string(envoyes) + " bytes" : "");
+}
+
+std::string EcritCopie(TransportSftp& t)
+{
+    return Ecrit(t, Temporaire, false, true);
 }
 
 } // namespace
@@ -72,8 +87,6 @@ std::string EnvoieTemporaire(TransportSftp& t)
 TEST(ConnecteurSftpTransport, EachCommandSendsItsRequestsAndMapsTheirAnswers)
 {
     const std::string refusEchec = "refused: " + connecteur::TexteStatut(fx::Echec);
-    const std::string envoiRefuse =
-        "refused: envoi refus\xE9 par le serveur (r\xE9ponse : " + connecteur::TexteStatut(fx::Echec) + ")";
     struct Cas {
         const char* nom;
         std::function<void(vttest::FauxCommandesSftp&)> prepare;
@@ -102,64 +115,46 @@ TEST(ConnecteurSftpTransport, EachCommandSendsItsRequestsAndMapsTheirAnswers)
          {"stat " + D + NomServeur}, "unknown"},
         {"a missing name", [](auto& f) { f.Repond("stat", RefusSftp(fx::Introuvable)); }, regarde,
          {"stat " + D + NomServeur}, "absent"},
-        {"stat refused: the listing, and no stat any more on that connection",
+        {"stat refused: the listing, no stat any more on that connection, and a hidden name not looked for there",
          [](auto& f) {
              f.Repond("stat", RefusSftp(fx::PermissionRefusee));
-             f.entrees = {{NomServeur, Fichier(7)}, {"autre", Fichier(1)}};
+             f.entrees = {{NomServeur, Fichier(7)}, {"autre", Fichier(1)}, {".cache.part", Fichier(1)}};
          },
          [](TransportSftp& t) {
              const std::string premier = Texte(t.Regarde(Nom));
-             return premier + ", " + Texte(t.Regarde(Temporaire));
+             return premier + ", " + Texte(t.Regarde("autre.zip")) + ", " + Texte(t.Regarde(".cache.part"));
          },
-         {"stat " + D + NomServeur, "list www/\xC3\xA9t\xC3\xA9", "list www/\xC3\xA9t\xC3\xA9"}, "file 7, absent"},
-        {"stat without reply: the listing, tried twice",
+         {"stat " + D + NomServeur, "list www/\xC3\xA9t\xC3\xA9", "list www/\xC3\xA9t\xC3\xA9"},
+         "file 7, absent, unknown"},
+        {"stat without reply: unknown", [](auto& f) { f.Repond("stat", SansReponseSftp("coupure")); }, regarde,
+         {"stat " + D + NomServeur}, "unknown"},
+        {"the listing: the files' names in 8-bit text, folders left out",
          [](auto& f) {
-             f.Repond("stat", SansReponseSftp("coupure"));
-             f.Repond("list", SansReponseSftp("coupure"));
-             f.Repond("list", SansReponseSftp("coupure"));
-         },
-         regarde, {"stat " + D + NomServeur, "list www/\xC3\xA9t\xC3\xA9", "list www/\xC3\xA9t\xC3\xA9"}, "unknown"},
-        {"two names, a stat each", [](auto& f) { f.etats[D + "t.part"] = Fichier(7); 
-             f.Repond("stat", vttest::FaiteSftp());
-             f.Repond("stat", RefusSftp(fx::Introuvable));
+             f.entrees = {{NomServeur, Fichier(7)}, {"sous", {040755, 0}}, {".c.part", {std::nullopt, std::nullopt}}};
          },
          [](TransportSftp& t) {
-             VueNom a, b;
-             t.RegardeNoms(Temporaire, Nom, a, b);
-             return Texte(a) + ", " + Texte(b);
+             std::vector<std::string> noms;
+             const bool lue = t.Liste(noms);
+             std::string texte = lue ? "read:" : "unread:";
+             for (const std::string& n : noms)
+                 texte += " " + n;
+             return texte;
          },
-         {"stat " + D + "t.part", "stat " + D + NomServeur}, "file 7, absent"},
-        {"the listing for two names, a name in another case not told apart",
-         [](auto& f) { f.entrees = {{"t.part", Fichier(7)}, {"A\xC3\xA9.zip", Fichier(3)}}; },
-         [](TransportSftp& t) {
-             VueNom a, b;
-             const bool lue = t.Liste(Temporaire, Nom, a, b);
-             return std::string(lue ? "read: " : "unread: ") + Texte(a) + ", " + Texte(b);
-         },
-         {"list www/\xC3\xA9t\xC3\xA9"}, "read: file 7, unknown"},
+         {"list www/\xC3\xA9t\xC3\xA9"}, "read: " + Nom + " .c.part"},
         {"the listing refused", [](auto& f) { f.Repond("list", RefusSftp(fx::PermissionRefusee)); },
          [](TransportSftp& t) {
-             VueNom a, b;
-             return std::string(t.Liste(Temporaire, Nom, a, b) ? "read" : "unread");
+             std::vector<std::string> noms;
+             return std::string(t.Liste(noms) ? "read" : "unread");
          },
          {"list www/\xC3\xA9t\xC3\xA9"}, "unread"},
-        {"the data under the temporary name", rien, EnvoieTemporaire, envoi, "done, 7 bytes"},
-        {"the temporary name taken by an empty file: written over",
-         [](auto& f) {
-             f.Repond("open", RefusSftp(fx::Echec));
-             f.etats[D + "t.part"] = Fichier(0);
-         },
-         EnvoieTemporaire,
-         {"open " + D + "t.part excl", "stat " + D + "t.part", "open " + D + "t.part write", "write " + D + "t.part 7",
-          "close " + D + "t.part"},
-         "done, 7 bytes"},
-        {"the temporary name holding data: never written",
-         [](auto& f) {
-             f.Repond("open", RefusSftp(fx::Echec));
-             f.etats[D + "t.part"] = Fichier(9);
-         },
-         EnvoieTemporaire, {"open " + D + "t.part excl", "stat " + D + "t.part"}, envoiRefuse + " (taken)"},
-        {"its missing folders made", [](auto& f) { f.Repond("open", RefusSftp(fx::Introuvable)); }, EnvoieTemporaire,
+        {"the data under a copy's name, opened exclusively", rien, EcritCopie, envoi, "done, 7 bytes"},
+        {"the copy's name taken: the plain failure that also stands for a full disk",
+         [](auto& f) { f.Repond("open", RefusSftp(fx::Echec)); }, EcritCopie, {"open " + D + "t.part excl"},
+         refusEchec + " (taken) (before data) (maybe full)"},
+        {"the opening refused for want of rights",
+         [](auto& f) { f.Repond("open", RefusSftp(fx::PermissionRefusee)); }, EcritCopie, {"open " + D + "t.part excl"},
+         "refused: " + connecteur::TexteStatut(fx::PermissionRefusee) + " (before data)"},
+        {"its missing folders made", [](auto& f) { f.Repond("open", RefusSftp(fx::Introuvable)); }, EcritCopie,
          {"open " + D + "t.part excl", "mkdir www", "mkdir www/\xC3\xA9t\xC3\xA9", envoi[0], envoi[1], envoi[2]},
          "done, 7 bytes"},
         {"a folder that got no reply: nothing opened again",
@@ -168,37 +163,21 @@ TEST(ConnecteurSftpTransport, EachCommandSendsItsRequestsAndMapsTheirAnswers)
              f.Repond("mkdir", RefusSftp(fx::Echec));
              f.Repond("mkdir", SansReponseSftp("coupure"));
          },
-         EnvoieTemporaire, {"open " + D + "t.part excl", "mkdir www", "mkdir www/\xC3\xA9t\xC3\xA9"}, "no reply: coupure"},
-        {"a full disk", [](auto& f) { f.Repond("write", RefusSftp(fx::PlusDePlace)); }, EnvoieTemporaire, envoi,
-         "refused: disque plein sur le serveur (r\xE9ponse : " + connecteur::TexteStatut(fx::PlusDePlace) + ")"},
-        {"the data without reply", [](auto& f) { f.Repond("write", SansReponseSftp("coupure")); }, EnvoieTemporaire,
-         envoi, "no reply: coupure"},
-        {"the close refused", [](auto& f) { f.Repond("close", RefusSftp(fx::Echec)); }, EnvoieTemporaire, envoi,
-         envoiRefuse},
-        {"an empty upload", rien, [](TransportSftp& t) { return Texte(t.VideTemporaire(Temporaire)); },
-         {"open " + D + "t.part excl", "close " + D + "t.part"}, "done"},
-        {"straight under its name, a refusal in the server's words",
-         [](auto& f) { f.Repond("close", RefusSftp(fx::Echec)); },
-         [](TransportSftp& t) { return Texte(t.EnvoieDirect(Nom)); },
-         {"open " + D + NomServeur + " write", "write " + D + NomServeur + " 7", "close " + D + NomServeur}, refusEchec},
-        {"after a stop, nothing written", [](auto& f) { f.arret = true; },
-         [](TransportSftp& t) {
-             long long envoyes = 0;
-             const std::string temporaire = Texte(t.EnvoieTemporaire(Temporaire, envoyes));
-             return temporaire + ", " + Texte(t.EnvoieDirect(Nom));
-         },
-         {}, "no reply: interrompu, no reply: interrompu"},
-        {"the removal of the temporary file, once more after no reply",
-         [](auto& f) { f.Repond("remove", SansReponseSftp("coupure")); },
-         [](TransportSftp& t) { return Texte(t.RetireTemporaire(Temporaire)); },
-         {"remove " + D + "t.part", "remove " + D + "t.part"}, "done"},
-        {"the same when no connection can be made",
-         [](auto& f) {
-             f.Repond("remove", SansReponseSftp("coupure"));
-             f.impossible = true;
-         },
-         [](TransportSftp& t) { return Texte(t.RetireTemporaire(Temporaire)); }, {"remove " + D + "t.part"},
+         EcritCopie, {"open " + D + "t.part excl", "mkdir www", "mkdir www/\xC3\xA9t\xC3\xA9"}, "no reply: coupure"},
+        {"a full disk once data went", [](auto& f) { f.Repond("write", RefusSftp(fx::PlusDePlace)); }, EcritCopie, envoi,
+         "refused: " + connecteur::TexteStatut(fx::PlusDePlace) + " (full)"},
+        {"the data without reply", [](auto& f) { f.Repond("write", SansReponseSftp("coupure")); }, EcritCopie, envoi,
          "no reply: coupure"},
+        {"the close refused", [](auto& f) { f.Repond("close", RefusSftp(fx::Echec)); }, EcritCopie, envoi,
+         refusEchec + " (maybe full)"},
+        {"an empty file", rien, [](TransportSftp& t) { return Ecrit(t, Temporaire, true, false); },
+         {"open " + D + "t.part write", "close " + D + "t.part"}, "done, 0 bytes"},
+        {"straight under its name", rien, [](TransportSftp& t) { return Ecrit(t, Nom, false, false); },
+         {"open " + D + NomServeur + " write", "write " + D + NomServeur + " 7", "close " + D + NomServeur},
+         "done, 7 bytes"},
+        {"after a stop, no data written; an empty file still", [](auto& f) { f.arret = true; },
+         [](TransportSftp& t) { return EcritCopie(t) + "; " + Ecrit(t, Temporaire, true, false); },
+         {"open " + D + "t.part write", "close " + D + "t.part"}, "no reply: interrompu; done, 0 bytes"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -218,7 +197,7 @@ TEST(ConnecteurSftpTransport, LargeFileGoesInBlocks)
     for (size_t i = 0; i < donnees.size(); ++i)
         donnees[i] = static_cast<char>(i * 7 + i / 251);
     vttest::WriteBytes(b.local, donnees);
-    EXPECT_EQ(EnvoieTemporaire(b.transport), "done, " + std::to_string(donnees.size()) + " bytes");
+    EXPECT_EQ(EcritCopie(b.transport), "done, " + std::to_string(donnees.size()) + " bytes");
     const std::string bloc = std::to_string(connecteur::TailleTampon);
     EXPECT_EQ(b.faux.requetes, (std::vector<std::string>{"open " + D + "t.part excl", "write " + D + "t.part " + bloc,
                                                          "write " + D + "t.part " + bloc, "write " + D + "t.part 1000",
@@ -226,17 +205,15 @@ TEST(ConnecteurSftpTransport, LargeFileGoesInBlocks)
     EXPECT_TRUE(b.faux.ecrits[D + "t.part"] == donnees);
 }
 
-// What a connection learns holds for its folder, and is forgotten with it: the folder's renames,
+// What a connection learns holds for its folder, and is forgotten with it: the folder's mode,
 // and that the server refuses stat.
 TEST(ConnecteurSftpTransport, WhatAConnectionLearntHoldsForItsFolderAndGoesWithIt)
 {
     Banc b;
-    plat::SavoirDossier appris;
-    appris.renommages = plat::RenommagesServeur::Refuses;
-    b.transport.Apprend(appris);
-    EXPECT_EQ(b.transport.Savoir(), appris);
-    TransportSftp ailleurs(b.faux, b.savoir, b.local, "/www/autre");
-    EXPECT_EQ(ailleurs.Savoir(), plat::SavoirDossier{});
+    b.transport.Savoir().mode = plat::ModeDossier::Direct;
+    EXPECT_EQ(b.transport.Savoir().mode, plat::ModeDossier::Direct);
+    TransportSftp ailleurs(b.faux, b.savoir, b.cle, b.local, "/www/autre");
+    EXPECT_EQ(ailleurs.Savoir().mode, plat::ModeDossier::Inconnu);
 
     b.faux.Repond("stat", RefusSftp(fx::PermissionRefusee));
     b.transport.Regarde(Nom);
@@ -244,31 +221,29 @@ TEST(ConnecteurSftpTransport, WhatAConnectionLearntHoldsForItsFolderAndGoesWithI
     EXPECT_EQ(b.faux.requetes.size(), 3u) << ::testing::PrintToString(b.faux.requetes);
 
     b.faux.connexion = 2;
-    EXPECT_EQ(b.transport.Savoir(), plat::SavoirDossier{});
+    EXPECT_EQ(b.transport.Savoir().mode, plat::ModeDossier::Inconnu);
     b.faux.requetes.clear();
     b.transport.Regarde(Nom);
     EXPECT_EQ(b.faux.requetes, std::vector<std::string>{"stat " + D + NomServeur});
 }
 
-// The rule runs with the clean-up allowed after a stop, and only while it runs.
+// The rule runs with the clean-up allowed after a stop, and only while it runs; the names it
+// makes go to the server in UTF-8; the program folder's lock is taken once.
 TEST(ConnecteurSftpTransport, TheRuleRunsWithItsCleanUpAllowed)
 {
-    vttest::TempDir dir;
-    vttest::WriteBytes(dir / "local.zip", "donnees");
-    vttest::FauxCommandesSftp faux;
-    faux.etats[D + NomServeur] = Fichier(3);
-    connecteur::SavoirConnexion savoir;
-    // The folder known to rename over an existing file: the data, then the rename.
-    plat::SavoirDossier appris;
-    appris.renommages = plat::RenommagesServeur::Possibles;
-    appris.ecrasements = plat::Permission::Accordee;
-    savoir = {faux.connexion, false, {{Dossier, appris}}};
-    const plat::IssueRemplacement issue =
-        connecteur::EnvoieRemplacantSftp(faux, savoir, (dir / "local.zip").string(), Dossier, Nom);
+    Banc b;
+    b.faux.etats[D + NomServeur] = Fichier(3);
+    const plat::IssueRemplacement issue = connecteur::EnvoieRemplacantSftp(b.faux, b.savoir, b.cle, b.local, Dossier, Nom);
     EXPECT_TRUE(issue.enPlace) << issue.message;
-    EXPECT_FALSE(faux.nettoyage);
-    ASSERT_FALSE(faux.requetes.empty());
-    EXPECT_EQ(faux.requetesNettoyage, faux.requetes.size());
-    EXPECT_TRUE(faux.requetes.back().starts_with("rename ")) << ::testing::PrintToString(faux.requetes);
-    EXPECT_EQ(faux.ecrits.begin()->second, "donnees");
+    EXPECT_FALSE(b.faux.nettoyage);
+    ASSERT_FALSE(b.faux.requetes.empty());
+    EXPECT_EQ(b.faux.requetesNettoyage, b.faux.requetes.size());
+    EXPECT_TRUE(b.faux.requetes.back().starts_with("rename " + D + "." + NomServeur + "."))
+        << ::testing::PrintToString(b.faux.requetes);
+    EXPECT_TRUE(b.faux.requetes.back().ends_with(".part " + D + NomServeur)) << b.faux.requetes.back();
+    EXPECT_TRUE(b.cle.verrou && b.cle.verrou->Tenu());
+    // Another upload of the same program folder at once may not set aside this one's copies.
+    connecteur::CleEnvois autre{b.cle.cle, b.dir.str(), {}};
+    TransportSftp concurrent(b.faux, b.savoir, autre, b.local, Dossier);
+    EXPECT_FALSE(concurrent.NettoyagePermis());
 }

@@ -78,6 +78,7 @@ const Droits Serveurs[] = {
     {"suppressions refusées", true, true, false, true, false},
     {"ni écrasement ni suppression", true, false, false, true, false},
     {"renommages de fichiers non vides refusés", true, true, true},
+    {"ni suppression ni renommage de fichiers non vides", true, true, true, true, false},
     {"renommages vers un nom visible refusés", true, true, false, false},
     {"fichiers cachés refusés", true, true, false, true, true, true, false},
     {"création refusée", true, true, false, true, true, false},
@@ -459,7 +460,7 @@ private:
             break;
         case Sort::Plein:
             issue.reponse = R::Refusee;
-            issue.disquePlein = true;
+            issue.disquePlein = issue.pleinPossible = true;
             break;
         case Sort::RefusApres:
             // Refused after part of the data, where the write began at all.
@@ -694,7 +695,9 @@ bool EstEssai(const std::string& nom)
 // What `fichier` may hold once everything landed, as the reports said.
 Contenus PermisFin(const Scenario& sc, const Bilan& b, const std::string& fichier)
 {
-    const bool listeSure = sc.droits->liste == Droits::Liste::Honnete;
+    // A listing cut short is not told from a whole one; one without hidden files is (the trial's
+    // names are hidden), and the report then says the earlier copies were not looked for.
+    const bool listeCoupee = sc.droits->liste == Droits::Liste::Plafonnee;
     const bool estF = fichier == F;
     Contenus avant;
     avant.insert(!estF || (sc.avant != Avant::Absent && sc.avant != Avant::Dossier) ? Contenu{SourceAncienne}
@@ -726,7 +729,7 @@ Contenus PermisFin(const Scenario& sc, const Bilan& b, const std::string& fichie
     }
     // A late effect an earlier report announced, which the last publication could not set aside.
     const IssueRemplacement& derniere = b.issues.back().at(fichier);
-    const bool neSaitPas = !listeSure || derniere.restesNonCherches;
+    const bool neSaitPas = listeCoupee || derniere.restesNonCherches;
     if (suspensInitial && (neSaitPas || Contient(derniere.anciensEnSuspens, CopiePrecedente)))
         permis.insert({SourcePrecedente});
     for (size_t p = 0; p + 1 < n; ++p) {
@@ -977,11 +980,13 @@ TEST_P(RemplacementDistantSimule, FaultFreePublicationsLeaveNoMoreHiddenNames)
             Client c(s, plan, p, true, CleA, nullptr);
             const IssueRemplacement issue = EnvoieRemplacant(c, F);
             EXPECT_TRUE(issue.enPlace || (avant == Avant::Absent && !GetParam()->cree)) << issue.message;
-            EXPECT_TRUE(issue.laisses.empty()) << issue.message;
+            // At most the file's one set-aside name, emptied (an account that may not delete).
+            for (const NomLaisse& l : issue.laisses)
+                EXPECT_TRUE(l.nom == NomReste(F, CleA) && l.contenu == ContenuVide) << issue.message;
             s.FinPublication(p);
             caches.push_back(std::count_if(s.noms.begin(), s.noms.end(), [](const auto& n) { return Cache(n.first); }));
         }
-        EXPECT_LE(caches[0], 2u) << NomAvant(avant);
+        EXPECT_LE(caches[0], 3u) << NomAvant(avant);
         EXPECT_EQ(caches[1], caches[0]) << NomAvant(avant);
         EXPECT_EQ(caches[2], caches[0]) << NomAvant(avant);
     }
