@@ -228,8 +228,6 @@ private:
                 direct(textes::PourquoiDirectCaches, ecrit.raison);
                 if (e == &e2)
                     t_.Supprime(e1);
-                else
-                    t_.Savoir().restesCherches = true;  // no hidden file is made here: none to look for
                 return true;
             }
             if (ecrit.reponse != R::Faite) {
@@ -386,7 +384,7 @@ private:
 
     // Lists the folder once a connection for the copies earlier uploads of this program folder
     // left. `connu`: a name the folder is known to hold, which the listing must show to be
-    // believed whole (without one, it is not).
+    // believed whole.
     void CherchePrecedentes(const std::string* connu)
     {
         if (!t_.Cle() || t_.Savoir().restesCherches || !t_.NettoyagePermis())
@@ -396,7 +394,10 @@ private:
             return;
         SavoirDossier& savoir = t_.Savoir();
         savoir.restesCherches = true;
-        savoir.listeIncomplete = !connu || std::find(noms.begin(), noms.end(), *connu) == noms.end();
+        // Without a name known to be there, a listing that shows some hidden file shows them all.
+        savoir.listeIncomplete =
+            connu ? std::find(noms.begin(), noms.end(), *connu) == noms.end()
+                  : std::none_of(noms.begin(), noms.end(), [](const std::string& n) { return n.starts_with('.'); });
         for (std::string& n : noms)
             if (n.starts_with('.') && n.ends_with(SuffixeCache))
                 savoir.restes.push_back(std::move(n));
@@ -496,7 +497,8 @@ std::string PhraseRemplacement(const IssueRemplacement& i, const std::string& no
     if (i.tardif)
         parties.push_back(i.tardifDe.empty() ? Complete(tx::EnvoiDirectTardif, {f})
                                              : Complete(tx::RenommageTardif, {f, NomDistantLisible(i.tardifDe)}));
-    if (i.restesNonCherches)
+    // Only where the file took this upload's content: an earlier copy's late rename then undoes it.
+    if (i.restesNonCherches && (i.final & ContenuNouveau) != 0)
         parties.push_back(Complete(tx::RestesNonCherches, {f}));
     for (const std::string& ancienne : i.anciensEnSuspens)
         parties.push_back(Complete(tx::AncienneCopieEnSuspens, {NomDistantLisible(ancienne), f}));

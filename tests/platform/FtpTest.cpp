@@ -562,12 +562,18 @@ TEST(Ftp, ServersThatCannotReplaceInOneStepGetEachFileStraightUnderItsName)
         std::string erreur;
         ASSERT_TRUE(client.Connecte(erreur)) << erreur;
         const std::string pourquoi = Complete(c.pourquoi, {c.reponse});
+        // Where the trial made no hidden file, a listing that shows none cannot be believed whole:
+        // the report of a file put in place says earlier copies could not be looked for.
+        auto enPlace = [&](const char* nom) {
+            const std::string direct = Complete(tx::EnvoiDirect, {pourquoi, nom});
+            return c.sansEcrasement ? direct : Phrases({direct, Complete(tx::RestesNonCherches, {nom})});
+        };
         EXPECT_TRUE(client.Envoie(b.local, "f.zip", erreur)) << erreur;
-        EXPECT_EQ(erreur, Complete(tx::EnvoiDirect, {pourquoi, "f.zip"}));
+        EXPECT_EQ(erreur, enPlace("f.zip"));
         EXPECT_TRUE(client.Envoie((b.dir / "index.php").string(), "index.php", erreur)) << erreur;
-        EXPECT_EQ(erreur, Complete(tx::EnvoiDirect, {pourquoi, "index.php"}));
+        EXPECT_EQ(erreur, enPlace("index.php"));
         EXPECT_EQ(client.Envoie(b.localSecond, "neuf.zip", erreur), creation) << erreur;
-        EXPECT_EQ(erreur, creation ? Complete(tx::EnvoiDirect, {pourquoi, "neuf.zip"})
+        EXPECT_EQ(erreur, creation ? enPlace("neuf.zip")
                                    : Phrases({Complete(tx::EnvoiRefuse, {c.reponse}),
                                               Complete(tx::FichierNonTouche, {"neuf.zip"})}));
         EXPECT_TRUE(client.EstConnecte());

@@ -174,7 +174,7 @@ public:
         if (refus.empty())
             return {ReponseDistante::Faite, {}};
         IssueCommande issue{ReponseDistante::Refusee, refus, true};
-        issue.disquePlein = plein;
+        issue.disquePlein = issue.pleinPossible = plein;
         return issue;
     }
 };
@@ -193,7 +193,9 @@ TEST(RemplacementDistant, RefusedWritesQuoteTheServersReply)
     } cas[] = {
         {"hidden names refused", "553 Hidden file names are not allowed.", "", false,
          "le serveur refuse d'y créer un fichier caché d'essai (réponse : 553 Hidden file names are not allowed.) : "
-         "<f.zip> a été envoyé directement sous son nom, pas en une seule étape"},
+         "<f.zip> a été envoyé directement sous son nom, pas en une seule étape ; les copies que d'éventuels envois "
+         "précédents interrompus ont pu laisser n'ont pas pu être cherchées : si le serveur effectue encore un "
+         "renommage resté sans réponse, <f.zip> peut reprendre un contenu plus ancien"},
         {"every write refused", "550 Permission denied.", "550 Permission denied.", false,
          "envoi refusé par le serveur (réponse : 550 Permission denied.) ; le fichier distant <f.zip> n'a pas été "
          "touché"},
