@@ -102,6 +102,9 @@ public:
 
     // Renames `de` to the free name `vers` (a server may refuse an existing one).
     virtual IssueSftp Renomme(const std::string& de, const std::string& vers) = 0;
+    // Renames `de` to `vers`, replacing in one step the file `vers` names; refused as not
+    // supported (fx::NonPrisEnCharge) without a request where the server does not offer it.
+    virtual IssueSftp RenommeRemplacant(const std::string& de, const std::string& vers) = 0;
     virtual IssueSftp Supprime(const std::string& chemin) = 0;
     // What `chemin` names, a link followed.
     virtual IssueSftp Etat(const std::string& chemin, AttributsSftp& attributs) = 0;

@@ -12,11 +12,13 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/CodePage.h"
 #include "platform/Nombres.h"
 #include "platform/RaisonsReseau.h"
 #include "platform/Textes.h"
+#include "publish/connecteur/CanalSftp.h"
 #include "publish/connecteur/Textes.h"
 
 namespace connecteur {
@@ -166,41 +168,16 @@ long Connexion::Attend(const std::function<long()>& appel, Horloge::time_point& 
     }
 }
 
-long Connexion::OuvreFichier(const std::string& chemin, unsigned long drapeaux, int genre, LIBSSH2_SFTP_HANDLE*& h,
-                             Horloge::time_point& echeance, SiArret siArret, const std::function<void()>& quandArret)
+Connexion::Connexion() = default;
+
+Connexion::~Connexion()
 {
-    h = nullptr;
-    const long rc = Attend(
-        [&] {
-            h = libssh2_sftp_open_ex(sftp_, chemin.data(), static_cast<unsigned>(chemin.size()), drapeaux,
-                                     LIBSSH2_SFTP_S_IRUSR | LIBSSH2_SFTP_S_IWUSR | LIBSSH2_SFTP_S_IRGRP |
-                                         LIBSSH2_SFTP_S_IROTH,
-                                     genre);
-            return h ? 0L : static_cast<long>(libssh2_session_last_errno(ssh_));
-        },
-        echeance, siArret, quandArret);
-    if (rc == 0 && h)
-        ouverts_.push_back(h);
-    return rc;
+    Ferme(false);
 }
 
-bool Connexion::Ouvert(LIBSSH2_SFTP_HANDLE* h) const
+bool Connexion::Ouverte() const
 {
-    return h && std::find(ouverts_.begin(), ouverts_.end(), h) != ouverts_.end();
-}
-
-long Connexion::FermeHandle(LIBSSH2_SFTP_HANDLE*& h, Horloge::time_point& echeance, SiArret siArret,
-                            const std::function<void()>& quandArret)
-{
-    LIBSSH2_SFTP_HANDLE* ouvert = h;
-    h = nullptr;
-    if (!ouvert)
-        return 0;
-    if (!Ouvert(ouvert))
-        return LIBSSH2_ERROR_SOCKET_DISCONNECT;
-    std::erase(ouverts_, ouvert);
-    return Attend([&] { return static_cast<long>(libssh2_sftp_close_handle(ouvert)); }, echeance, siArret,
-                  quandArret);
+    return sftp_ && sftp_->Prete();
 }
 
 void Connexion::Ferme(bool proprement)
@@ -209,13 +186,8 @@ void Connexion::Ferme(bool proprement)
         return;
     if (proprement && ssh_) {
         Horloge::time_point echeance = Horloge::now() + std::chrono::seconds(2);
-        while (sftp_ && !ouverts_.empty()) {
-            LIBSSH2_SFTP_HANDLE* h = ouverts_.front();
-            FermeHandle(h, echeance, SiArret::Abandonne);
-        }
-        if (sftp_)
-            Attend([&] { return static_cast<long>(libssh2_sftp_shutdown(sftp_)); }, echeance, SiArret::Abandonne);
-        sftp_ = nullptr;
+        if (canal_)
+            Attend([&] { return static_cast<long>(libssh2_channel_close(canal_)); }, echeance, SiArret::Abandonne);
         if (fd_ >= 0)
             Attend([&] { return static_cast<long>(libssh2_session_disconnect(ssh_, "")); }, echeance,
                    SiArret::Abandonne);
@@ -224,14 +196,11 @@ void Connexion::Ferme(bool proprement)
     }
     // Every send and receive fails at once from here: nothing below waits.
     ::shutdown(fd_, SHUT_RDWR);
-    for (LIBSSH2_SFTP_HANDLE* h : ouverts_)
-        for (int i = 0; i < 100 && libssh2_sftp_close_handle(h) == LIBSSH2_ERROR_EAGAIN; ++i)
+    sftp_.reset();
+    if (canal_) {
+        for (int i = 0; i < 100 && libssh2_channel_free(canal_) == LIBSSH2_ERROR_EAGAIN; ++i)
             ;
-    ouverts_.clear();
-    if (sftp_) {
-        for (int i = 0; i < 100 && libssh2_sftp_shutdown(sftp_) == LIBSSH2_ERROR_EAGAIN; ++i)
-            ;
-        sftp_ = nullptr;
+        canal_ = nullptr;
     }
     if (ssh_) {
         for (int i = 0; i < 100 && libssh2_session_free(ssh_) == LIBSSH2_ERROR_EAGAIN; ++i)
@@ -328,22 +297,47 @@ bool Connexion::Ouvre(const Parametres& p, Horloge::time_point echeance, bool ar
         Ferme(false);
         return false;
     }
-    rc = Attend(
-        [&] {
-            sftp_ = libssh2_sftp_init(ssh_);
-            return sftp_ ? 0L : static_cast<long>(libssh2_session_last_errno(ssh_));
-        },
-        echeance, siArret);
-    if (rc != 0 || !sftp_) {
-        raison = rc == LIBSSH2_ERROR_CHANNEL_FAILURE || rc == LIBSSH2_ERROR_CHANNEL_REQUEST_DENIED ||
-                         rc == LIBSSH2_ERROR_REQUEST_DENIED
-                     ? Impossible(p, textes::SftpRefuse)
-                     : RaisonConnexion(p, rc);
-        sftp_ = nullptr;
+    if (!OuvreSftp(p, echeance, siArret, raison)) {
         Ferme(false);
         return false;
     }
     return true;
+}
+
+bool Connexion::OuvreSftp(const Parametres& p, Horloge::time_point& echeance, SiArret siArret, std::string& raison)
+{
+    auto refuse = [](long rc) {
+        return rc == LIBSSH2_ERROR_CHANNEL_FAILURE || rc == LIBSSH2_ERROR_CHANNEL_REQUEST_DENIED ||
+               rc == LIBSSH2_ERROR_REQUEST_DENIED || rc == LIBSSH2_ERROR_CHANNEL_CLOSED;
+    };
+    long rc = Attend(
+        [&] {
+            canal_ = libssh2_channel_open_session(ssh_);
+            return canal_ ? 0L : static_cast<long>(libssh2_session_last_errno(ssh_));
+        },
+        echeance, siArret);
+    if (rc == 0)
+        rc = Attend([&] { return static_cast<long>(libssh2_channel_subsystem(canal_, "sftp")); }, echeance, siArret);
+    if (rc == 0) {
+        // What the server writes to its error output is not read.
+        libssh2_channel_handle_extended_data2(canal_, LIBSSH2_CHANNEL_EXTENDED_DATA_IGNORE);
+        sftp_ = std::make_unique<CanalSftp>(canal_);
+        sftp_->Demarre();
+        rc = Attend(
+            [&] {
+                const long avance = sftp_->Avance();
+                if (sftp_->Prete())
+                    return 0L;
+                return avance != 0 ? avance : static_cast<long>(LIBSSH2_ERROR_EAGAIN);
+            },
+            echeance, siArret);
+    }
+    if (rc == 0)
+        return true;
+    raison = refuse(rc)                ? Impossible(p, textes::SftpRefuse)
+             : rc == ErreurProtocole ? plat::Complete(plat::textes::ReseauReponseIncomprehensible, {LieuServeur(p), "SFTP"})
+                                      : RaisonConnexion(p, rc);
+    return false;
 }
 
 int Connexion::ConnecteAdresse(const addrinfo& a, Horloge::time_point echeance, bool arretable)

@@ -1,16 +1,15 @@
 #pragma once
-// One SSH connection of the connector and its SFTP session (libssh2, non-blocking, every wait on
-// its socket bounded): its own TCP connection, the server's key checked (ClesHote.h), then the
-// password (or keyboard-interactive answering it), then SFTP. A connection that cannot be made
-// says why in the platform's sentences (platform/RaisonsReseau): what failed, the host and the
-// port.
+// One SSH connection of the connector and its SFTP session (libssh2's session and channel,
+// non-blocking, every wait on its socket bounded): its own TCP connection, the server's key
+// checked (ClesHote.h), then the password (or keyboard-interactive answering it), then a channel
+// of the "sftp" subsystem spoken by CanalSftp. A connection that cannot be made says why in the
+// platform's sentences (platform/RaisonsReseau): what failed, the host and the port.
 #include <libssh2.h>
-#include <libssh2_sftp.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "publish/connecteur/Arret.h"
 #include "publish/connecteur/ClesHote.h"
@@ -18,6 +17,8 @@
 struct addrinfo;
 
 namespace connecteur {
+
+class CanalSftp;
 
 // What the making of a connection has.
 constexpr long DelaiConnexionS = 30;
@@ -43,14 +44,14 @@ std::string LieuServeur(const Parametres& p);
 // One SSH connection and its SFTP session. Usable from one thread at a time.
 class Connexion {
 public:
-    Connexion() = default;
-    ~Connexion() { Ferme(false); }
+    Connexion();
+    ~Connexion();
     Connexion(const Connexion&) = delete;
     Connexion& operator=(const Connexion&) = delete;
 
-    bool Ouverte() const { return sftp_ != nullptr; }
-    LIBSSH2_SESSION* Ssh() const { return ssh_; }
-    LIBSSH2_SFTP* Sftp() const { return sftp_; }
+    // Whether its SFTP session is ready.
+    bool Ouverte() const;
+    CanalSftp* Sftp() const { return sftp_.get(); }
 
     // Waits for `appel` (a call of this connection) to be done: its result once it no longer asks
     // to wait, the socket awaited in the directions libssh2 needs; AttenteDepassee at `echeance`
@@ -59,15 +60,6 @@ public:
     // the connection unusable: it is dropped.
     long Attend(const std::function<long()>& appel, Horloge::time_point& echeance, SiArret siArret,
                 const std::function<void()>& quandArret = {});
-
-    // Opens `chemin` (flags of libssh2_sftp_open_ex) within `echeance`.
-    long OuvreFichier(const std::string& chemin, unsigned long drapeaux, int genre, LIBSSH2_SFTP_HANDLE*& h,
-                      Horloge::time_point& echeance, SiArret siArret, const std::function<void()>& quandArret);
-    // Whether `h` is open on this connection (a connection dropped meanwhile freed it).
-    bool Ouvert(LIBSSH2_SFTP_HANDLE* h) const;
-    // Closes a handle within `echeance` (a connection dropped meanwhile freed it).
-    long FermeHandle(LIBSSH2_SFTP_HANDLE*& h, Horloge::time_point& echeance, SiArret siArret,
-                     const std::function<void()>& quandArret = {});
 
     // Drops the connection (`proprement`: says goodbye first, briefly).
     void Ferme(bool proprement);
@@ -90,12 +82,13 @@ private:
     bool CoupeeParServeur() const;
     // The login: the password, or keyboard-interactive answering it.
     bool Identifie(const Parametres& p, Horloge::time_point& echeance, SiArret siArret, std::string& raison);
+    // The channel of the "sftp" subsystem, and the server's answer to the session's opening.
+    bool OuvreSftp(const Parametres& p, Horloge::time_point& echeance, SiArret siArret, std::string& raison);
 
     int fd_ = -1;
     LIBSSH2_SESSION* ssh_ = nullptr;
-    LIBSSH2_SFTP* sftp_ = nullptr;
-    // The handles open on the SFTP session.
-    std::vector<LIBSSH2_SFTP_HANDLE*> ouverts_;
+    LIBSSH2_CHANNEL* canal_ = nullptr;
+    std::unique_ptr<CanalSftp> sftp_;
 };
 
 } // namespace connecteur

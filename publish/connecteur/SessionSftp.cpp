@@ -1,9 +1,11 @@
 #include "publish/connecteur/SessionSftp.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/Textes.h"
 #include "platform/TexteAnsi.h"
+#include "publish/connecteur/CanalSftp.h"
 #include "publish/connecteur/Rapport.h"
 #include "publish/connecteur/Textes.h"
 
@@ -11,15 +13,11 @@ namespace connecteur {
 
 namespace {
 
-AttributsSftp Attributs(const LIBSSH2_SFTP_ATTRIBUTES& a)
-{
-    AttributsSftp attributs;
-    if (a.flags & LIBSSH2_SFTP_ATTR_PERMISSIONS)
-        attributs.droits = static_cast<uint32_t>(a.permissions);
-    if (a.flags & LIBSSH2_SFTP_ATTR_SIZE)
-        attributs.taille = a.filesize;
-    return attributs;
-}
+using sftp::Genre;
+
+// The permissions of a file written, and of a folder made (with their type's bits).
+constexpr uint32_t DroitsFichier = 0100644;
+constexpr uint32_t DroitsDossier = 040755;
 
 IssueSftp Faite()
 {
@@ -29,6 +27,11 @@ IssueSftp Faite()
 IssueSftp SansReponse(std::string raison)
 {
     return {plat::ReponseDistante::SansReponse, 0, std::move(raison)};
+}
+
+IssueSftp Refus(uint32_t statut)
+{
+    return {plat::ReponseDistante::Refusee, statut, TexteStatut(statut)};
 }
 
 } // namespace
@@ -73,6 +76,20 @@ void SessionSftp::Pause(int ms)
 long SessionSftp::Attend(const std::function<long()>& appel, Horloge::time_point& echeance, SiArret siArret)
 {
     return cnx_->Attend(appel, echeance, siArret, [this] { DemarreReserve(); });
+}
+
+long SessionSftp::AttendReponse(uint32_t id, sftp::Reponse& reponse, Horloge::time_point& echeance, SiArret siArret)
+{
+    return Attend(
+        [&] {
+            CanalSftp& canal = *cnx_->Sftp();
+            const long rc = canal.Avance();
+            // A reply that came is a fact, also when the session ended behind it.
+            if (canal.Prend(id, reponse))
+                return 0L;
+            return rc != 0 ? rc : static_cast<long>(LIBSSH2_ERROR_EAGAIN);
+        },
+        echeance, siArret);
 }
 
 void SessionSftp::DemarreReserve()
@@ -141,159 +158,217 @@ std::optional<Horloge::time_point> SessionSftp::EcheanceCommande() const
     return Horloge::now() + std::chrono::seconds(delaiCommandeS_);
 }
 
-IssueSftp SessionSftp::Issue(long rc, long delaiS)
+IssueSftp SessionSftp::SansReponse(long rc, long delaiS)
 {
-    if (rc >= 0)
-        return Faite();
-    if (rc == LIBSSH2_ERROR_SFTP_PROTOCOL && cnx_->Ouverte()) {
-        const auto statut = static_cast<uint32_t>(libssh2_sftp_last_error(cnx_->Sftp()));
-        return {plat::ReponseDistante::Refusee, statut, TexteStatut(statut)};
-    }
     if (rc == AttenteArretee)
-        return SansReponse(std::string(textes::Interrompu));
+        return connecteur::SansReponse(std::string(textes::Interrompu));
     cnx_->Ferme(false);
     if (Interrompu())
-        return SansReponse(std::string(textes::Interrompu));
+        return connecteur::SansReponse(std::string(textes::Interrompu));
     if (rc == AttenteDepassee)
-        return SansReponse(plat::Complete(plat::textes::ReseauDelaiReponse, {LieuServeur(p_), std::to_string(delaiS * 1000)}));
-    // libssh2 gives up a reply after its own minute.
-    if (rc == LIBSSH2_ERROR_TIMEOUT)
-        return SansReponse(plat::Complete(plat::textes::ReseauDelaiReponse, {LieuServeur(p_), "60000"}));
-    return SansReponse(plat::Complete(plat::textes::ReseauConnexionPerdue, {LieuServeur(p_)}));
+        return connecteur::SansReponse(
+            plat::Complete(plat::textes::ReseauDelaiReponse, {LieuServeur(p_), std::to_string(delaiS * 1000)}));
+    if (rc == ErreurProtocole)
+        return connecteur::SansReponse(plat::Complete(plat::textes::ReseauReponseIncomprehensible, {LieuServeur(p_), "SFTP"}));
+    return connecteur::SansReponse(plat::Complete(plat::textes::ReseauConnexionPerdue, {LieuServeur(p_)}));
 }
 
-IssueSftp SessionSftp::Commande(const std::function<long()>& appel)
+std::optional<Horloge::time_point> SessionSftp::Debut(IssueSftp& issue)
 {
     std::string raison;
-    if (!Pret(raison))
-        return SansReponse(raison);
+    if (!Pret(raison)) {
+        issue = connecteur::SansReponse(raison);
+        return std::nullopt;
+    }
     std::optional<Horloge::time_point> echeance = EcheanceCommande();
     if (!echeance)
-        return SansReponse(std::string(textes::Interrompu));
-    return Issue(Attend(appel, *echeance, SiArret::Vif), delaiCommandeS_);
+        issue = connecteur::SansReponse(std::string(textes::Interrompu));
+    return echeance;
+}
+
+long SessionSftp::Demande(const sftp::Requete& requete, std::initializer_list<Genre> attendus, sftp::Reponse& reponse,
+                          Horloge::time_point& echeance, SiArret siArret)
+{
+    const uint32_t id = cnx_->Sftp()->Envoie(requete, attendus);
+    const long rc = AttendReponse(id, reponse, echeance, siArret);
+    // Where data is awaited, a status says why not: never that it was done.
+    if (rc == 0 && reponse.genre == Genre::Statut && reponse.statut == fx::Ok && attendus.size() > 1)
+        return ErreurProtocole;
+    return rc;
+}
+
+IssueSftp SessionSftp::Commande(const sftp::Requete& requete)
+{
+    IssueSftp issue;
+    std::optional<Horloge::time_point> echeance = Debut(issue);
+    if (!echeance)
+        return issue;
+    sftp::Reponse reponse;
+    if (const long rc = Demande(requete, {Genre::Statut}, reponse, *echeance, SiArret::Vif); rc != 0)
+        return SansReponse(rc, delaiCommandeS_);
+    return reponse.statut == fx::Ok ? Faite() : Refus(reponse.statut);
 }
 
 IssueSftp SessionSftp::Renomme(const std::string& de, const std::string& vers)
 {
-    return Commande([&] {
-        return static_cast<long>(libssh2_sftp_rename_ex(
-            cnx_->Sftp(), de.data(), static_cast<unsigned>(de.size()), vers.data(), static_cast<unsigned>(vers.size()),
-            LIBSSH2_SFTP_RENAME_OVERWRITE | LIBSSH2_SFTP_RENAME_ATOMIC | LIBSSH2_SFTP_RENAME_NATIVE));
-    });
+    return Commande(sftp::Requete(Genre::Renommage).Chaine(de).Chaine(vers));
+}
+
+IssueSftp SessionSftp::RenommeRemplacant(const std::string& de, const std::string& vers)
+{
+    std::string raison;
+    if (!Pret(raison))
+        return connecteur::SansReponse(raison);
+    // Not offered: nothing is sent, the server's own answer to a request it does not know.
+    if (!cnx_->Sftp()->Offre(sftp::RenommagePosix))
+        return Refus(fx::NonPrisEnCharge);
+    return Commande(sftp::Requete(Genre::Etendue).Chaine(sftp::RenommagePosix).Chaine(de).Chaine(vers));
 }
 
 IssueSftp SessionSftp::Supprime(const std::string& chemin)
 {
-    return Commande([&] {
-        return static_cast<long>(libssh2_sftp_unlink_ex(cnx_->Sftp(), chemin.data(), static_cast<unsigned>(chemin.size())));
-    });
-}
-
-IssueSftp SessionSftp::Etat(const std::string& chemin, AttributsSftp& attributs)
-{
-    LIBSSH2_SFTP_ATTRIBUTES a{};
-    const IssueSftp issue = Commande([&] {
-        return static_cast<long>(libssh2_sftp_stat_ex(cnx_->Sftp(), chemin.data(), static_cast<unsigned>(chemin.size()),
-                                                      LIBSSH2_SFTP_STAT, &a));
-    });
-    attributs = issue.Faite() ? Attributs(a) : AttributsSftp{};
-    return issue;
+    return Commande(sftp::Requete(Genre::Suppression).Chaine(chemin));
 }
 
 IssueSftp SessionSftp::CreeDossier(const std::string& chemin)
 {
-    return Commande([&] {
-        return static_cast<long>(
-            libssh2_sftp_mkdir_ex(cnx_->Sftp(), chemin.data(), static_cast<unsigned>(chemin.size()), 0755));
-    });
+    return Commande(sftp::Requete(Genre::CreationDossier).Chaine(chemin).Attributs(DroitsDossier));
+}
+
+IssueSftp SessionSftp::Etat(const std::string& chemin, AttributsSftp& attributs)
+{
+    attributs = {};
+    IssueSftp issue;
+    std::optional<Horloge::time_point> echeance = Debut(issue);
+    if (!echeance)
+        return issue;
+    sftp::Reponse reponse;
+    const long rc = Demande(sftp::Requete(Genre::Etat).Chaine(chemin), {Genre::Attributs, Genre::Statut}, reponse,
+                            *echeance, SiArret::Vif);
+    if (rc != 0)
+        return SansReponse(rc, delaiCommandeS_);
+    if (reponse.genre == Genre::Statut)
+        return Refus(reponse.statut);
+    attributs = reponse.attributs;
+    return Faite();
 }
 
 IssueSftp SessionSftp::Liste(const std::string& chemin, std::vector<EntreeSftp>& entrees)
 {
-    std::string raison;
-    if (!Pret(raison))
-        return SansReponse(raison);
-    std::optional<Horloge::time_point> echeance = EcheanceCommande();
+    IssueSftp issue;
+    std::optional<Horloge::time_point> echeance = Debut(issue);
     if (!echeance)
-        return SansReponse(std::string(textes::Interrompu));
-    LIBSSH2_SFTP_HANDLE* h = nullptr;
-    long rc = cnx_->OuvreFichier(chemin, 0, LIBSSH2_SFTP_OPENDIR, h, *echeance, SiArret::Vif, [this] { DemarreReserve(); });
+        return issue;
+    sftp::Reponse reponse;
+    long rc = Demande(sftp::Requete(Genre::OuvertureDossier).Chaine(chemin), {Genre::Poignee, Genre::Statut}, reponse,
+                      *echeance, SiArret::Vif);
     if (rc != 0)
-        return Issue(rc, delaiCommandeS_);
-    std::vector<char> nom(256 * 1024);
+        return SansReponse(rc, delaiCommandeS_);
+    if (reponse.genre == Genre::Statut)
+        return Refus(reponse.statut);
+    const std::string poignee = std::move(reponse.poignee);
+    // The names, a batch each reply, until the end; what is held is bounded, each reply counted.
+    issue = Faite();
     size_t total = 0;
     for (;;) {
-        LIBSSH2_SFTP_ATTRIBUTES a{};
-        rc = Attend([&] { return static_cast<long>(libssh2_sftp_readdir_ex(h, nom.data(), nom.size(), nullptr, 0, &a)); },
-                    *echeance, SiArret::Vif);
-        if (rc <= 0)
-            break;
-        total += static_cast<size_t>(rc) + 64;
-        if (total > TailleMaxListe) {
-            rc = LIBSSH2_ERROR_BUFFER_TOO_SMALL;
+        rc = Demande(sftp::Requete(Genre::LectureDossier).Chaine(poignee), {Genre::Noms, Genre::Statut}, reponse,
+                     *echeance, SiArret::Vif);
+        if (rc != 0)
+            return SansReponse(rc, delaiCommandeS_);
+        if (reponse.genre == Genre::Statut) {
+            if (reponse.statut != fx::FinFichier)
+                issue = Refus(reponse.statut);
             break;
         }
-        const std::string_view n(nom.data(), static_cast<size_t>(rc));
-        if (n != "." && n != "..")
-            entrees.push_back({std::string(n), Attributs(a)});
+        total += 64;
+        for (EntreeSftp& e : reponse.noms) {
+            total += e.nom.size() + 64;
+            if (e.nom != "." && e.nom != "..")
+                entrees.push_back(std::move(e));
+        }
+        if (total > TailleMaxListe) {
+            cnx_->Ferme(false);
+            return connecteur::SansReponse(plat::Complete(textes::ListeTropLongue, {std::to_string(TailleMaxListe >> 20)}));
+        }
         // A reply for each batch of names: the command delay goes on from it.
         if (!Interrompu())
             *echeance = Horloge::now() + std::chrono::seconds(delaiCommandeS_);
     }
-    if (rc == LIBSSH2_ERROR_BUFFER_TOO_SMALL) {
-        cnx_->Ferme(false);
-        return SansReponse(total > TailleMaxListe
-                               ? plat::Complete(textes::ListeTropLongue, {std::to_string(TailleMaxListe >> 20)})
-                               : std::string(textes::ListeIllisible));
-    }
-    if (rc < 0) {
-        IssueSftp issue = Issue(rc, delaiCommandeS_);
-        if (cnx_->Ouverte())
-            cnx_->FermeHandle(h, *echeance, SiArret::Vif, [this] { DemarreReserve(); });
+    rc = Demande(sftp::Requete(Genre::Fermeture).Chaine(poignee), {Genre::Statut}, reponse, *echeance, SiArret::Vif);
+    if (rc != 0)
+        return issue.Refusee() ? issue : SansReponse(rc, delaiCommandeS_);
+    if (!issue.Faite() || reponse.statut == fx::Ok)
         return issue;
-    }
-    return Issue(cnx_->FermeHandle(h, *echeance, SiArret::Vif, [this] { DemarreReserve(); }), delaiCommandeS_);
+    return Refus(reponse.statut);
 }
 
 IssueSftp SessionSftp::Ouvre(const std::string& chemin, Ouverture ouverture, FichierSftp& fichier)
 {
     fichier.id = 0;
-    std::string raison;
-    if (!Pret(raison))
-        return SansReponse(raison);
     const bool lecture = ouverture == Ouverture::Lecture;
-    // A download: a stop ends it at once.
-    if (lecture && Interrompu())
-        return SansReponse(std::string(textes::Interrompu));
-    std::optional<Horloge::time_point> echeance =
-        lecture ? Horloge::now() + std::chrono::seconds(delaiCommandeS_) : EcheanceCommande();
+    std::optional<Horloge::time_point> echeance;
+    IssueSftp issue;
+    if (!lecture) {
+        echeance = Debut(issue);
+    } else {
+        // A download: a stop ends it at once.
+        std::string raison;
+        if (!Pret(raison))
+            return connecteur::SansReponse(raison);
+        if (Interrompu())
+            return connecteur::SansReponse(std::string(textes::Interrompu));
+        echeance = Horloge::now() + std::chrono::seconds(delaiCommandeS_);
+    }
     if (!echeance)
-        return SansReponse(std::string(textes::Interrompu));
-    const unsigned long drapeaux = lecture ? LIBSSH2_FXF_READ
-                                   : LIBSSH2_FXF_WRITE | LIBSSH2_FXF_CREAT |
-                                         (ouverture == Ouverture::EcritureExclusive ? LIBSSH2_FXF_EXCL : LIBSSH2_FXF_TRUNC);
-    LIBSSH2_SFTP_HANDLE* h = nullptr;
-    const long rc = cnx_->OuvreFichier(chemin, drapeaux, LIBSSH2_SFTP_OPENFILE, h, *echeance,
-                                       lecture ? SiArret::Abandonne : SiArret::Vif, [this] { DemarreReserve(); });
+        return issue;
+    const uint32_t drapeaux =
+        lecture ? sftp::ouverture::Lecture
+                : sftp::ouverture::Ecriture | sftp::ouverture::Creation |
+                      (ouverture == Ouverture::EcritureExclusive ? sftp::ouverture::Exclusive : sftp::ouverture::Troncature);
+    sftp::Reponse reponse;
+    const long rc =
+        Demande(sftp::Requete(Genre::Ouverture)
+                    .Chaine(chemin)
+                    .Entier(drapeaux)
+                    .Attributs(lecture ? std::nullopt : std::optional<uint32_t>(DroitsFichier)),
+                {Genre::Poignee, Genre::Statut}, reponse, *echeance, lecture ? SiArret::Abandonne : SiArret::Vif);
     if (rc != 0)
-        return Issue(rc, delaiCommandeS_);
+        return SansReponse(rc, delaiCommandeS_);
+    if (reponse.genre == Genre::Statut)
+        return Refus(reponse.statut);
     fichier.id = prochain_++;
-    ouverts_[fichier.id] = {h, numero_, lecture};
+    Ouvert& o = ouverts_[fichier.id];
+    o.poignee = std::move(reponse.poignee);
+    o.connexion = numero_;
+    o.lecture = lecture;
     return Faite();
 }
 
 IssueSftp SessionSftp::FichierPerdu() const
 {
-    return SansReponse(Interrompu() ? std::string(textes::Interrompu)
-                                    : plat::Complete(plat::textes::ReseauConnexionPerdue, {LieuServeur(p_)}));
+    return connecteur::SansReponse(Interrompu() ? std::string(textes::Interrompu)
+                                                : plat::Complete(plat::textes::ReseauConnexionPerdue, {LieuServeur(p_)}));
 }
 
 SessionSftp::Ouvert* SessionSftp::Trouve(const FichierSftp& fichier)
 {
     const auto i = ouverts_.find(fichier.id);
-    if (i == ouverts_.end() || i->second.connexion != numero_ || !cnx_->Ouvert(i->second.h))
+    if (i == ouverts_.end() || i->second.connexion != numero_ || !cnx_->Ouverte())
         return nullptr;
     return &i->second;
+}
+
+long SessionSftp::AttendEcriture(Ouvert& o, Horloge::time_point& echeance)
+{
+    sftp::Reponse reponse;
+    const long rc = AttendReponse(o.ecritures.front().first, reponse, echeance, SiArret::Calage);
+    if (rc != 0)
+        return rc;
+    o.enVol -= o.ecritures.front().second;
+    o.ecritures.pop_front();
+    if (reponse.statut != fx::Ok && !o.refus)
+        o.refus = Refus(reponse.statut);
+    return 0;
 }
 
 IssueSftp SessionSftp::Ecrit(FichierSftp& fichier, std::string_view donnees)
@@ -301,32 +376,59 @@ IssueSftp SessionSftp::Ecrit(FichierSftp& fichier, std::string_view donnees)
     Ouvert* o = Trouve(fichier);
     if (!o)
         return FichierPerdu();
-    // What was written and not yet acknowledged is given again to each call, as libssh2 wants it.
-    size_t debut = 0, enVol = 0;
-    bool arrete = false;
+    if (o->refus)
+        return *o->refus;
     Horloge::time_point echeance = Horloge::now() + std::chrono::seconds(delaiLectureS_);
-    while (debut < donnees.size()) {
-        // A stop ends the data: what is in flight is acknowledged, nothing more is sent.
-        if (Interrompu() && !arrete) {
+    bool arrete = false;
+    for (size_t debut = 0; debut < donnees.size();) {
+        // A stop ends the data.
+        if (Interrompu()) {
             arrete = true;
-            echeance = std::min(echeance, MomentArret() + std::chrono::milliseconds(DelaiCalageMs));
-        }
-        if (arrete && enVol == 0)
             break;
-        const size_t nombre = arrete ? enVol : std::min(donnees.size() - debut, EnVolMax);
-        const long rc = Attend([&] { return static_cast<long>(libssh2_sftp_write(o->h, donnees.data() + debut, nombre)); },
-                               echeance, SiArret::Calage);
-        if (rc < 0)
-            return Issue(rc, delaiLectureS_);
-        debut += static_cast<size_t>(rc);
-        // libssh2 made packets of all it was given.
-        enVol = nombre - static_cast<size_t>(rc);
-        if (rc > 0 && !arrete)
-            echeance = Horloge::now() + std::chrono::seconds(delaiLectureS_);
+        }
+        const size_t bloc = std::min(TailleBloc, donnees.size() - debut);
+        if (o->enVol > 0 && o->enVol + bloc > EnVolMax) {
+            const long rc = AttendEcriture(*o, echeance);
+            if (rc != 0)
+                return SansReponse(rc, delaiLectureS_);
+            if (o->refus)
+                return *o->refus;
+            if (!Interrompu())
+                echeance = Horloge::now() + std::chrono::seconds(delaiLectureS_);
+            continue;
+        }
+        const uint32_t id = cnx_->Sftp()->Envoie(
+            sftp::Requete(Genre::Ecriture).Chaine(o->poignee).Entier64(o->decalage).Chaine(donnees.substr(debut, bloc)),
+            {Genre::Statut});
+        o->ecritures.emplace_back(id, bloc);
+        o->enVol += bloc;
+        o->decalage += bloc;
+        debut += bloc;
     }
-    if (arrete)
-        return SansReponse(std::string(textes::Interrompu));
-    return Faite();
+    if (!arrete)
+        return Faite();
+    // What went is acknowledged (until DelaiCalageMs after the stop), nothing more is sent.
+    echeance = std::min(echeance, MomentArret() + std::chrono::milliseconds(DelaiCalageMs));
+    while (!o->ecritures.empty())
+        if (const long rc = AttendEcriture(*o, echeance); rc != 0)
+            return SansReponse(rc, delaiLectureS_);
+    if (o->refus)
+        return *o->refus;
+    return connecteur::SansReponse(std::string(textes::Interrompu));
+}
+
+void SessionSftp::DemandeLectures(Ouvert& o)
+{
+    CanalSftp& canal = *cnx_->Sftp();
+    while (!o.fin && o.lectures.size() * TailleBloc < EnVolMax) {
+        const uint32_t id = canal.Envoie(sftp::Requete(Genre::Lecture)
+                                             .Chaine(o.poignee)
+                                             .Entier64(o.decalage)
+                                             .Entier(static_cast<uint32_t>(TailleBloc)),
+                                         {Genre::Donnees, Genre::Statut});
+        o.lectures.push_back({id, o.decalage, TailleBloc});
+        o.decalage += TailleBloc;
+    }
 }
 
 IssueSftp SessionSftp::Lit(FichierSftp& fichier, char* tampon, size_t taille, size_t& lus)
@@ -336,30 +438,78 @@ IssueSftp SessionSftp::Lit(FichierSftp& fichier, char* tampon, size_t taille, si
     if (!o)
         return FichierPerdu();
     Horloge::time_point echeance = Horloge::now() + std::chrono::seconds(delaiLectureS_);
-    const long rc = Attend([&] { return static_cast<long>(libssh2_sftp_read(o->h, tampon, taille)); }, echeance,
-                           SiArret::Abandonne);
-    if (rc < 0)
-        return Issue(rc, delaiLectureS_);
-    lus = static_cast<size_t>(rc);
+    while (o->donne == o->recues.size()) {
+        o->recues.clear();
+        o->donne = 0;
+        if (o->fin && o->lectures.empty())
+            return Faite();
+        DemandeLectures(*o);
+        const Lecture lecture = o->lectures.front();
+        sftp::Reponse reponse;
+        long rc = AttendReponse(lecture.id, reponse, echeance, SiArret::Abandonne);
+        // Data: never none, never more than asked; a status says why not.
+        if (rc == 0 && (reponse.genre == Genre::Statut ? reponse.statut == fx::Ok
+                                                       : reponse.donnees.empty() || reponse.donnees.size() > lecture.taille))
+            rc = ErreurProtocole;
+        if (rc != 0)
+            return SansReponse(rc, delaiLectureS_);
+        o->lectures.pop_front();
+        if (reponse.genre == Genre::Statut && reponse.statut != fx::FinFichier)
+            return Refus(reponse.statut);
+        // At the end, or after a short read, the reads asked beyond go: what follows a short
+        // read is asked again.
+        if (reponse.genre == Genre::Statut || reponse.donnees.size() < lecture.taille) {
+            for (const Lecture& l : o->lectures)
+                cnx_->Sftp()->Oublie(l.id);
+            o->lectures.clear();
+            o->fin = reponse.genre == Genre::Statut;
+            o->decalage = lecture.decalage + reponse.donnees.size();
+        }
+        o->recues = std::move(reponse.donnees);
+        echeance = Horloge::now() + std::chrono::seconds(delaiLectureS_);
+    }
+    lus = std::min(taille, o->recues.size() - o->donne);
+    std::memcpy(tampon, o->recues.data() + o->donne, lus);
+    o->donne += lus;
     return Faite();
 }
 
 IssueSftp SessionSftp::Ferme(FichierSftp& fichier)
 {
     Ouvert* o = Trouve(fichier);
-    const Ouvert ouvert = o ? *o : Ouvert{};
+    std::optional<Ouvert> ouvert;
+    if (o)
+        ouvert = std::move(*o);
     ouverts_.erase(fichier.id);
     fichier.id = 0;
-    if (!o)
+    if (!ouvert)
         return FichierPerdu();
-    // A file written: after a stop, its close has until DelaiCalageMs after it.
-    Horloge::time_point echeance = Horloge::now() + std::chrono::seconds(delaiCommandeS_);
-    if (!ouvert.lecture && Interrompu())
+    CanalSftp& canal = *cnx_->Sftp();
+    for (const Lecture& l : ouvert->lectures)
+        canal.Oublie(l.id);
+    // Sent behind the last writes: a file written, the server's last word on its data.
+    const uint32_t id = canal.Envoie(sftp::Requete(Genre::Fermeture).Chaine(ouvert->poignee), {Genre::Statut});
+    // The writes' replies come first, the read delay from each, then the close's, the command
+    // delay; after a stop, a file written has until DelaiCalageMs after it.
+    auto delai = [&] {
+        return Horloge::now() + std::chrono::seconds(ouvert->ecritures.empty() ? delaiCommandeS_ : delaiLectureS_);
+    };
+    Horloge::time_point echeance = delai();
+    if (!ouvert->lecture && Interrompu())
         echeance = std::min(echeance, MomentArret() + std::chrono::milliseconds(DelaiCalageMs));
-    LIBSSH2_SFTP_HANDLE* h = ouvert.h;
-    return Issue(cnx_->FermeHandle(h, echeance, ouvert.lecture ? SiArret::Abandonne : SiArret::Calage,
-                                   [this] { DemarreReserve(); }),
-                 delaiCommandeS_);
+    while (!ouvert->ecritures.empty()) {
+        if (const long rc = AttendEcriture(*ouvert, echeance); rc != 0)
+            return SansReponse(rc, delaiLectureS_);
+        if (!Interrompu())
+            echeance = delai();
+    }
+    sftp::Reponse reponse;
+    const long rc = AttendReponse(id, reponse, echeance, ouvert->lecture ? SiArret::Abandonne : SiArret::Calage);
+    if (rc != 0)
+        return SansReponse(rc, delaiCommandeS_);
+    if (ouvert->refus)
+        return *ouvert->refus;
+    return reponse.statut == fx::Ok ? Faite() : Refus(reponse.statut);
 }
 
 } // namespace connecteur

@@ -17,7 +17,6 @@ using namespace plat::litteraux;
 constexpr std::string_view Interrompu = "interrompu";
 constexpr std::string_view FichierLocalModifie = "fichier local modifié pendant l'envoi"_ansi;
 constexpr std::string_view PasDeConnexion = "pas de connexion au serveur"_ansi;
-constexpr std::string_view ListeIllisible = "liste du dossier illisible"_ansi;
 // %s: the size limit in MiB.
 constexpr std::string_view ListeTropLongue = "liste du dossier trop longue (plus de %s Mo)"_ansi;
 // %s: the local path.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "support/OctetsSsh.h"
 #include "support/TestSupport.h"
 #include "platform/CodePage.h"
 #include "publish/connecteur/ClesHote.h"
@@ -32,18 +33,10 @@ std::string Base64(const std::string& octets)
     return texte;
 }
 
-std::string Chaine(const std::string& s)
-{
-    const auto n = static_cast<uint32_t>(s.size());
-    return std::string{static_cast<char>(n >> 24), static_cast<char>(n >> 16), static_cast<char>(n >> 8),
-                       static_cast<char>(n)} +
-           s;
-}
-
 // A public key blob of `type` (its type, then 32 bytes made from `graine`).
 std::string Blob(const std::string& type, char graine)
 {
-    return Chaine(type) + Chaine(std::string(32, graine));
+    return vttest::ChaineSsh(type) + vttest::ChaineSsh(std::string(32, graine));
 }
 
 // "type base64" of a blob.

@@ -25,6 +25,8 @@
 #include "platform/CodePage.h"
 #include "publish/ConnecteurSftp.h"
 #include "publish/Textes.h"
+#include "publish/connecteur/Rapport.h"
+#include "publish/connecteur/SessionSftp.h"
 
 using namespace synchro;
 using vttest::TempDir;
@@ -414,6 +416,22 @@ TEST_F(ConnecteurSftpServeur, UploadReplacesTheOldFileAndLeavesNoTemporary)
     EXPECT_TRUE(Execute(envoi)) << ::testing::PrintToString(journal_);
     EXPECT_TRUE(vttest::ReadBytes(www / "fichiers_sources.zip") == nouveau);
     EXPECT_EQ(Noms(www), std::vector<std::string>{"fichiers_sources.zip"});
+}
+
+// A file of several read-ahead buffers goes up whole and comes back whole, its data written and
+// read in many requests at once.
+TEST_F(ConnecteurSftpServeur, LargeFileGoesUpAndComesBackWhole)
+{
+    const std::string archive = Binaire(2 * 1024 * 1024 + 300 * 1024 + 3, 4);
+    vttest::WriteBytes(dir_ / "gros.zip", archive);
+    TMessageSftp envoi(dir_.str());
+    envoi.EcritConnexion(Site());
+    envoi.EcritEnvoi("dump", false, {{(dir_ / "gros.zip").string(), "gros.zip"}});
+    EXPECT_TRUE(Execute(envoi)) << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(vttest::ReadBytes(distant_ / "dump" / "gros.zip") == archive);
+    const fs::path local = dir_ / "recu";
+    EXPECT_TRUE(RecoitDump(local)) << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(vttest::ReadBytes(local / "gros.zip") == archive);
 }
 
 // The owner's stop in the middle of an upload (the server no longer hears the connector): the
@@ -972,8 +990,8 @@ TEST_F(ConnecteurSftpRenommage, RenameWithoutReplyIsNeverFollowedByADeletion)
 
 // 100 uploads that replace files of a folder (OpenSSH does not rename over an existing file) send
 // the same requests whether the folder holds 100 entries or 20,100: the folder is never listed.
-// Each file costs 5 requests, one round trip each: its opening, its data (one write), its closing,
-// the deletion of the old file and the rename. Once a connection, the folder is learnt: an empty
+// Each file costs 5 requests in 4 round trips: its opening, its data (one write) with its closing
+// sent behind it, the deletion of the old file and the rename. Once a connection, the folder is learnt: an empty
 // file under the temporary name (opening, closing) renamed to another free name and removed,
 // then for the first file the refused rename over the old file and one stat of each name; the
 // connection adds its own start. The time of each run is recorded for the record, not checked.
@@ -1077,6 +1095,32 @@ TEST_F(ConnecteurSftpRenommage, RefusedStatLooksInTheListing)
     const std::vector<std::string> ouvertures = RequetesDe(serveur_, "11");
     EXPECT_EQ(std::count_if(ouvertures.begin(), ouvertures.end(), EstDossierWww), 1)
         << ::testing::PrintToString(serveur_.Requetes());
+}
+
+// A reply for an id that no request has breaks the protocol: the connection is dropped, and the
+// command that awaited a reply got none. A look at a name then reads the folder's listing over a
+// new connection, and the file is replaced; the listing of a download reads as a reply the
+// connector does not understand.
+TEST_F(ConnecteurSftpRenommage, ReplyToNoRequestDropsTheConnection)
+{
+    serveur_.Arme(vttest::ServeurSftpTest::RepondAutreId, "17 1");
+    EXPECT_TRUE(Execute(envoi_)) << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(serveur_.Atteint(vttest::ServeurSftpTest::RepondAutreId));
+    EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == nouveau_);
+    EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"});
+    // The opening of each session (request 1): another one after the reply to no request.
+    const std::vector<std::string> requetes = serveur_.Requetes();
+    EXPECT_EQ(std::count(requetes.begin(), requetes.end(), "1"), 2) << ::testing::PrintToString(requetes);
+
+    fs::create_directories(distant_ / "dump");
+    vttest::WriteBytes(distant_ / "dump" / "a.zip", "PK");
+    serveur_.Arme(vttest::ServeurSftpTest::RepondAutreId, "11 1");
+    EXPECT_FALSE(RecoitDump(dir_ / "recu"));
+    const std::string ligne = "*** ERREUR *** - Liste de dump : " +
+                              plat::Utf8VersAnsi("Réponse incompréhensible du serveur 127.0.0.1 (port " +
+                                                 std::to_string(serveur_.Port()) +
+                                                 ") : ce n'est peut-être pas un serveur SFTP");
+    EXPECT_NE(std::find(journal_.begin(), journal_.end(), ligne), journal_.end()) << ::testing::PrintToString(journal_);
 }
 
 namespace {
@@ -1378,5 +1422,57 @@ TEST(ConnecteurSftpSuppressionInterdite, LateRenameLeavesNoEmptyOrPartialFile)
                 EXPECT_TRUE(n.ends_with(".part") && contenu == nouveau)
                     << n << " holds " << contenu.size() << " bytes\n" << ::testing::PrintToString(journal);
         }
+    }
+}
+
+// The connector's commands over OpenSSH's sftp-server, driven in this process: the rename that
+// replaces an existing file in one step goes as the server's extension, which it offers, and
+// replaces the file where the plain rename is refused; where the server denies that request (it
+// then does not offer it), it is refused and both files stay.
+TEST(ConnecteurSftpSession, RenameReplacingInOneStep)
+{
+    ASSERT_EQ(libssh2_init(0), 0);
+    struct Fin {
+        ~Fin() { libssh2_exit(); }
+    } fin;
+    for (const bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "the request denied" : "the request allowed");
+        vttest::TempDir dir;
+        const fs::path www = dir / "distant" / "www";
+        vttest::ServeurSftpTest serveur((dir / "distant").string(), "m0t-de-passe;sftp", -1, true,
+                                        refuse ? "posix-rename" : "");
+        if (!serveur.Pret())
+            GTEST_SKIP() << "no loopback sshd: " << serveur.Raison();
+        fs::create_directories(www);
+        vttest::WriteBytes(www / "nouveau.zip", "nouveau");
+        vttest::WriteBytes(www / "site.zip", "ancien");
+        connecteur::Parametres p{"127.0.0.1", std::to_string(serveur.Port()), serveur.Utilisateur(), serveur.MotDePasse(),
+                                 {}};
+        std::string raison;
+        p.cle.cle = connecteur::LitCleSite(serveur.ClePublique(), raison);
+        ASSERT_TRUE(p.cle.cle) << raison;
+        connecteur::Rapport rapport((dir / "SFTP.log").string());
+        connecteur::SessionSftp session(std::move(p), 30, 600, rapport);
+        const connecteur::IssueSftp simple = session.Renomme("www/nouveau.zip", "www/site.zip");
+        EXPECT_TRUE(simple.Refusee()) << simple.raison;
+        const connecteur::IssueSftp issue = session.RenommeRemplacant("www/nouveau.zip", "www/site.zip");
+        if (refuse) {
+            EXPECT_TRUE(issue.Refusee()) << issue.raison;
+            EXPECT_EQ(vttest::ReadBytes(www / "site.zip"), "ancien");
+            EXPECT_EQ(vttest::ReadBytes(www / "nouveau.zip"), "nouveau");
+        } else {
+            EXPECT_TRUE(issue.Faite()) << issue.raison;
+            EXPECT_EQ(vttest::ReadBytes(www / "site.zip"), "nouveau");
+            EXPECT_FALSE(fs::exists(www / "nouveau.zip"));
+        }
+        // The extended request (200) reached the server, after the plain rename (18); a server
+        // that denies it does not offer it, and it is refused unsent, as not supported.
+        const std::vector<std::string> requetes = serveur.Requetes();
+        EXPECT_EQ(std::count(requetes.begin(), requetes.end(), "200"), refuse ? 0 : 1) << ::testing::PrintToString(requetes);
+        if (refuse) {
+            EXPECT_EQ(issue.statut, connecteur::fx::NonPrisEnCharge);
+        }
+        EXPECT_EQ(RequetesDe(serveur, "18").size(), 1u) << ::testing::PrintToString(requetes);
+        EXPECT_EQ(vttest::ReadBytes(dir / "SFTP.log"), "");
     }
 }

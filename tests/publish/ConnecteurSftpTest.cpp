@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/OctetsSsh.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
 #include "dossier/MotsPasseComptes.h"
@@ -348,20 +349,8 @@ std::string PaquetSsh(const std::string& charge)
     size_t bourrage = 8 - (5 + charge.size()) % 8;
     if (bourrage < 4)
         bourrage += 8;
-    const uint32_t longueur = static_cast<uint32_t>(1 + charge.size() + bourrage);
-    std::string paquet;
-    for (int decalage : {24, 16, 8, 0})
-        paquet += static_cast<char>((longueur >> decalage) & 0xFF);
-    paquet += static_cast<char>(bourrage);
-    return paquet + charge + std::string(bourrage, '\0');
-}
-
-std::string ChaineSsh(const std::string& texte)
-{
-    const auto n = static_cast<uint32_t>(texte.size());
-    return std::string{static_cast<char>(n >> 24), static_cast<char>(n >> 16), static_cast<char>(n >> 8),
-                       static_cast<char>(n)} +
-           texte;
+    return vttest::EntierSsh(static_cast<uint32_t>(1 + charge.size() + bourrage)) + static_cast<char>(bourrage) + charge +
+           std::string(bourrage, '\0');
 }
 
 // Whether `recu` holds an identification line and then `paquets` whole packets.
@@ -393,11 +382,11 @@ std::function<void(int)> SshQuiCoupe(bool kexinit, int paquets)
         std::string envoi = "SSH-2.0-Essai\r\n";
         if (kexinit)
             envoi += PaquetSsh(std::string(1, '\x14') + std::string(16, '\x2A') +
-                               ChaineSsh("curve25519-sha256,ecdh-sha2-nistp256,diffie-hellman-group14-sha256") +
-                               ChaineSsh("ssh-ed25519,ecdsa-sha2-nistp256,rsa-sha2-256,ssh-rsa") +
-                               ChaineSsh("aes128-ctr,aes256-ctr") + ChaineSsh("aes128-ctr,aes256-ctr") +
-                               ChaineSsh("hmac-sha2-256,hmac-sha1") + ChaineSsh("hmac-sha2-256,hmac-sha1") +
-                               ChaineSsh("none") + ChaineSsh("none") + ChaineSsh("") + ChaineSsh("") +
+                               vttest::ChaineSsh("curve25519-sha256,ecdh-sha2-nistp256,diffie-hellman-group14-sha256") +
+                               vttest::ChaineSsh("ssh-ed25519,ecdsa-sha2-nistp256,rsa-sha2-256,ssh-rsa") +
+                               vttest::ChaineSsh("aes128-ctr,aes256-ctr") + vttest::ChaineSsh("aes128-ctr,aes256-ctr") +
+                               vttest::ChaineSsh("hmac-sha2-256,hmac-sha1") + vttest::ChaineSsh("hmac-sha2-256,hmac-sha1") +
+                               vttest::ChaineSsh("none") + vttest::ChaineSsh("none") + vttest::ChaineSsh("") + vttest::ChaineSsh("") +
                                std::string(5, '\0'));
         ::send(socket, envoi.data(), envoi.size(), MSG_NOSIGNAL);
         std::string recu;

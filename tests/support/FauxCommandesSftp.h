@@ -28,7 +28,7 @@ inline connecteur::IssueSftp SansReponseSftp(std::string raison)
 
 class FauxCommandesSftp final : public connecteur::CommandesSftp {
 public:
-    // The requests, a line each: "rename <from> <to>", "remove <path>", "stat <path>", "list
+    // The requests, a line each: "rename <from> <to>", "posix-rename <from> <to>", "remove <path>", "stat <path>", "list
     // <path>", "mkdir <path>", "open <path> read|write|excl", "write <path> <bytes>", "read
     // <path>", "close <path>".
     std::vector<std::string> requetes;
@@ -55,6 +55,10 @@ public:
     connecteur::IssueSftp Renomme(const std::string& de, const std::string& vers) override
     {
         return Requete("rename", de + " " + vers);
+    }
+    connecteur::IssueSftp RenommeRemplacant(const std::string& de, const std::string& vers) override
+    {
+        return Requete("posix-rename", de + " " + vers);
     }
     connecteur::IssueSftp Supprime(const std::string& chemin) override { return Requete("remove", chemin); }
     connecteur::IssueSftp Etat(const std::string& chemin, connecteur::AttributsSftp& attributs) override

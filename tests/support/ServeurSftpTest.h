@@ -76,6 +76,9 @@ public:
     // SignalDonne is armed.
     static constexpr std::string_view RetientJusquAuSignal = "retient-jusqu-au-signal";
     static constexpr std::string_view SignalDonne = "signal-donne";
+    // With a request's number and rank as its value: that request does not reach the server, and
+    // a status of success for an id that no request has answers it.
+    static constexpr std::string_view RepondAutreId = "repond-autre-id";
     // The number RetientJusquAuSignal gives the renames onto a name that is not a temporary upload
     // (".part"), counted apart ("118 1": the first rename onto a final name of the session).
     static constexpr int RenommageFinal = 118;

@@ -12,8 +12,8 @@ Those renames are refused (a failure status) or held as the files of DOSSIER_CON
 The same files can lose a deletion's reply and end the session, stop the server after a
 deletion, delete a rename's source file just before it, hold a deletion (alone, or with the rest
 of its session) before it reaches the server, leave every rename without reply, hold a request
-until the test has stopped the client, or refuse every stat. Every request is written to the file
-"journal" there, and the data length of each write to the file "ecritures" (a line each). Every
+until the test has stopped the client, refuse every stat, or answer a request for another id.
+Every request is written to the file "journal" there, and the data length of each write to the file "ecritures" (a line each). Every
 other request passes unchanged.
 """
 import os
@@ -128,6 +128,11 @@ def main():
             with open(os.path.join(dossier, "ecritures"), "a") as f:
                 f.write("%d\n" % len(donnees))
         controle_renommages.retient_jusqu_au_signal(dossier, genre, rangs[genre])
+        if controle_renommages.vise(dossier, "repond-autre-id", genre, rangs[genre]):
+            ident = (struct.unpack(">I", p[5:9])[0] + 1000) & 0xFFFFFFFF
+            corps = bytes([ETAT]) + struct.pack(">I", ident) + struct.pack(">I", 0) + chaine("") + chaine("")
+            envoie(struct.pack(">I", len(corps)) + corps)
+            continue
         if genre == RENOMMAGE and not temporaire(chaine_a(p, chaine_a(p, 9)[1])[0]):
             rangs[RENOMMAGE_FINAL] = rangs.get(RENOMMAGE_FINAL, 0) + 1
             controle_renommages.retient_jusqu_au_signal(dossier, RENOMMAGE_FINAL, rangs[RENOMMAGE_FINAL])
