@@ -167,6 +167,28 @@ IdentiteFichier Identite(const std::string& chemin)
     return {true, st.st_dev, st.st_ino};
 }
 
+// "<a>, <b>", each name once (a file that two masks match is listed, and sent, twice).
+std::string ListeNoms(const std::vector<std::string>& noms)
+{
+    std::string liste;
+    for (auto it = noms.begin(); it != noms.end(); ++it)
+        if (std::find(noms.begin(), it, *it) == it)
+            liste += (liste.empty() ? "<" : ", <") + *it + ">";
+    return liste;
+}
+
+// The journal line that names every file a copy takes from `dossier`: whatever lies there
+// under the masks goes, an earlier run's archive too.
+std::string TexteFichiersACopier(const std::vector<std::string>& fichiers, const std::string& dossier)
+{
+    if (fichiers.empty())
+        return plat::Complete(T::AucunFichierACopier, {plat::CheminAffichage(dossier)});
+    std::vector<std::string> noms;
+    for (const auto& f : fichiers)
+        noms.push_back(NomFichier(f));
+    return plat::Complete(T::FichiersACopier, {ListeNoms(noms)});
+}
+
 // The FTP password in clear.
 std::string MotDePasseFtp(const TParamSiteWeb& site)
 {
@@ -215,20 +237,6 @@ bool CopieArchives::Execute(const DemandeCopie& d)
         hote_.AjouteJournal(TexteBilan(bilan_, annulee));
     return ok;
 }
-
-namespace {
-
-// "<a>, <b>", each name once (a file that two masks match is listed, and sent, twice).
-std::string ListeNoms(const std::vector<std::string>& noms)
-{
-    std::string liste;
-    for (auto it = noms.begin(); it != noms.end(); ++it)
-        if (std::find(noms.begin(), it, *it) == it)
-            liste += (liste.empty() ? "<" : ", <") + *it + ">";
-    return liste;
-}
-
-} // namespace
 
 std::string CopieArchives::TexteBilan(const Bilan& b, bool annulee)
 {
@@ -377,6 +385,7 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
     }
     hote_.AjouteJournal(annonce + std::string(T::Protocole) + d.site->ProtocoleFTP);
     const std::vector<std::string> fichiers = FichiersLocaux(local, masques);
+    hote_.AjouteJournal(TexteFichiersACopier(fichiers, local));
     Avancement avancement(hote_, fichiers);
     for (size_t i = 0; i < fichiers.size(); ++i) {
         const std::string& chemin = fichiers[i];
@@ -476,10 +485,12 @@ bool CopieArchives::CopieParDossier(const DemandeCopie& d, const std::string& lo
     TStructRepertoire scan;
     scan.Parcourt(source, "", masques, nullptr, false);
     hote_.AjouteJournal(annonce + plat::Complete(T::CopieDeA, {plat::CheminAffichage(source), plat::CheminAffichage(cible)}));
+    const std::vector<std::string> fichiers = FichiersLocaux(source, masques);
+    hote_.AjouteJournal(TexteFichiersACopier(fichiers, source));
     if (d.type == synchro::TransfertSources && d.effacerFichiers)
         hote_.EffaceFichiersWebRepertoire(d.racineDistante);
     scan.RepertoireDestination = cible;
-    Avancement avancement(hote_, FichiersLocaux(source, masques));
+    Avancement avancement(hote_, fichiers);
     if (!scan.CopieArborescence()) {
         hote_.Message(scan.MessageErreur);
         hote_.AjouteJournal(std::string(T::CopieImpossible));
