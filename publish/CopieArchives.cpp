@@ -62,7 +62,7 @@ std::string JoinLocal(const std::string& dossier, const std::string& nom)
 {
     if (dossier.empty() || dossier.back() == '\\' || dossier.back() == '/')
         return dossier + nom;
-    return dossier + "\\" + nom;
+    return dossier + "/" + nom;
 }
 
 std::vector<std::string> FichiersLocaux(const std::string& dossier, std::string_view masques)
@@ -320,7 +320,7 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
             OrdreSftp ordre;
             ordre.envoi = false;
             ordre.cheminFichiersWeb = cheminDistant;
-            ordre.cheminFichiersPC = d.repertoireTmpLocal;
+            ordre.cheminFichiersPC = plat::CheminNatif(d.repertoireTmpLocal);
             ordre.viderRepertoireWeb = true;
             // The connector passes over the names it refuses: the dump must have come all the same.
             const std::string dump = JoinLocal(d.repertoireTmpLocal, std::string(ArchiveSql));
@@ -390,7 +390,7 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
     for (size_t i = 0; i < fichiers.size(); ++i) {
         const std::string& chemin = fichiers[i];
         if (sftp) {
-            ordre.copies.emplace_back(chemin, NomFichier(chemin));
+            ordre.copies.emplace_back(plat::CheminNatif(chemin), NomFichier(chemin));
             continue;
         }
         if (!EnvoieFtp(d, chemin, DossierDistantFichier(d.racineDistante, d.repertoireBase, chemin), true,
@@ -537,7 +537,7 @@ bool CopieArchives::CopieArchiveUnique(const DemandeCopie& d)
         if (d.site->ProtocoleFTP == "SFTP") {
             OrdreSftp ordre;
             ordre.cheminFichiersWeb = d.racineDistante;
-            ordre.copies.emplace_back(chemin, nom);
+            ordre.copies.emplace_back(plat::CheminNatif(chemin), nom);
             ok = hote_.ExecuteSftp(*d.site, MotDePasseFtp(*d.site), ordre);
         } else {
             ok = EnvoieFtp(d, chemin, SansBarresExtremes(d.racineDistante), false, avancement.SuiviOctets());

@@ -596,7 +596,7 @@ void TFenSynchroBdd::PrepareMoteur()
             p.tables.push_back(plat::DepuisQString(lstTablesTransferees->item(i)->text()));
     p.fichierArchive = plat::DepuisQString(memFichierArchiveVantortoolSync->text());
     p.repertoireBase = repBase;
-    p.repertoireTmpLocal = synchro::Joint(repDossier, "work\\tmp");
+    p.repertoireTmpLocal = synchro::Joint(repDossier, "work/tmp");
     if (p.type == synchro::TransfertSysteme && !repDossier.empty()) {
         p.fichiersSysteme = synchro::FichiersSystemeFixes(synchro::Joint(repDossier, "system"));
         for (std::string& f : synchro::FichiersSystemeMarques(fichiers_))

@@ -567,8 +567,10 @@ TEST(CopieArchives, FolderCopyAndSftpOrder)
     EXPECT_EQ(o.masqueSuppression, "*.zip,*.php,*.htm,*.html,*.ico,*.txt,.htaccess.*,*.png");
     EXPECT_EQ(h2.motDePasseSftp, "clair");
     bool sources = false;
-    for (const auto& [chemin, nom] : o.copies)
+    for (const auto& [chemin, nom] : o.copies) {
         sources = sources || nom == "fichiers_sources.zip";
+        EXPECT_EQ(chemin, (local.base / nom).string());   // what the connector's report quotes
+    }
     EXPECT_TRUE(sources);
     // A file that two masks take goes twice, named once.
     const std::string liste =
