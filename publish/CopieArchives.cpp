@@ -444,14 +444,19 @@ bool CopieArchives::EntreDansDossier(const DemandeCopie& d, const std::string& d
             hote_.AjouteJournal(plat::Complete(T::ErreurDossierDistant, {ftp_->RepertoireCourant(), erreur}));
             return false;
         }
+        std::string refus;
         if (creer) {
-            std::string ignoree;
-            ftp_->CreeRepertoire(composant, ignoree);  // made with the server's default permissions
+            // Made with the server's default permissions; refused, its own reply says why.
+            if (ftp_->CreeRepertoire(composant, refus))
+                refus.clear();
             if (ftp_->ChangeRepertoire(composant, erreur))
                 continue;
         }
-        hote_.AjouteJournal(
-            plat::Complete(T::ErreurDossierDistant, {plat::JoinCheminFtp(ftp_->RepertoireCourant(), composant), erreur}));
+        const std::string chemin = plat::JoinCheminFtp(ftp_->RepertoireCourant(), composant);
+        std::string ligne = plat::Complete(T::ErreurDossierDistant, {chemin, erreur});
+        if (!refus.empty())
+            ligne += plat::Complete(T::CreationDossierDistantRefusee, {refus});
+        hote_.AjouteJournal(ligne);
         return false;
     }
     return true;

@@ -182,6 +182,8 @@ inline constexpr std::string_view CopieDirecte = "Système de copie directe de <
 inline constexpr std::string_view PortFtpInvalide = "Port FTP invalide : <%s>";
 // %s: the remote folder, the server's error.
 inline constexpr std::string_view ErreurDossierDistant = "*** ERREUR *** - Dossier distant <%s> inaccessible : %s";
+// After ErreurDossierDistant, when the folder's creation was refused; %s: the server's reply.
+inline constexpr std::string_view CreationDossierDistantRefusee = " ; sa création a été refusée : %s"_ansi;
 // %s: the files, as "<a>, <b>".
 inline constexpr std::string_view FichiersACopier = "Fichiers à copier : %s"_ansi;
 // %s: the local folder.

@@ -625,6 +625,50 @@ TEST(FenSynchroBdd, TableTransferOfTheTickedTables)
     EXPECT_EQ(vttest::Enfant<QListWidget>(fen, "lstTablesTransferees")->item(1)->checkState(), Qt::Unchecked);
 }
 
+// A table transfer whose FTP server refuses to make the dossier's remote work folder: the
+// journal says that the folder's creation was refused, with the server's reply, and the copy
+// fails.
+TEST(FenSynchroBdd, ARefusedRemoteWorkFolderIsSaid)
+{
+    namespace fs = std::filesystem;
+    namespace t = textes::publish;
+    vttest::SitesPublication p;
+    p.bdd.Tables.push_back(std::make_unique<TTableBDD>("factures"));
+    const fs::path ftpRacine = p.dir / "ftp";
+    fs::create_directories(ftpRacine / "dossiers" / "compta");
+    // No folder may be made in the remote dossier.
+    vttest::ServeurFtpTest ftp(ftpRacine.string(), false, "publieur", "m0t-de-passe", -1, false, false, {},
+                               {{"dossiers/compta", "elr"}});
+    ASSERT_TRUE(ftp.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+    vttest::RenseigneSiteFtp(*p.distant, ftp);
+    p.PersonneConnecte();
+    p.serveur.Repond("/crm/sources/interne/save_bdd/dump_save.php", vttest::Reponse(200, "SUCCES|factures|FIN"));
+    p.serveur.Traite("/crm/sync_zip_dir.php", [&](const vttest::RequeteHttpRecue&) {
+        fs::create_directories(p.repDossier / "work" / "tmp");
+        vttest::WriteBytes(p.repDossier / "work" / "tmp" / "fichiers_sql.zip", "PK\x03\x04 tables");
+        return vttest::Reponse(200, "ok");
+    });
+    p.messages.reponses = {true};   // the tables' confirmation
+    TFenSynchroBdd fen(nullptr);
+    fen.CleAcces = "cle";
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert"), fx::Types[3]);
+    vttest::Enfant<QListWidget>(fen, "lstTablesTransferees")->item(0)->setCheckState(Qt::Checked);
+    vttest::Enfant<QPushButton>(fen, "btnExecuterTransfert")->click();
+    ASSERT_TRUE(vttest::Attends([&] { return !fen.Moteur().Occupe(); }, 60000)) << "the end of the transfer";
+    const std::vector<std::string> journal = vttest::Lignes(vttest::Enfant<QListWidget>(fen, "lstListeEvts"));
+    const std::string texte = ::testing::PrintToString(journal);
+    const std::string debut = plat::Complete(t::ErreurDossierDistant, {"/dossiers/compta/work", ""});
+    const auto ligne =
+        std::find_if(journal.begin(), journal.end(), [&](const std::string& l) { return l.starts_with(debut); });
+    ASSERT_NE(ligne, journal.end()) << texte;
+    const std::string refus = plat::Complete(t::CreationDossierDistantRefusee, {""});
+    const size_t p550 = ligne->find(refus);
+    ASSERT_NE(p550, std::string::npos) << *ligne;
+    EXPECT_NE(ligne->find("550", p550), std::string::npos) << *ligne;   // the server's reply quoted
+    EXPECT_EQ(journal.back(), std::string(t::EchecCopie)) << texte;
+    EXPECT_FALSE(fs::exists(ftpRacine / "dossiers" / "compta" / "work"));
+}
+
 namespace {
 
 // Holds every request until the test answers it.
