@@ -83,11 +83,13 @@ public:
     ~CopieArchives();
 
     // Runs the stage; true when every file was copied (remote to local: when the dump archive
-    // arrived). A copy over FTP or FTPS that the demand's stop ended, or that failed once
-    // connected (a failed upload, folder change or reconnection), journals last what it left on
-    // the server: the files put in place, the one whose upload was cut or failed (its own line
-    // says what the server holds of it), those not sent, and the emptying of the remote folder
-    // asked before (remote to local: nothing received, nothing changed there).
+    // arrived). Local to remote, one journal line names every file taken from the local folder
+    // (whatever its masks take there, an earlier run's archive too). A copy over FTP or FTPS that
+    // the demand's stop ended, or that failed once connected (a failed upload, folder change or
+    // reconnection), journals last what it left on the server: the files put in place, the one
+    // whose upload was cut or failed (its own line says what the server holds of it), those not
+    // sent, and the emptying of the remote folder asked before (remote to local: nothing
+    // received, nothing changed there).
     bool Execute(const DemandeCopie& demande);
 
     // Connection to the demand's site (FTP, FTPS; SFTP only checks the site); false with `message`.

@@ -549,6 +549,8 @@ TEST(CopieArchives, FolderCopyAndSftpOrder)
     // The remote folder, stored in the Windows form, is named in the system's form.
     EXPECT_EQ(hote.journal.at(0), "Copie de l'archive <fichiers_systeme.zip> vers le site distantCopie de <" +
                                       local.base.string() + "> \xE0 <" + distant.str() + ">");
+    // Every archive of the base folder goes, the sources' left by an earlier run too: named.
+    EXPECT_EQ(hote.journal.at(1), "Fichiers \xE0 copier : <fichiers_sources.zip>, <fichiers_systeme.zip>");
 
     TParamSiteWeb sftp;
     sftp.ProtocoleFTP = "SFTP";
@@ -565,9 +567,15 @@ TEST(CopieArchives, FolderCopyAndSftpOrder)
     EXPECT_EQ(o.masqueSuppression, "*.zip,*.php,*.htm,*.html,*.ico,*.txt,.htaccess.*,*.png");
     EXPECT_EQ(h2.motDePasseSftp, "clair");
     bool sources = false;
-    for (const auto& [chemin, nom] : o.copies)
+    for (const auto& [chemin, nom] : o.copies) {
         sources = sources || nom == "fichiers_sources.zip";
+        EXPECT_EQ(chemin, (local.base / nom).string());   // what the connector's report quotes
+    }
     EXPECT_TRUE(sources);
+    // A file that two masks take goes twice, named once.
+    const std::string liste =
+        "Fichiers \xE0 copier : <fichiers_sources.zip>, <index.php>, <.htaccess.txt>";
+    EXPECT_NE(std::find(h2.journal.begin(), h2.journal.end(), liste), h2.journal.end()) << h2.Journal();
     // A failed connector run keeps the archives.
     WriteBytes(local.base / "fichiers_sources.zip", "z");
     h2.sftpReussi = false;

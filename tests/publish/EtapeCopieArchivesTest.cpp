@@ -214,7 +214,9 @@ TEST(EtapeCopieArchives, SftpSitesGoThroughTheConnector)
         EXPECT_NE(ordre.find("Password=" + p.ftp.MotDePasse()), std::string::npos) << ordre;
         EXPECT_NE(ordre.find("CheminFichiersWeb=www/site"), std::string::npos) << ordre;
         EXPECT_NE(ordre.find("ViderRepertoireWeb=1"), std::string::npos) << ordre;
-        EXPECT_NE(ordre.find("\\fichiers_sources.zip\tfichiers_sources.zip"), std::string::npos) << ordre;
+        // The local path in one kind of separator, as the connector's report quotes it.
+        const std::string copie = "Copie1=" + (p.base / "fichiers_sources.zip").string() + "\tfichiers_sources.zip";
+        EXPECT_NE(ordre.find(copie), std::string::npos) << ordre;
         EXPECT_EQ(p.vue.journal.back(), std::string(c.reussie ? t::TransfertTermine : t::EchecCopie)) << p.vue.Texte();
         EXPECT_EQ(fs::exists(p.base / "fichiers_sources.zip"), !c.reussie);
         EXPECT_EQ(p.vue.Texte().find(p.ftp.MotDePasse()), std::string::npos);
