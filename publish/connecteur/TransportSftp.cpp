@@ -92,7 +92,11 @@ plat::IssueCommande TransportSftp::Ecrit(const std::string& nom, bool vide, bool
 
 plat::IssueCommande TransportSftp::Renomme(const std::string& de, const std::string& vers)
 {
-    const IssueSftp issue = c_.Renomme(Chemin(de), Chemin(vers));
+    // In one step over an existing file where the server offers it (OpenSSH's posix-rename),
+    // else the plain rename, which such a server refuses onto an existing name.
+    IssueSftp issue = c_.RenommeRemplacant(Chemin(de), Chemin(vers));
+    if (issue.Refusee() && issue.statut == fx::NonPrisEnCharge)
+        issue = c_.Renomme(Chemin(de), Chemin(vers));
     return {issue.reponse, issue.raison};
 }
 

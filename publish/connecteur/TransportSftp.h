@@ -46,6 +46,7 @@ public:
     // may mean the name exists (its plain failure, which also stands for a full disk) is said
     // taken and maybe full.
     plat::IssueCommande Ecrit(const std::string& nom, bool vide, bool exclusif, long long& envoyes) override;
+    // Over an existing file in one step where the server can (posix-rename), else the plain rename.
     plat::IssueCommande Renomme(const std::string& de, const std::string& vers) override;
     plat::IssueCommande Supprime(const std::string& nom) override;
     plat::VueNom Regarde(const std::string& nom) override;

@@ -99,11 +99,18 @@ TEST(ConnecteurSftpTransport, EachCommandSendsItsRequestsAndMapsTheirAnswers)
     const auto regarde = [](TransportSftp& t) { return Texte(t.Regarde(Nom)); };
     const std::vector<std::string> envoi = {"open " + D + "t.part excl", "write " + D + "t.part 7", "close " + D + "t.part"};
     const Cas cas[] = {
-        {"a rename done", rien, renomme, {"rename " + D + "t.part " + D + NomServeur}, "done"},
-        {"a rename refused", [](auto& f) { f.Repond("rename", RefusSftp(fx::Echec)); }, renomme,
-         {"rename " + D + "t.part " + D + NomServeur}, refusEchec},
-        {"a rename without reply", [](auto& f) { f.Repond("rename", SansReponseSftp("coupure")); }, renomme,
-         {"rename " + D + "t.part " + D + NomServeur}, "no reply: coupure"},
+        {"a rename over the file in one step", rien, renomme, {"posix-rename " + D + "t.part " + D + NomServeur}, "done"},
+        {"a rename refused", [](auto& f) { f.Repond("posix-rename", RefusSftp(fx::Echec)); }, renomme,
+         {"posix-rename " + D + "t.part " + D + NomServeur}, refusEchec},
+        {"a rename without reply", [](auto& f) { f.Repond("posix-rename", SansReponseSftp("coupure")); }, renomme,
+         {"posix-rename " + D + "t.part " + D + NomServeur}, "no reply: coupure"},
+        {"the server without the rename in one step: the plain rename",
+         [](auto& f) {
+             f.Repond("posix-rename", RefusSftp(fx::NonPrisEnCharge));
+             f.Repond("rename", RefusSftp(fx::Echec));
+         },
+         renomme, {"posix-rename " + D + "t.part " + D + NomServeur, "rename " + D + "t.part " + D + NomServeur},
+         refusEchec},
         {"a deletion refused", [](auto& f) { f.Repond("remove", RefusSftp(fx::PermissionRefusee)); },
          [](TransportSftp& t) { return Texte(t.Supprime(Nom)); }, {"remove " + D + NomServeur},
          "refused: " + connecteur::TexteStatut(fx::PermissionRefusee)},
@@ -238,7 +245,7 @@ TEST(ConnecteurSftpTransport, TheRuleRunsWithItsCleanUpAllowed)
     EXPECT_FALSE(b.faux.nettoyage);
     ASSERT_FALSE(b.faux.requetes.empty());
     EXPECT_EQ(b.faux.requetesNettoyage, b.faux.requetes.size());
-    EXPECT_TRUE(b.faux.requetes.back().starts_with("rename " + D + "." + NomServeur + "."))
+    EXPECT_TRUE(b.faux.requetes.back().starts_with("posix-rename " + D + "." + NomServeur + "."))
         << ::testing::PrintToString(b.faux.requetes);
     EXPECT_TRUE(b.faux.requetes.back().ends_with(".part " + D + NomServeur)) << b.faux.requetes.back();
     EXPECT_TRUE(b.cle.verrou && b.cle.verrou->Tenu());
