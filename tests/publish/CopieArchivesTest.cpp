@@ -158,7 +158,8 @@ TEST(CopieArchives, SendsArchivesOverFtpAndFtps)
 }
 
 // An account that may not rename gets every file of two publications straight under its name,
-// and the journal says so of each file; no temporary upload stays.
+// and the journal says so of each file, with the server's refusal of the trial's rename; no hidden
+// file stays.
 TEST(CopieArchives, AnAccountThatMayNotRenameGetsEveryFileAndTheJournalSaysHow)
 {
     vttest::TempDir racine;
@@ -178,7 +179,9 @@ TEST(CopieArchives, AnAccountThatMayNotRenameGetsEveryFileAndTheJournalSaysHow)
         for (const std::string nom : {"fichiers_sources.zip", "index.php"})
             EXPECT_NE(hote.Journal().find(plat::Complete(textes::publish::NoteEnvoiFichier,
                                                          {nom, plat::Complete(plat::textes::EnvoiDirect,
-                                                                              {plat::textes::PourquoiDirectRenommages, nom})})),
+                                                                              {plat::Complete(plat::textes::PourquoiDirectRenommages,
+                                                                                              {"550 Not enough privileges."}),
+                                                                               nom})})),
                       std::string::npos)
                 << nom << "\n" << hote.Journal();
         EXPECT_EQ(hote.Journal().find("*** ERREUR"), std::string::npos) << hote.Journal();
@@ -397,8 +400,9 @@ TEST(CopieArchives, AStoppedCopySaysWhatItLeftOnTheServer)
 // A copy over FTP or FTPS that a failure ends once connected says last what it left on the
 // server, as a cancelled one does: the files put in place, the one whose upload failed (its own
 // line, the client's message, says what the server holds of it), the files not sent (each named
-// once), the emptying asked first. Against a real server: an upload answered with a refusal
-// (FTPS's "522" that a server requiring TLS session reuse gives) or with a dropped connection,
+// once), the emptying asked first. Against a real server: an upload answered with a refusal, its
+// copy's and then its own under its name (FTPS's "522" that a server requiring TLS session reuse
+// gives) or with a dropped connection,
 // an account that may not write, a reconnection that fails after the emptying lost the
 // connection, and the chosen archive's upload.
 TEST(CopieArchives, AFailedCopySaysWhatItLeftOnTheServer)
@@ -419,7 +423,7 @@ TEST(CopieArchives, AFailedCopySaysWhatItLeftOnTheServer)
                                      plat::Complete(T::FichiersMisEnPlace, {"<fichiers_sources.zip>"}) +
                                      plat::Complete(T::FichiersNonEnvoyes, {"<index.php>, <.htaccess.txt>"});
     const Cas cas[] = {
-        {"FTPS, the second upload refused", true, "", "ftp-refuse-envoi",
+        {"FTPS, the second upload refused", true, "", "ftp-refuse-envois",
          "fichiers_systeme.zip|522 SSL connection failed: session reuse required", synchro::TransfertSources,
          "fichiers_systeme.zip", apresSources},
         {"FTP, the connection dropped at the second upload", false, "", "ftp-coupe-envoi", "fichiers_systeme.zip",
@@ -433,7 +437,7 @@ TEST(CopieArchives, AFailedCopySaysWhatItLeftOnTheServer)
          "sans-reponse", synchro::TransfertSources, "",
          std::string(T::CopieInterrompue) + plat::Complete(T::EffacementDemande, {"/www/site"}) +
              std::string(T::AucunFichierMisEnPlace) + plat::Complete(T::FichiersNonEnvoyes, {tous})},
-        {"FTP, the chosen archive's upload refused", false, "", "ftp-refuse-envoi", "Maj.zip",
+        {"FTP, the chosen archive's upload refused", false, "", "ftp-refuse-envois", "Maj.zip",
          synchro::TransfertArchive, "Maj.zip",
          plat::Complete(T::CopieInterrompueEnvoi, {"Maj.zip"}) + std::string(T::AucunAutreFichierMisEnPlace)},
     };
