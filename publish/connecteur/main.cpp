@@ -109,7 +109,7 @@ public:
             return plat::Effacement::Fait;
         }
         rapport_.Erreur(action + " : " + issue.raison);
-        return issue.SansReponse() ? plat::Effacement::SansReponse : plat::Effacement::Aucun;
+        return plat::EffacementSelon(issue.reponse);
     }
 
     // Uploads the local file in place of `nom` in `dossier`, as the platform's rule says: an

@@ -36,11 +36,12 @@ struct FauxHote : HoteCopie {
 
     void AjouteJournal(const std::string& l) override { journal.push_back(l); }
     void Message(const std::string& t) override { messages.push_back(t); }
-    void EffaceFichiersWebFTP(plat::ClientFtp& client, const std::string& r) override
+    std::map<std::string, plat::Effacement> EffaceFichiersWebFTP(plat::ClientFtp& client, const std::string& r) override
     {
         effacementsFtp.push_back(r);
         if (effacementReel)
-            synchro::EffaceFichiersWebFTP(client, r);
+            return synchro::EffaceFichiersWebFTP(client, r);
+        return {};
     }
     bool effacementReel = false;   // the stage's own emptying
     void EffaceFichiersWebRepertoire(const std::string& r) override { effacementsDossier.push_back(r); }
@@ -395,6 +396,44 @@ TEST(CopieArchives, AStoppedCopySaysWhatItLeftOnTheServer)
         EXPECT_FALSE(copie.Execute(local.Demande(site, synchro::TransfertSources)));
         EXPECT_EQ(hote.journal.back(), "Connexion FTP Impossible") << hote.Journal();
     }
+}
+
+// A sources' copy stopped just after the emptying of the remote folder (at its first progress,
+// its first upload then cut at once): each file not sent that the emptying deleted gets its line
+// saying that it is missing on the server, in the words the SFTP connector uses (the cut one by
+// the client's own line); one the emptying left has none, and the stop's summary names them.
+TEST(CopieArchives, AStopAfterTheEmptyingSaysWhatIsMissing)
+{
+    vttest::TempDir racine;
+    ServeurFtpTest serveur(racine.str(), false);
+    ASSERT_TRUE(serveur.Pret());
+    const fs::path www = racine.path() / "www" / "site";
+    fs::create_directories(www);
+    for (const char* nom : {"fichiers_sources.zip", "index.php"})
+        WriteBytes(www / nom, "ancien");
+    SiteLocal local;
+    const TParamSiteWeb site = SiteFtp(serveur, "FTP");
+    FauxHote hote;
+    hote.effacementReel = true;
+    CopieArchives copie(hote);
+    DemandeCopie d = local.Demande(site, synchro::TransfertSources);
+    hote.surProgression = [&](const ProgressionCopie&) { d.arret.Demande(); };
+    EXPECT_FALSE(copie.Execute(d));
+    for (const std::string nom : {"fichiers_sources.zip", "index.php"}) {
+        EXPECT_FALSE(fs::exists(www / nom)) << nom;
+        const std::string ligne = plat::Complete(
+            textes::publish::ErreurEnvoiFichier,
+            {nom, std::string(plat::textes::TransfertAnnule) + " ; " + plat::Complete(plat::textes::FichierManquant, {nom})});
+        EXPECT_NE(std::find(hote.journal.begin(), hote.journal.end(), ligne), hote.journal.end())
+            << ligne << "\n" << hote.Journal();
+    }
+    for (const std::string nom : {"fichiers_systeme.zip", ".htaccess.txt"})
+        EXPECT_EQ(hote.Journal().find("<" + nom + "> impossible"), std::string::npos) << hote.Journal();
+    EXPECT_EQ(hote.journal.back(),
+              plat::Complete(textes::publish::CopieAnnuleePendantEnvoi, {"fichiers_sources.zip"}) +
+                  plat::Complete(textes::publish::EffacementDemande, {"/www/site"}) +
+                  std::string(textes::publish::AucunAutreFichierMisEnPlace) +
+                  plat::Complete(textes::publish::FichiersNonEnvoyes, {"<fichiers_systeme.zip>, <index.php>, <.htaccess.txt>"}));
 }
 
 // A copy over FTP or FTPS that a failure ends once connected says last what it left on the

@@ -202,7 +202,10 @@ TEST(FenSynchroBdd, AFailedUploadSaysWhatTheServerHolds)
     const std::string texte = ::testing::PrintToString(journal);
     ASSERT_GE(journal.size(), 3u) << texte;
     const std::string envoi = plat::Complete(t::ErreurEnvoiFichier, {"fichiers_sources.zip", ""});
-    EXPECT_TRUE(journal.end()[-3].starts_with(envoi) && journal.end()[-3].size() > envoi.size()) << texte;
+    // The emptying took the old archive first: what was not sent is missing on the server.
+    EXPECT_TRUE(journal.end()[-3].starts_with(envoi) &&
+                journal.end()[-3].ends_with(" ; " + plat::Complete(plat::textes::FichierManquant, {"fichiers_sources.zip"})))
+        << texte;
     EXPECT_EQ(journal.end()[-2], plat::Complete(t::CopieInterrompueEnvoi, {"fichiers_sources.zip"}) +
                                      plat::Complete(t::EffacementDemande, {"/"}) +
                                      std::string(t::AucunAutreFichierMisEnPlace))
