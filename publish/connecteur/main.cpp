@@ -103,6 +103,11 @@ public:
             return plat::Effacement::Aucun;
         }
         const std::string action = "Suppression de " + std::string(nom);
+        // Not sent for want of a connection: it can never be carried out.
+        if (!c_.Connecte()) {
+            rapport_.Erreur(plat::Complete(textes::NonSupprime, {action, RaisonNonFait()}));
+            return plat::Effacement::Aucun;
+        }
         const IssueSftp issue = c_.Supprime(CheminDistant(dossier, nom));
         if (issue.Faite()) {
             rapport_.Ligne(action + " : ok");

@@ -21,17 +21,30 @@ namespace fs = std::filesystem;
 // Each run of the connector (a publication, a session) puts every file in place under its own
 // name, the old file never deleted nor renamed, each file's data sent once: before any data, the
 // trial's two empty hidden files, one renamed onto the other, find renames refused, and every
-// file goes straight under its name. The trial's files go where the account may delete; elsewhere
-// they stay, empty, under the trial's names. The run succeeds, and the journal says, without an error, that each file went straight under its name
-// and why.
+// file goes straight under its name. So too where only the rename that replaces in one step
+// (posix-rename) is denied: the plain rename, tried in its place, does not rename over a file.
+// The trial's files go where the account may delete; elsewhere they stay, empty, under the trial's
+// names. The run succeeds, and the journal says, without an error, that each file went straight
+// under its name and why.
 TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
 {
-    for (const bool suppression : {true, false}) {
-        SCOPED_TRACE(suppression ? "may delete" : "may not delete");
+    struct Cas {
+        const char* nom;
+        const char* refusees;
+        bool suppression;
+        const char* reponse;
+    };
+    const Cas cas[] = {
+        {"may delete", "rename,posix-rename", true, "permission refus\xE9" "e (statut SFTP 3)"},
+        {"may not delete", "rename,posix-rename,remove", false, "permission refus\xE9" "e (statut SFTP 3)"},
+        {"posix-rename denied", "posix-rename", true, "\xE9" "chec (statut SFTP 4)"},
+    };
+    for (const Cas& c : cas) {
+        const bool suppression = c.suppression;
+        SCOPED_TRACE(c.nom);
         vttest::TempDir dir;
         const fs::path www = dir / "distant" / "www";
-        vttest::ServeurSftpTest serveur((dir / "distant").string(), "m0t-de-passe;sftp", -1, true,
-                                        suppression ? "rename,posix-rename" : "rename,posix-rename,remove");
+        vttest::ServeurSftpTest serveur((dir / "distant").string(), "m0t-de-passe;sftp", -1, true, c.refusees);
         if (!serveur.Pret())
             GTEST_SKIP() << "no loopback sshd: " << serveur.Raison();
         fs::create_directories(www);
@@ -57,8 +70,7 @@ TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
                 const std::string note =
                     "*** AVERTISSEMENT *** - Envoi de " + (dir / nom).string() + " vers " + nom + " : ok ; " +
                     plat::Complete(plat::textes::EnvoiDirect,
-                                   {plat::Complete(plat::textes::PourquoiDirectRenommages,
-                                                   {"permission refus\xE9" "e (statut SFTP 3)"}),
+                                   {plat::Complete(plat::textes::PourquoiDirectRenommages, {c.reponse}),
                                     nom});
                 EXPECT_NE(std::find(journal.begin(), journal.end(), note), journal.end())
                     << note << "\n" << ::testing::PrintToString(journal);

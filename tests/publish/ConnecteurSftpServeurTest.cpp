@@ -270,14 +270,14 @@ TEST_F(ConnecteurSftpServeur, ConnectionRefusalsReadInFrenchWithHostAndPort)
             continue;
         }
         EXPECT_FALSE(reussi);
-        const std::string nonEnvoye = plat::Utf8VersAnsi(" : non envoyé (pas de connexion au serveur) ; le fichier distant <");
+        const std::string nonEnvoye = std::string(" : pas de connexion au serveur ; ");
         EXPECT_EQ(journal_, (std::vector<std::string>{
                                 std::string(textes::publish::ExecutionConnecteurSftp),
                                 "*** ERREUR *** - " + plat::Utf8VersAnsi(c.ligne),
                                 "*** ERREUR *** - Envoi de " + (dir_ / "a.zip").string() + " vers a.zip" + nonEnvoye +
-                                    plat::Utf8VersAnsi("a.zip> est resté tel qu'il était"),
+                                    plat::Complete(plat::textes::FichierNonTouche, {"a.zip"}),
                                 "*** ERREUR *** - Envoi de " + (dir_ / "b.zip").string() + " vers b.zip" + nonEnvoye +
-                                    plat::Utf8VersAnsi("b.zip> est resté tel qu'il était"),
+                                    plat::Complete(plat::textes::FichierNonTouche, {"b.zip"}),
                                 plat::Complete(textes::publish::ConnecteurSftpCodeSortie, {"1"})}));
         for (const std::string& ligne : journal_)
             EXPECT_EQ(ligne.find(c.motDePasse), std::string::npos) << ligne;
@@ -820,6 +820,23 @@ TEST_F(ConnecteurSftpRenommage, ServerGoneAfterTheEmptyingsDeletionSaysTheFileIs
     EXPECT_TRUE(ligne.starts_with("*** ERREUR")) << ::testing::PrintToString(journal_);
     EXPECT_TRUE(ligne.ends_with(" ; " + plat::Complete(plat::textes::FichierManquant, {"fichiers_sources.zip"})))
         << ligne;
+}
+
+// The rename over the file carried out by the server, its reply lost with its session: the copy,
+// looked for over a new connection, is gone, so the file holds the new content (or kept the old),
+// whole, as the journal says; nothing can change it any more, and no copy stays.
+TEST_F(ConnecteurSftpRenommage, RenameDoneWithoutReplySaysOldOrNew)
+{
+    serveur_.Arme(vttest::ServeurSftpTest::PerdReponseRenommage);
+    envoi_.Ecrit(SectionGeneralSftp, "DelaiCommande", "3");
+    EXPECT_FALSE(Execute(envoi_));
+    ASSERT_TRUE(serveur_.Atteint(vttest::ServeurSftpTest::PerdReponseRenommage)) << ::testing::PrintToString(journal_);
+    EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"}) << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == nouveau_);
+    const std::string ligne = LigneEnvoi();
+    EXPECT_TRUE(ligne.starts_with("*** ERREUR") &&
+                ligne.ends_with(" ; " + plat::Complete(plat::textes::FichierAncienOuNouveau, {"fichiers_sources.zip"})))
+        << ::testing::PrintToString(journal_);
 }
 
 // A session that stops answering with its connection kept open (the rename over the file held):

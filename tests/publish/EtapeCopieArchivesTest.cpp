@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -382,6 +383,92 @@ TEST(EtapeCopieArchives, SftpDownloadPassesOverRefusedNamesAndNeedsTheDump)
     ASSERT_FALSE(journal.empty());
     EXPECT_EQ(journal.back(), plat::Complete(t::ArchiveSqlNonRecue, {"www/site/demo/work/tmp"}))
         << ::testing::PrintToString(journal);
+}
+
+// The program's copy stage over SFTP (the real connector, OpenSSH's server) with the emptying of
+// the remote folder asked, ended after some of its deletions: by the owner's stop while the server
+// holds the third deletion (let go once the copy has ended), or by the server gone once the first
+// deletion is carried out. Every file not sent is named: one the emptying deleted is missing on
+// the server (or its deletion without reply may still be carried out), one it left was not
+// touched and holds its old content; a deletion that could not be sent is never said pending.
+TEST(EtapeCopieArchives, SftpCopyEndedAfterTheEmptyingSaysWhatIsMissing)
+{
+    namespace pt = plat::textes;
+    using vttest::ServeurSftpTest;
+    const std::vector<std::string> noms = {"fichiers_sources.zip", "index.php", "page.html"};
+    for (const bool arret : {true, false}) {
+        SCOPED_TRACE(arret ? "stopped at the third deletion" : "server gone after the first deletion");
+        vttest::TempDir dossier;
+        const fs::path distant = dossier / "distant", www = distant / "www" / "site", base = dossier / "base";
+        ServeurSftpTest serveur(distant.string(), "m0t-de-passe;sftp", -1, true);
+        if (!serveur.Pret())
+            GTEST_SKIP() << "no loopback sshd: " << serveur.Raison();
+        fs::create_directories(www);
+        fs::create_directories(base);
+        for (const std::string& nom : noms) {
+            WriteBytes(www / nom, "ancien " + nom);
+            WriteBytes(base / nom, "nouveau " + nom);
+        }
+        if (arret)
+            serveur.Arme(ServeurSftpTest::RetientJusquAuSignal, "13 3");
+        else
+            serveur.Arme(ServeurSftpTest::MeurtApresSuppression);
+        TParamSiteWeb cible;
+        vttest::RenseigneSiteSftp(cible, serveur);
+        cible.RootFTP = "/www/site/";
+        synchro::TDemandeCopie d;
+        d.type = synchro::TransfertSources;
+        d.cible = &cible;
+        d.effacerFichiers = true;
+        d.repertoireBase = base.string();
+        d.repertoireTmpLocal = (base / "demo" / "work" / "tmp").string();
+        synchro::TEtapeCopieArchives etape;
+        etape.connecteur = VT_CONNECTEUR_SFTP;
+        std::atomic<bool> fini = false;
+        std::thread arrete([&] {
+            if (!arret)
+                return;
+            for (int i = 0; i < 6000 && !fini && !serveur.Atteint(ServeurSftpTest::RetientJusquAuSignal); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            etape.Annule();
+        });
+        auto [reussie, journal] = CopieJusquAuBout(etape, d);
+        fini = true;
+        arrete.join();
+        if (arret)
+            serveur.Arme(ServeurSftpTest::SignalDonne);
+        EXPECT_FALSE(reussie);
+        ASSERT_TRUE(serveur.Atteint(arret ? ServeurSftpTest::RetientJusquAuSignal : ServeurSftpTest::MeurtApresSuppression))
+            << ::testing::PrintToString(journal);
+        int manquants = 0;
+        for (const std::string& nom : noms) {
+            SCOPED_TRACE(nom);
+            std::string ligne;
+            for (const std::string& l : journal)
+                if (l.starts_with("*** ERREUR *** - Envoi de " + (base / nom).string() + " vers " + nom + " : "))
+                    ligne = l;
+            ASSERT_FALSE(ligne.empty()) << ::testing::PrintToString(journal);
+            const std::string suspens = " ; " + plat::Complete(pt::EffacementEnSuspens, {nom});
+            if (fs::exists(www / nom)) {
+                // Not deleted, or its deletion, sent without reply, has not landed (yet); one not
+                // sent for want of a connection is never said pending.
+                const bool envoyee = std::none_of(journal.begin(), journal.end(), [&](const std::string& l) {
+                    return l.starts_with("*** ERREUR *** - Suppression de " + nom + " : ") &&
+                           l.find("pas de connexion au serveur") != std::string::npos;
+                });
+                EXPECT_EQ(ReadBytes(www / nom), "ancien " + nom);
+                EXPECT_TRUE(ligne.ends_with(" ; " + plat::Complete(pt::FichierNonTouche, {nom})) ||
+                            (envoyee && ligne.ends_with(plat::Complete(pt::FichierNonTouche, {nom}) + suspens)))
+                    << ligne << "\n" << ::testing::PrintToString(journal);
+            } else {
+                ++manquants;
+                EXPECT_TRUE(ligne.ends_with(" ; " + plat::Complete(pt::FichierManquant, {nom})) || ligne.ends_with(suspens))
+                    << ligne;
+            }
+        }
+        EXPECT_GE(manquants, arret ? 2 : 1);
+        EXPECT_TRUE(fs::exists(base / "fichiers_sources.zip"));
+    }
 }
 
 // The FTP server dies during the emptying of the remote folder asked before the sources' copy,

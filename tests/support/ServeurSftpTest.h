@@ -58,6 +58,8 @@ public:
     static constexpr std::string_view PerdReponseSuppression = "perd-reponse-suppression";
     // The deletion is carried out, then the server stops listening and the session ends.
     static constexpr std::string_view MeurtApresSuppression = "meurt-apres-suppression";
+    // The rename onto a final name is carried out, its reply lost, and its session ends.
+    static constexpr std::string_view PerdReponseRenommage = "perd-reponse-renommage";
     // The rename's source file is deleted just before it.
     static constexpr std::string_view RetireTemporaireAvantRenommage = "retire-temporaire-avant-renommage";
     // With a delay in seconds as its value: the deletion reaches the server that late, the session
