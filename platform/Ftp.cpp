@@ -507,11 +507,22 @@ bool ClientFtp::CreeRepertoire(const std::string& nom, std::string& erreur)
 
 bool ClientFtp::Supprime(const std::string& nom, std::string& erreur)
 {
+    return Efface(nom, erreur) == ReponseDistante::Faite;
+}
+
+ReponseDistante ClientFtp::Efface(const std::string& nom, std::string& erreur)
+{
     if (!EstNomDistantSur(nom)) {
         erreur = Complete(textes::NomFichierDistantInvalide, {NomDistantLisible(nom)});
-        return false;
+        return ReponseDistante::Refusee;
     }
-    return Commande("DELE ", nom, erreur);
+    if (!etat_->curl || options_.arret.Demandee()) {
+        erreur = options_.arret.Demandee() ? textes::TransfertAnnule : textes::NonConnecte;
+        return ReponseDistante::Refusee;
+    }
+    if (Commande("DELE ", nom, erreur))
+        return ReponseDistante::Faite;
+    return etat_->refusee ? ReponseDistante::Refusee : ReponseDistante::SansReponse;
 }
 
 bool ClientFtp::Commande(std::string_view verbe, const std::string& nom, std::string& erreur)

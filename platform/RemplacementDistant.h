@@ -202,6 +202,14 @@ enum class Effacement {
     SansReponse, // unanswered: it may still be carried out, even after the upload
 };
 
+// What a deletion of the file before its upload did, from the server's answer to it.
+inline Effacement EffacementSelon(ReponseDistante reponse)
+{
+    return reponse == ReponseDistante::Faite         ? Effacement::Fait
+           : reponse == ReponseDistante::SansReponse ? Effacement::SansReponse
+                                                     : Effacement::Aucun;
+}
+
 // The report of an upload of `nom` as the rule ended it, the file deleted before as `effacement`.
 std::string PhraseRemplacement(const IssueRemplacement& issue, const std::string& nom,
                                Effacement effacement = Effacement::Aucun);

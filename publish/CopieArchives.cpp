@@ -16,6 +16,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Ftp.h"
 #include "platform/TexteAnsi.h"
+#include "platform/Textes.h"
 #include "publish/Textes.h"
 
 namespace publish {
@@ -258,16 +259,30 @@ std::string CopieArchives::TexteBilan(const Bilan& b, bool annulee)
     return texte;
 }
 
-void CopieArchives::NoteEchecEnvoi(const std::vector<std::string>& fichiers, size_t i)
+void CopieArchives::NoteEchecEnvoi(const DemandeCopie& d, const std::vector<std::string>& fichiers, size_t i)
 {
     const auto parmi = [](const std::vector<std::string>& noms, const std::string& nom) {
         return std::find(noms.begin(), noms.end(), nom) != noms.end();
     };
+    const std::string raison(d.arret.Demandee() ? plat::textes::TransfertAnnule : T::CopieInterrompue);
     for (size_t j = bilan_.interrompu.empty() ? i : i + 1; j < fichiers.size(); ++j) {
         std::string nom = NomFichier(fichiers[j]);
-        if (nom != bilan_.interrompu && !parmi(bilan_.enPlace, nom) && !parmi(bilan_.nonEnvoyes, nom))
-            bilan_.nonEnvoyes.push_back(std::move(nom));
+        if (nom == bilan_.interrompu || parmi(bilan_.enPlace, nom) || parmi(bilan_.nonEnvoyes, nom))
+            continue;
+        const plat::Effacement effacement =
+            EffacementDe(DossierDistantFichier(d.racineDistante, d.repertoireBase, fichiers[j]), nom);
+        if (effacement != plat::Effacement::Aucun)
+            hote_.AjouteJournal(plat::Complete(T::ErreurEnvoiFichier, {nom, plat::PhraseNonEnvoye(raison, nom, effacement)}));
+        bilan_.nonEnvoyes.push_back(std::move(nom));
     }
+}
+
+plat::Effacement CopieArchives::EffacementDe(const std::string& dossierDistant, const std::string& nom) const
+{
+    if (bilan_.effacement.empty() || plat::JoinCheminFtp(repertoireConnexionFtp_, dossierDistant) != bilan_.effacement)
+        return plat::Effacement::Aucun;
+    const auto efface = bilan_.effaces.find(nom);
+    return efface == bilan_.effaces.end() ? plat::Effacement::Aucun : efface->second;
 }
 
 bool CopieArchives::Copie(const DemandeCopie& d)
@@ -380,7 +395,7 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
             ordre.masqueSuppression = MasquesSources;
         } else {
             bilan_.effacement = plat::JoinCheminFtp(ftp_->RepertoireConnexion(), d.racineDistante);
-            hote_.EffaceFichiersWebFTP(*ftp_, d.racineDistante);
+            bilan_.effaces = hote_.EffaceFichiersWebFTP(*ftp_, d.racineDistante);
         }
     }
     hote_.AjouteJournal(annonce + std::string(T::Protocole) + d.site->ProtocoleFTP);
@@ -395,7 +410,7 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
         }
         if (!EnvoieFtp(d, chemin, DossierDistantFichier(d.racineDistante, d.repertoireBase, chemin), true,
                        avancement.SuiviOctets())) {
-            NoteEchecEnvoi(fichiers, i);
+            NoteEchecEnvoi(d, fichiers, i);
             Deconnecte();
             return false;  // the local archives stay for another try
         }
@@ -469,7 +484,8 @@ bool CopieArchives::EnvoieFtp(const DemandeCopie& d, const std::string& chemin, 
         return false;
     std::string erreur;
     bilan_.interrompu = NomFichier(chemin);
-    if (ftp_->Envoie(plat::CheminSysteme(chemin), NomFichier(chemin), erreur, octetsEnvoyes)) {
+    if (ftp_->Envoie(plat::CheminSysteme(chemin), NomFichier(chemin), erreur, octetsEnvoyes,
+                     EffacementDe(dossierDistant, NomFichier(chemin)))) {
         if (!erreur.empty())
             hote_.AjouteJournal(plat::Complete(T::NoteEnvoiFichier, {NomFichier(chemin), erreur}));
         bilan_.enPlace.push_back(std::move(bilan_.interrompu));
@@ -547,7 +563,7 @@ bool CopieArchives::CopieArchiveUnique(const DemandeCopie& d)
         } else {
             ok = EnvoieFtp(d, chemin, SansBarresExtremes(d.racineDistante), false, avancement.SuiviOctets());
             if (!ok)
-                NoteEchecEnvoi({chemin}, 0);
+                NoteEchecEnvoi(d, {chemin}, 0);
             Deconnecte();
         }
         if (ok)

@@ -103,13 +103,18 @@ public:
             return plat::Effacement::Aucun;
         }
         const std::string action = "Suppression de " + std::string(nom);
+        // Not sent for want of a connection: it can never be carried out.
+        if (!c_.Connecte()) {
+            rapport_.Erreur(plat::Complete(textes::NonSupprime, {action, RaisonNonFait()}));
+            return plat::Effacement::Aucun;
+        }
         const IssueSftp issue = c_.Supprime(CheminDistant(dossier, nom));
         if (issue.Faite()) {
             rapport_.Ligne(action + " : ok");
             return plat::Effacement::Fait;
         }
         rapport_.Erreur(action + " : " + issue.raison);
-        return issue.SansReponse() ? plat::Effacement::SansReponse : plat::Effacement::Aucun;
+        return plat::EffacementSelon(issue.reponse);
     }
 
     // Uploads the local file in place of `nom` in `dossier`, as the platform's rule says: an

@@ -22,6 +22,7 @@
 #include "dossier/ParamSiteWeb.h"
 #include "platform/CodePage.h"
 #include "platform/TexteAnsi.h"
+#include "platform/Textes.h"
 #include "publish/ConnecteurSftp.h"
 #include "publish/Textes.h"
 
@@ -480,15 +481,15 @@ TEST(ConnecteurSftp, ConnectionFailuresReadInFrenchWithHostAndPort)
         message.EcritEnvoi("www", false, {{(dir / "a.zip").string(), "a.zip"}, {(dir / "b.zip").string(), "b.zip"}});
         Journal journal;
         EXPECT_FALSE(ExecuteConnecteurSftp(message, VT_CONNECTEUR_SFTP, journal.f));
-        const std::string nonEnvoye = plat::Utf8VersAnsi(" : non envoyé (pas de connexion au serveur) ; le fichier distant <");
+        const std::string nonEnvoye = " : pas de connexion au serveur ; ";
         EXPECT_EQ(journal.lignes,
                   (std::vector<std::string>{
                       std::string(textes::publish::ExecutionConnecteurSftp),
                       "*** ERREUR *** - " + plat::Utf8VersAnsi(c.ligne),
                       "*** ERREUR *** - Envoi de " + (dir / "a.zip").string() + " vers a.zip" + nonEnvoye +
-                          plat::Utf8VersAnsi("a.zip> est resté tel qu'il était"),
+                          plat::Complete(plat::textes::FichierNonTouche, {"a.zip"}),
                       "*** ERREUR *** - Envoi de " + (dir / "b.zip").string() + " vers b.zip" + nonEnvoye +
-                          plat::Utf8VersAnsi("b.zip> est resté tel qu'il était"),
+                          plat::Complete(plat::textes::FichierNonTouche, {"b.zip"}),
                       plat::Complete(textes::publish::ConnecteurSftpCodeSortie, {"1"})}));
     }
     EXPECT_EQ(ftp.Acceptees(), 1);

@@ -15,6 +15,8 @@ session ends (its connection closes).
 (its listening process, whose id is in "sshd.pid" beside the control folder, ended) before the
 reply goes, and the session ends.
 "retire-temporaire-avant-renommage": the next rename has its source file deleted just before.
+"perd-reponse-renommage": the next rename onto a final name is carried out, its reply never
+sent, and the session ends.
 "retient-suppression" (a delay in seconds): the next deletion reaches the server that late, the
 session going on meanwhile; also when the session ended in between.
 "retient-session-suppression" (a delay in seconds): the next deletion and every later request of

@@ -25,6 +25,8 @@ once used, and "<name>-atteint" written. A DELE there is one of a file other tha
   "ftp-refuse-envoi" ("NAME" or "NAME|REPLY"): the next STOR of NAME, or of its upload's
       temporary name (".NAME.<digits>.part"), is answered with REPLY ("550 Upload refused." when
       not given), nothing written; a control file naming another file stays;
+  "ftp-refuse-envois" ("NAME|REPLY"): the same for every STOR of NAME or of a temporary name of
+      it, as long as the file is there (not used up; "-atteint" written at the first);
   "ftp-coupe-envoi" ("NAME"): the next STOR of NAME, or of its temporary name, closes the
       session without a reply, nothing written (the connection dropped at that upload).
 "ftp-renommage-tardif" ("RANG MODE [SECONDES]") holds the RANG-th RNTO from then on (counted
@@ -164,9 +166,9 @@ def consigne(dossier, nom):
     return contenu
 
 
-def consigne_envoi(dossier, nom, chemin):
+def consigne_envoi(dossier, nom, chemin, usee=True):
     """The content of the upload control file `nom` when it names the file of `chemin` (then
-    used as by consigne), or None."""
+    used as by consigne, or with `usee` False left in place), or None."""
     try:
         with open(os.path.join(dossier, nom)) as f:
             contenu = f.read().strip()
@@ -176,6 +178,10 @@ def consigne_envoi(dossier, nom, chemin):
     fichier = os.path.basename(chemin)
     if fichier != cible and not (fichier.startswith("." + cible + ".") and fichier.endswith(".part")):
         return None
+    if not usee:
+        with open(os.path.join(dossier, nom + "-atteint"), "w") as f:
+            f.write("1")
+        return contenu
     return consigne(dossier, nom)
 
 
@@ -313,6 +319,8 @@ def renommages_controles(base, dossier):
 
         def ftp_STOR(self, file, mode="w"):
             refus = consigne_envoi(dossier, "ftp-refuse-envoi", file)
+            if refus is None:
+                refus = consigne_envoi(dossier, "ftp-refuse-envois", file, False)
             if refus is not None:
                 reponse = refus.split("|", 1)
                 self.respond(reponse[1] if len(reponse) > 1 else "550 Upload refused.")

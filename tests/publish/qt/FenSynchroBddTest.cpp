@@ -177,10 +177,10 @@ TEST(FenSynchroBdd, TwoPublicationsNameEveryArchiveSentAndRestartTheProgress)
     publie(synchro::TransfertSysteme, "fichiers_sources.zip", "PK\x03\x04 sources annulees");
 }
 
-// A publication whose upload the server refuses ends with the copy's failure, the journal saying
-// just before it what the server holds: the upload's own line (what the server holds of that file),
-// then that the remote folder's emptying was asked first and that no file was put in place.
-// Nothing is unpacked; the archive stays for another try.
+// A publication whose upload the server refuses (its copy, then the file under its own name) ends
+// with the copy's failure, the journal saying just before it what the server holds: the upload's
+// own line (what the server holds of that file), then that the remote folder's emptying was asked
+// first and that no file was put in place. Nothing is unpacked; the archive stays for another try.
 TEST(FenSynchroBdd, AFailedUploadSaysWhatTheServerHolds)
 {
     namespace t = textes::publish;
@@ -190,19 +190,22 @@ TEST(FenSynchroBdd, AFailedUploadSaysWhatTheServerHolds)
     ASSERT_TRUE(ftp.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
     p.SourcesParFtp(ftp, p.base, archive);
     vttest::WriteBytes(p.dir / "ftp" / "fichiers_sources.zip", "ancienne");
-    ftp.Prevoit("ftp-refuse-envoi", "fichiers_sources.zip");
+    ftp.Prevoit("ftp-refuse-envois", "fichiers_sources.zip");
     p.messages.reponses = {true};   // the database block over plain HTTP
     TFenSynchroBdd fen(nullptr);
     fen.CleAcces = std::string(100, 'A');
     vttest::Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert"), textes::fensynchro::Types[0]);
     vttest::Enfant<QPushButton>(fen, "btnExecuterTransfert")->click();
     ASSERT_TRUE(vttest::Attends([&] { return !fen.Moteur().Occupe(); }, 60000)) << "the end of the transfer";
-    EXPECT_TRUE(ftp.ConsigneAtteinte("ftp-refuse-envoi"));
+    EXPECT_TRUE(ftp.ConsigneAtteinte("ftp-refuse-envois"));
     const std::vector<std::string> journal = vttest::Lignes(vttest::Enfant<QListWidget>(fen, "lstListeEvts"));
     const std::string texte = ::testing::PrintToString(journal);
     ASSERT_GE(journal.size(), 3u) << texte;
     const std::string envoi = plat::Complete(t::ErreurEnvoiFichier, {"fichiers_sources.zip", ""});
-    EXPECT_TRUE(journal.end()[-3].starts_with(envoi) && journal.end()[-3].size() > envoi.size()) << texte;
+    // The emptying took the old archive first: what was not sent is missing on the server.
+    EXPECT_TRUE(journal.end()[-3].starts_with(envoi) &&
+                journal.end()[-3].ends_with(" ; " + plat::Complete(plat::textes::FichierManquant, {"fichiers_sources.zip"})))
+        << texte;
     EXPECT_EQ(journal.end()[-2], plat::Complete(t::CopieInterrompueEnvoi, {"fichiers_sources.zip"}) +
                                      plat::Complete(t::EffacementDemande, {"/"}) +
                                      std::string(t::AucunAutreFichierMisEnPlace))
