@@ -167,7 +167,7 @@ private:
         // Refused before any data, and not for want of room: the folder takes no new hidden file
         // (the trial found its names there already): the data straight under the file's name.
         if (ecrit.reponse == R::Refusee && ecrit.avantDonnees && !ecrit.occupee && !ecrit.pleinPossible) {
-            Apprend(ModeDossier::Direct, Complete(textes::PourquoiDirectCaches, {ecrit.raison}));
+            Apprend(ModeDossier::Direct, Complete(textes::PourquoiDirectCopie, {ecrit.raison}));
             Direct();
             return;
         }
@@ -474,6 +474,8 @@ std::string EtatFichier(const IssueRemplacement& i, const std::string& f, Efface
         return Complete(i.direct ? tx::FichierDirectIncomplet : tx::FichierIncomplet, {f, f});
     if ((i.final & ContenuNouveau) != 0)
         return Complete(ancienEfface ? tx::FichierManquantOuNouveau : tx::FichierAncienOuNouveau, {f});
+    if (effacement == Effacement::SansReponse)
+        return Complete(tx::FichierAncienOuManquant, {f});
     return Complete(ancienEfface ? tx::FichierManquant : tx::FichierNonTouche, {f});
 }
 

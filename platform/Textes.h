@@ -31,6 +31,8 @@ inline constexpr std::string_view RenommageRefuse = "renommage refusé par le se
 // Why the files of a folder go straight under their name (%s: the server's reply).
 inline constexpr std::string_view PourquoiDirectCaches =
     "le serveur refuse d'y créer un fichier caché d'essai (réponse : %s)"_ansi;
+inline constexpr std::string_view PourquoiDirectCopie =
+    "le serveur refuse d'y créer la copie cachée de l'envoi (réponse : %s)"_ansi;
 inline constexpr std::string_view PourquoiDirectRenommages =
     "le serveur ne renomme pas un fichier sur un autre (réponse : %s)"_ansi;
 // The file went straight under its name: %s why, the remote name.
@@ -39,6 +41,9 @@ inline constexpr std::string_view EnvoiDirect =
 // What the remote file holds after an upload that did not go in place (%s: the remote name).
 inline constexpr std::string_view FichierNonTouche = "le fichier distant <%s> n'a pas été touché"_ansi;
 inline constexpr std::string_view FichierManquant = "le fichier distant <%s> manque sur le serveur"_ansi;
+// Its deletion got no reply (see EffacementEnSuspens).
+inline constexpr std::string_view FichierAncienOuManquant =
+    "le fichier distant <%s> est resté tel qu'il était ou manque sur le serveur"_ansi;
 inline constexpr std::string_view FichierAncienOuNouveau =
     "le fichier distant <%s> a gardé son ancien contenu ou reçu le nouveau"_ansi;
 inline constexpr std::string_view FichierManquantOuNouveau =
@@ -67,8 +72,8 @@ inline constexpr std::string_view RestesNonCherches =
     "serveur effectue encore un renommage resté sans réponse, <%s> peut reprendre un contenu plus ancien"_ansi;
 // The deletion of the file before its upload got no reply: %s the remote name.
 inline constexpr std::string_view EffacementEnSuspens =
-    "la suppression de <%s> demandée avant l'envoi est restée sans réponse : le serveur peut encore l'effectuer, "
-    "même après cet envoi"_ansi;
+    "la suppression de <%s> demandée avant l'envoi est restée sans réponse : le serveur a pu l'effectuer, ou peut "
+    "encore l'effectuer, même après cet envoi"_ansi;
 // A hidden name left on the server: %s what it holds (below), its name.
 inline constexpr std::string_view NomLaisseCertain = "%s reste sur le serveur sous le nom <%s>"_ansi;
 inline constexpr std::string_view NomLaissePossible = "%s peut rester sur le serveur sous le nom <%s>"_ansi;

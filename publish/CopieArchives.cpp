@@ -604,6 +604,8 @@ bool CopieArchives::PrepareConnexion(const DemandeCopie& d, std::string& message
     o.motDePasse = MotDePasseFtp(site);
     o.passif = site.ModePassifFTP;
     o.arret = d.arret;
+    // Its key proves the copies earlier uploads of this program left.
+    o.dossierProgramme = plat::RepertoireProgramme();
     o.tls = site.ProtocoleFTP == "FTPS";
     if (o.tls)
         o.fichierAutorites = hote_.FichierAutorites();

@@ -60,7 +60,7 @@ bool CorrespondUnMasque(std::string_view nom, const std::vector<std::string>& ma
 // report.
 class Ordres {
 public:
-    // `dossierProgramme`: the folder of the message file, whose key proves the copies of uploads.
+    // `dossierProgramme`: the folder whose key proves the copies of uploads.
     Ordres(CommandesSftp& commandes, Rapport& rapport, const std::string& dossierProgramme)
         : c_(commandes), rapport_(rapport)
     {
@@ -314,6 +314,11 @@ int main(int argc, char** argv)
                  ordre.Lit(synchro::SectionGeneralSftp, "UserName"), plat::AnsiVersUtf8(motPasse), {}};
     if (p.port.empty())
         p.port = "22";
+    // An order that names no program folder keys the uploads by its own folder.
+    std::string dossierProgramme =
+        ordre.Lit(synchro::SectionGeneralSftp, "DossierProgramme", plat::TailleTamponIniLong);
+    if (dossierProgramme.empty())
+        dossierProgramme = dossier;
     const std::string fichierCle = ordre.Lit(synchro::SectionGeneralSftp, "ClePublique", plat::TailleTamponIniLong);
     if (!fichierCle.empty()) {
         std::string raison;
@@ -339,7 +344,7 @@ int main(int argc, char** argv)
         rapport.Ligne(std::string("Connexion à "_ansi) + p.hote + ":" + p.port);
         SessionSftp session(std::move(p), Delai(ordre, "DelaiCommande", DelaiCommandeDefautS),
                             Delai(ordre, "DelaiLecture", DelaiLectureDefautS), rapport);
-        Ordres ordres(session, rapport, dossier);
+        Ordres ordres(session, rapport, dossierProgramme);
         if (ordre.Lit(synchro::SectionEnvoiSftp, "Actif") == "1")
             Envoi(ordre, ordres, rapport);
         if (ordre.Lit(synchro::SectionReceptionSftp, "Actif") == "1")

@@ -93,6 +93,10 @@ TEST(RemplacementDistant, TheReportSaysWhatTheServerHolds)
         {"in place", issue(true, ContenuNouveau), Effacement::Aucun, ""},
         {"untouched", issue(false, ContenuAncien), Effacement::Aucun, "550 refusé ; le fichier distant <f.zip> n'a pas été touché"},
         {"emptied before", issue(false, ContenuAncien), Effacement::Fait, "550 refusé ; le fichier distant <f.zip> manque sur le serveur"},
+        {"emptying without reply", issue(false, ContenuAncien), Effacement::SansReponse,
+         "550 refusé ; le fichier distant <f.zip> est resté tel qu'il était ou manque sur le serveur ; la suppression "
+         "de <f.zip> demandée avant l'envoi est restée sans réponse : le serveur a pu l'effectuer, ou peut encore "
+         "l'effectuer, même après cet envoi"},
         {"old or new", issue(false, ContenuAncien | ContenuNouveau), Effacement::Aucun,
          "550 refusé ; le fichier distant <f.zip> a gardé son ancien contenu ou reçu le nouveau"},
         {"missing or new", issue(false, ContenuAncien | ContenuNouveau), Effacement::Fait,
@@ -165,11 +169,13 @@ public:
 // the replies given (none: done).
 class EcrituresRefusees : public DossierSimple {
 public:
-    std::string refusCaches, refusAutres;
+    std::string refusCaches, refusAutres, refusCopies;  // refusCopies: hidden names with data
     bool plein = false;
     IssueCommande Ecrit(const std::string& nom, bool vide, bool, long long& envoyes) override
     {
-        const std::string& refus = nom.starts_with('.') ? refusCaches : refusAutres;
+        const std::string& refus = !nom.starts_with('.')               ? refusAutres
+                                   : !vide && !refusCopies.empty() ? refusCopies
+                                                                       : refusCaches;
         envoyes = refus.empty() ? (vide ? 0 : 10) : -1;
         if (refus.empty())
             return {ReponseDistante::Faite, {}};
@@ -190,12 +196,19 @@ TEST(RemplacementDistant, RefusedWritesQuoteTheServersReply)
         std::string refusCaches, refusAutres;
         bool plein;
         std::string phrase;  // UTF-8
+        std::string refusCopies = {};
     } cas[] = {
         {"hidden names refused", "553 Hidden file names are not allowed.", "", false,
          "le serveur refuse d'y créer un fichier caché d'essai (réponse : 553 Hidden file names are not allowed.) : "
          "<f.zip> a été envoyé directement sous son nom, pas en une seule étape ; les copies que d'éventuels envois "
          "précédents interrompus ont pu laisser n'ont pas pu être cherchées : si le serveur effectue encore un "
          "renommage resté sans réponse, <f.zip> peut reprendre un contenu plus ancien"},
+        {"the copy refused, the trial's files made", "", "", false,
+         "le serveur refuse d'y créer la copie cachée de l'envoi (réponse : 522 Refused.) : <f.zip> a été envoyé "
+         "directement sous son nom, pas en une seule étape ; les copies que d'éventuels envois précédents "
+         "interrompus ont pu laisser n'ont pas pu être cherchées : si le serveur effectue encore un renommage resté "
+         "sans réponse, <f.zip> peut reprendre un contenu plus ancien",
+         "522 Refused."},
         {"every write refused", "550 Permission denied.", "550 Permission denied.", false,
          "envoi refusé par le serveur (réponse : 550 Permission denied.) ; le fichier distant <f.zip> n'a pas été "
          "touché"},
@@ -206,6 +219,7 @@ TEST(RemplacementDistant, RefusedWritesQuoteTheServersReply)
         EcrituresRefusees t;
         t.refusCaches = c.refusCaches;
         t.refusAutres = c.refusAutres;
+        t.refusCopies = c.refusCopies;
         t.plein = c.plein;
         const IssueRemplacement issue = EnvoieRemplacant(t, "f.zip");
         EXPECT_EQ(issue.enPlace, c.refusAutres.empty()) << c.quoi;

@@ -80,7 +80,7 @@ TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
             EXPECT_EQ(vttest::ReadBytes(www / "index.php"), index);
             // The run's key is that of the order's folder.
             const std::optional<std::string> cle =
-                plat::CleDuDossier(fs::path(envoi.Chemin()).parent_path().string());
+                plat::CleDuDossier(plat::RepertoireProgramme());
             const std::vector<std::string> noms = vttest::NomsDossier(www);
             for (const std::string& essai : {plat::NomEssai(1, cle), plat::NomEssai(2, cle)})
                 EXPECT_EQ(std::find(noms.begin(), noms.end(), essai) != noms.end(), !suppression)
@@ -141,7 +141,7 @@ TEST(ConnecteurSftpRenommageInterdit, PublicationsWithoutDeletionLeaveNoCopy)
         std::vector<std::string> journal;
         EXPECT_TRUE(ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP, [&](std::string_view l) { journal.emplace_back(l); }))
             << ::testing::PrintToString(journal);
-        const std::optional<std::string> cle = plat::CleDuDossier(fs::path(envoi.Chemin()).parent_path().string());
+        const std::optional<std::string> cle = plat::CleDuDossier(plat::RepertoireProgramme());
         const std::vector<std::string> presents = vttest::NomsDossier(www);
         for (const std::string& nom : noms) {
             SCOPED_TRACE(nom);

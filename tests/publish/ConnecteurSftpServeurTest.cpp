@@ -507,7 +507,7 @@ TEST(ConnecteurSftpServeurPlein, FailedUploadLeavesTheOldFileWhole)
             continue;
         }
         // The copy, emptied, set aside under the file's one set-aside name; the trial's second file.
-        const std::optional<std::string> cle = plat::CleDuDossier(fs::path(envoi.Chemin()).parent_path().string());
+        const std::optional<std::string> cle = plat::CleDuDossier(plat::RepertoireProgramme());
         const std::string reste = plat::NomReste("fichiers_sources.zip", cle);
         std::vector<std::string> attendus = {plat::NomEssai(2, cle), reste, "fichiers_sources.zip"};
         std::sort(attendus.begin(), attendus.end());

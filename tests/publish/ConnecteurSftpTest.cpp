@@ -21,6 +21,7 @@
 #include "dossier/MotsPasseComptes.h"
 #include "dossier/ParamSiteWeb.h"
 #include "platform/CodePage.h"
+#include "platform/Fichiers.h"
 #include "platform/TexteAnsi.h"
 #include "platform/Textes.h"
 #include "publish/ConnecteurSftp.h"
@@ -70,8 +71,10 @@ TEST(ConnecteurSftp, ConnectionSectionInOrderWithOptionalKeyAndDefaultPort)
     ASSERT_TRUE(message.Valide());
     TParamSiteWeb site = SiteSftp();
     message.EcritConnexion(site);
+    // The program folder whose key proves the copies of uploads.
+    const std::string programme = "DossierProgramme=" + plat::RepertoireProgramme() + "\r\n";
     EXPECT_EQ(message.Contenu(), "[GENERAL]\r\nHost=sftp.exemple.fr\r\nUserName=deploi\r\n"
-                                 "Password=s3cret;Mot\r\nPort=2222\r\n");
+                                 "Password=s3cret;Mot\r\nPort=2222\r\n" + programme);
 
     site.ClePubliqueSftp = "C:\\cles\\serveur.pub";
     site.PortFTP.clear();
@@ -79,7 +82,7 @@ TEST(ConnecteurSftp, ConnectionSectionInOrderWithOptionalKeyAndDefaultPort)
     site.PasswordFTP = "clair";
     message.EcritConnexion(site);
     EXPECT_EQ(message.Contenu(), "[GENERAL]\r\nHost=sftp.exemple.fr\r\nUserName=deploi\r\nPassword=clair\r\n"
-                                 "ClePublique=C:\\cles\\serveur.pub\r\nPort=22\r\n");
+                                 "ClePublique=C:\\cles\\serveur.pub\r\nPort=22\r\n" + programme);
 }
 
 TEST(ConnecteurSftp, UploadAndDownloadOrders)
@@ -89,7 +92,8 @@ TEST(ConnecteurSftp, UploadAndDownloadOrders)
     message.EcritConnexion(SiteSftp());
     message.EcritEnvoi("www/appli", true, {{"C:\\src\\index.php", "index.php"}, {"C:\\src\\a b.zip", "a b.zip"}});
     const std::string general = "[GENERAL]\r\nHost=sftp.exemple.fr\r\nUserName=deploi\r\n"
-                                "Password=s3cret;Mot\r\nPort=2222\r\n";
+                                "Password=s3cret;Mot\r\nPort=2222\r\nDossierProgramme=" +
+                                plat::RepertoireProgramme() + "\r\n";
     EXPECT_EQ(message.Contenu(), general + "[ExecuteTransfertDepuisPC]\r\nActif=1\r\nCheminFichiersWeb=www/appli\r\n"
                                            "ViderRepertoireWeb=1\r\n"
                                            "MasqueSuppression=*.zip,*.php,*.htm,*.html,*.ico,*.txt,.htaccess.*,*.png\r\n"

@@ -458,7 +458,7 @@ TEST(EtapeCopieArchives, SftpCopyEndedAfterTheEmptyingSaysWhatIsMissing)
                 });
                 EXPECT_EQ(ReadBytes(www / nom), "ancien " + nom);
                 EXPECT_TRUE(ligne.ends_with(" ; " + plat::Complete(pt::FichierNonTouche, {nom})) ||
-                            (envoyee && ligne.ends_with(plat::Complete(pt::FichierNonTouche, {nom}) + suspens)))
+                            (envoyee && ligne.ends_with(plat::Complete(pt::FichierAncienOuManquant, {nom}) + suspens)))
                     << ligne << "\n" << ::testing::PrintToString(journal);
             } else {
                 ++manquants;
