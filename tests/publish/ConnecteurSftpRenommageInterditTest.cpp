@@ -113,8 +113,8 @@ TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
 
 // Two publications on an account that may not delete, on OpenSSH's server, which renames over an
 // existing file in one step (posix-rename): every file is replaced each time in one step (the
-// journal, which shows errors and warnings only, says nothing of it), no copy of any file stays, and the only hidden file left is
-// the trial's, empty.
+// journal, which shows errors and warnings only, says nothing of it), no copy of any file stays,
+// and the only hidden file left is the trial's, empty, the same after both.
 TEST(ConnecteurSftpRenommageInterdit, PublicationsWithoutDeletionLeaveNoCopy)
 {
     vttest::TempDir dir;
@@ -135,7 +135,11 @@ TEST(ConnecteurSftpRenommageInterdit, PublicationsWithoutDeletionLeaveNoCopy)
             vttest::WriteBytes(dir / nom, nom + " " + std::to_string(publication) + std::string(20000, 'x'));
             copies.push_back({(dir / nom).string(), nom});
         }
-        TMessageSftp envoi(dir.str());
+        // Each order in a folder of its own, as the program makes them: the uploads are keyed by
+        // the program folder, so the second publication knows the first's trial names.
+        const fs::path dossierOrdre = dir / ("ordre" + std::to_string(publication));
+        fs::create_directories(dossierOrdre);
+        TMessageSftp envoi(dossierOrdre.string());
         envoi.EcritConnexion(site);
         envoi.EcritEnvoi("www", false, copies);
         std::vector<std::string> journal;
@@ -156,6 +160,9 @@ TEST(ConnecteurSftpRenommageInterdit, PublicationsWithoutDeletionLeaveNoCopy)
                 EXPECT_EQ(vttest::ReadBytes(www / n), "") << n;
             }
         EXPECT_NE(std::find(presents.begin(), presents.end(), plat::NomEssai(2, cle)), presents.end())
+            << ::testing::PrintToString(presents);
+        EXPECT_EQ(std::count_if(presents.begin(), presents.end(), [](const std::string& n) { return n.starts_with("."); }),
+                  1)
             << ::testing::PrintToString(presents);
     }
 }
