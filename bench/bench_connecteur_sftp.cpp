@@ -6,7 +6,8 @@
 //   replacing a file must not depend on how many other files the folder holds.
 // - BM_EnvoisRemplacantsLointains: the same through a relay that adds 100 ms to every round trip
 //   (a server that far away), the folder holding 100 entries: the time is that of the round trips
-//   a file costs (goal: 65 s at most, about 5 round trips a file).
+//   a file costs (goal: 65 s at most; 4 round trips a file: opening, data with the closing behind
+//   it, deletion of the old file, rename).
 //   One connector run of 100 uploads an iteration; counter `s_par_envoi`.
 // - BM_Envoi20Mo: one upload of 20 MB over a file of that name, no delay: the connector's
 //   throughput (counter `Mo_par_s`).

@@ -61,7 +61,10 @@ Mesure etape;  // the stage's run in this process, when it ran
 struct Hote : publish::HoteCopie {
     void AjouteJournal(const std::string&) override {}
     void Message(const std::string&) override {}
-    void EffaceFichiersWebFTP(plat::ClientFtp&, const std::string&) override {}
+    std::map<std::string, plat::Effacement> EffaceFichiersWebFTP(plat::ClientFtp&, const std::string&) override
+    {
+        return {};
+    }
     void EffaceFichiersWebRepertoire(const std::string&) override {}
     void Attends(int) override {}
     bool ExecuteSftp(const TParamSiteWeb&, const std::string&, const publish::OrdreSftp&) override { return false; }

@@ -1,6 +1,7 @@
 #include "platform/CleProgramme.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +12,6 @@
 #include <mutex>
 
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 
 #include "platform/Fichiers.h"
 
@@ -87,12 +87,91 @@ std::optional<std::string> CleDuDossier(std::string_view dossier)
     return LitCle(chemin);
 }
 
+VerrouDossier::VerrouDossier(std::string_view dossier)
+{
+    const std::string chemin = CheminSysteme(dossier) + "/" + std::string(NomFichierCle) + ".verrou";
+    fd_ = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        FixeErreurFichier(errno);
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+VerrouDossier::~VerrouDossier()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+namespace {
+
+// HMAC-SHA256 with the key's inner and outer digests computed once a thread (the same key serves
+// every name of a run): each print costs two digest copies and updates.
+class Hmac {
+public:
+    Hmac() : md_(EVP_MD_fetch(nullptr, "SHA256", nullptr)), interne_(EVP_MD_CTX_new()), externe_(EVP_MD_CTX_new()),
+             calcul_(EVP_MD_CTX_new())
+    {
+    }
+    ~Hmac()
+    {
+        EVP_MD_CTX_free(calcul_);
+        EVP_MD_CTX_free(externe_);
+        EVP_MD_CTX_free(interne_);
+        EVP_MD_free(md_);
+    }
+    Hmac(const Hmac&) = delete;
+    Hmac& operator=(const Hmac&) = delete;
+
+    // The print of `texte` under `cle` into `mac` (32 bytes); false when the library failed.
+    bool Calcule(std::string_view cle, std::string_view texte, unsigned char* mac)
+    {
+        if (!md_ || !interne_ || !externe_ || !calcul_ || ((!prete_ || cle != cle_) && !Prepare(cle)))
+            return false;
+        unsigned int n = 0;
+        return EVP_MD_CTX_copy_ex(calcul_, interne_) == 1 && EVP_DigestUpdate(calcul_, texte.data(), texte.size()) == 1 &&
+               EVP_DigestFinal_ex(calcul_, mac, &n) == 1 && EVP_MD_CTX_copy_ex(calcul_, externe_) == 1 &&
+               EVP_DigestUpdate(calcul_, mac, n) == 1 && EVP_DigestFinal_ex(calcul_, mac, &n) == 1;
+    }
+
+private:
+    static constexpr size_t Bloc = 64;
+    EVP_MD* md_;
+    EVP_MD_CTX *interne_, *externe_, *calcul_;
+    std::string cle_;
+    bool prete_ = false;
+
+    bool Prepare(std::string_view cle)
+    {
+        unsigned char k[Bloc] = {};
+        if (cle.size() > Bloc) {
+            unsigned int n = 0;
+            if (EVP_Digest(cle.data(), cle.size(), k, &n, md_, nullptr) != 1)
+                return false;
+        } else {
+            std::copy(cle.begin(), cle.end(), k);
+        }
+        unsigned char ipad[Bloc], opad[Bloc];
+        for (size_t i = 0; i < Bloc; ++i) {
+            ipad[i] = static_cast<unsigned char>(k[i] ^ 0x36);
+            opad[i] = static_cast<unsigned char>(k[i] ^ 0x5c);
+        }
+        const bool ok = EVP_DigestInit_ex(interne_, md_, nullptr) == 1 && EVP_DigestUpdate(interne_, ipad, Bloc) == 1 &&
+                        EVP_DigestInit_ex(externe_, md_, nullptr) == 1 && EVP_DigestUpdate(externe_, opad, Bloc) == 1;
+        cle_ = ok ? std::string(cle) : std::string();
+        prete_ = ok;
+        return ok;
+    }
+};
+
+} // namespace
+
 std::string EmpreinteCle(std::string_view cle, std::string_view texte, size_t chiffres)
 {
+    thread_local Hmac hmac;
     unsigned char mac[EVP_MAX_MD_SIZE];
-    unsigned int longueur = 0;
-    HMAC(EVP_sha256(), cle.data(), static_cast<int>(cle.size()), reinterpret_cast<const unsigned char*>(texte.data()),
-         texte.size(), mac, &longueur);
+    const unsigned int longueur = hmac.Calcule(cle, texte, mac) ? 32 : 0;
     static constexpr char hexa[] = "0123456789abcdef";
     std::string s;
     for (unsigned int i = 0; i < longueur && s.size() < chiffres; ++i) {

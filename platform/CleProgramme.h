@@ -20,6 +20,21 @@ inline constexpr size_t LongueurCle = 32;
 // (a link, another size): callers then make no name they would have to prove later.
 std::optional<std::string> CleDuDossier(std::string_view dossier);
 
+// A lock that one process at a time holds on a folder (a lock file of the folder, made when
+// missing), released when destroyed: what keeps two uploads of the same program folder from
+// setting aside each other's copies. Taken at once or not at all: it never waits.
+class VerrouDossier {
+public:
+    explicit VerrouDossier(std::string_view dossier);
+    ~VerrouDossier();
+    VerrouDossier(const VerrouDossier&) = delete;
+    VerrouDossier& operator=(const VerrouDossier&) = delete;
+    bool Tenu() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
 // The first `chiffres` (at most 64) lowercase hex digits of HMAC-SHA256(cle, texte).
 std::string EmpreinteCle(std::string_view cle, std::string_view texte, size_t chiffres);
 

@@ -99,6 +99,7 @@ struct Ecoute {
     // commands, in order (the first ones, its QUOTE commands).
     bool session = false;
     bool accueil = false;              // the server's greeting: a new connection
+    bool preliminaire = false;         // a preliminary reply (1xx) since the session: a transfer began
     std::vector<ReponseFtp> reponses;  // since the session, bounded
     ReponseFtp enCours;                // a multi-line reply under way (its code, 0 when none)
 };
@@ -132,6 +133,8 @@ size_t NoteReponse(char* d, size_t t, size_t n, void* u)
         ecoute->refus = r.ligne;
     if (!ecoute->session)
         ecoute->accueil = true;
+    if (ecoute->session && r.code < 200)
+        ecoute->preliminaire = true;
     if (ecoute->session && ecoute->reponses.size() < ReponsesMax)
         ecoute->reponses.push_back(std::move(r));
     r = ReponseFtp();
@@ -299,7 +302,20 @@ std::string JoinCheminFtp(const std::string& dossier, const std::string& relatif
     return r.empty() ? "/" : r;
 }
 
-ClientFtp::ClientFtp(OptionsFtp options) : options_(std::move(options)), etat_(std::make_unique<Etat>()) {}
+ClientFtp::ClientFtp(OptionsFtp options) : options_(std::move(options)), etat_(std::make_unique<Etat>())
+{
+    if (!options_.dossierProgramme.empty())
+        cle_ = CleDuDossier(options_.dossierProgramme);
+}
+
+bool ClientFtp::NettoyagePermis()
+{
+    if (!cle_)
+        return false;
+    if (!verrou_ || !verrou_->Tenu())
+        verrou_ = std::make_unique<VerrouDossier>(options_.dossierProgramme);
+    return verrou_->Tenu();
+}
 
 ClientFtp::~ClientFtp() = default;
 
@@ -491,11 +507,22 @@ bool ClientFtp::CreeRepertoire(const std::string& nom, std::string& erreur)
 
 bool ClientFtp::Supprime(const std::string& nom, std::string& erreur)
 {
+    return Efface(nom, erreur) == ReponseDistante::Faite;
+}
+
+ReponseDistante ClientFtp::Efface(const std::string& nom, std::string& erreur)
+{
     if (!EstNomDistantSur(nom)) {
         erreur = Complete(textes::NomFichierDistantInvalide, {NomDistantLisible(nom)});
-        return false;
+        return ReponseDistante::Refusee;
     }
-    return Commande("DELE ", nom, erreur);
+    if (!etat_->curl || options_.arret.Demandee()) {
+        erreur = options_.arret.Demandee() ? textes::TransfertAnnule : textes::NonConnecte;
+        return ReponseDistante::Refusee;
+    }
+    if (Commande("DELE ", nom, erreur))
+        return ReponseDistante::Faite;
+    return etat_->refusee ? ReponseDistante::Refusee : ReponseDistante::SansReponse;
 }
 
 bool ClientFtp::Commande(std::string_view verbe, const std::string& nom, std::string& erreur)
@@ -556,9 +583,10 @@ bool ClientFtp::Commandes(const std::vector<std::string>& commandes, std::string
     return true;
 }
 
-// The client's commands for RemplaceDistant, in the current folder. A command whose reply is a
+// The client's commands for EnvoieRemplacant, in the current folder. A command whose reply is a
 // refusal is refused; one that got no reply (time-out, stop, lost connection, no connection to
-// send it on) has an unknown outcome.
+// send it on) has an unknown outcome. After a stop the rule sends only what sets its copies aside
+// (renames away, deletions, empty uploads, looks): on a short connection of its own.
 class ClientFtp::TransportFtp : public TransportRemplacement {
 public:
     TransportFtp(ClientFtp& client, const std::string& cheminLocal,
@@ -567,16 +595,22 @@ public:
     {
     }
 
-    // After a stop (a rename then follows only the deletion of the old file), on a short
-    // connection of its own.
-    IssueCommande Renomme(const std::string& temporaire, const std::string& nom) override
+    IssueCommande Ecrit(const std::string& nom, bool vide, bool, long long& envoyes) override
     {
-        const std::vector<std::string> commandes = {"RNFR " + Chemin(temporaire), "RNTO " + Chemin(nom)};
-        if (!c_.options_.arret.Demandee())
-            return Commande(commandes);
-        IssueCommande issue{ReponseDistante::SansReponse, std::string(textes::TransfertAnnule)};
-        c_.SurConnexionNettoyage([&] { issue = Commande(commandes); });
-        return issue;
+        envoyes = -1;
+        if (vide) {
+            IssueCommande issue{ReponseDistante::SansReponse, std::string(textes::NonConnecte)};
+            c_.SurConnexionVive([&] { issue = c_.EnvoieSous({}, nom, {}, envoyes); });
+            return issue;
+        }
+        std::string erreur;
+        if (!c_.Reprend(erreur))
+            return {ReponseDistante::SansReponse, erreur};
+        return c_.EnvoieSous(local_, nom, avancement_, envoyes);
+    }
+    IssueCommande Renomme(const std::string& de, const std::string& vers) override
+    {
+        return Commande({"RNFR " + Chemin(de), "RNTO " + Chemin(vers)});
     }
     IssueCommande Supprime(const std::string& nom) override { return Commande({"DELE " + Chemin(nom)}); }
     VueNom Regarde(const std::string& nom) override
@@ -585,86 +619,25 @@ public:
         c_.SurConnexionVive([&] { vue = RegardeNom(nom); });
         return vue;
     }
-    VueNom RegardeTemporaire(const std::string& temporaire) override
-    {
-        VueNom vue;
-        c_.SurConnexionVive([&] { vue = RegardeNom(temporaire, true); });
-        return vue;
-    }
-    // On a server that knows neither MLST nor SIZE, one listing for both names.
-    void RegardeNoms(const std::string& a, const std::string& b, VueNom& vueA, VueNom& vueB) override
-    {
-        if (c_.regardeNom_ < 2) {
-            TransportRemplacement::RegardeNoms(a, b, vueA, vueB);
-            return;
-        }
-        vueA = vueB = {};
-        c_.SurConnexionVive([&] {
-            std::vector<EntreeVue> vues;
-            if (!ListeVues(vues))
-                return;
-            vueA = VueDansListe(vues, a);
-            vueB = VueDansListe(vues, b);
-        });
-    }
-    bool Liste(const std::string& temporaire, const std::string& nom, VueNom& vueTemporaire, VueNom& vueNom) override
+    bool Liste(std::vector<std::string>& noms) override
     {
         bool lue = false;
         c_.SurConnexionVive([&] {
-            std::vector<EntreeVue> vues;
-            if (!ListeVues(vues))
+            std::vector<EntreeFtp> entrees;
+            std::string erreur;
+            if (!c_.ListeCourant(entrees, erreur, lue) || !lue)
                 return;
-            vueTemporaire = VueDansListe(vues, temporaire);
-            vueNom = VueDansListe(vues, nom);
-            lue = true;
+            for (EntreeFtp& e : entrees)
+                if (e.fichier)
+                    noms.push_back(std::move(e.nom));
         });
         return lue;
     }
-    IssueCommande RetireTemporaire(const std::string& temporaire) override
-    {
-        return c_.RetireTemporaire(Chemin(temporaire));
-    }
-    IssueCommande VideTemporaire(const std::string& temporaire) override
-    {
-        IssueCommande issue{ReponseDistante::SansReponse, std::string(textes::NonConnecte)};
-        c_.SurConnexionVive([&] { issue = c_.EnvoieSous({}, temporaire, {}); });
-        return issue;
-    }
     bool ArretDemande() const override { return c_.options_.arret.Demandee(); }
-    void Pause(int ms) override { c_.options_.arret.Attend(ms); }
     std::string RaisonArret() const override { return std::string(textes::TransfertAnnule); }
-    SavoirDossier Savoir() const override
-    {
-        const auto i = c_.savoirs_.find(c_.courant_);
-        return i == c_.savoirs_.end() ? SavoirDossier{} : i->second;
-    }
-    void Apprend(const SavoirDossier& savoir) override { c_.savoirs_[c_.courant_] = savoir; }
-    std::string AutreTemporaire(const std::string& nom) override { return NomSondeEnvoi(nom); }
-    IssueCommande EnvoieTemporaire(const std::string& temporaire, long long& envoyes) override
-    {
-        std::string erreur;
-        if (!c_.Reprend(erreur))
-            return {ReponseDistante::SansReponse, erreur};
-        if (c_.Televerse(local_, temporaire, erreur, avancement_, envoyes))
-            return {ReponseDistante::Faite, {}};
-        long code = 0;
-        if (c_.etat_->curl)
-            curl_easy_getinfo(c_.etat_->curl, CURLINFO_RESPONSE_CODE, &code);
-        const std::string refus = c_.etat_->curl ? c_.etat_->ecoute.refus : std::string();
-        if (DisquePleinServeur(c_.etat_->code, code, refus))
-            erreur = Complete(textes::EnvoiDisquePlein, {refus.empty() ? erreur : refus});
-        else if (!refus.empty() && erreur != textes::TransfertAnnule)
-            erreur = Complete(textes::EnvoiRefuse, {refus});
-        const bool refusee = c_.connecte_ && c_.etat_->curl && !refus.empty() && erreur != textes::TransfertAnnule;
-        return {refusee ? ReponseDistante::Refusee : ReponseDistante::SansReponse, erreur};
-    }
-    IssueCommande EnvoieDirect(const std::string& nom) override
-    {
-        std::string erreur;
-        if (!c_.Reprend(erreur))
-            return {ReponseDistante::SansReponse, erreur};
-        return c_.EnvoieSous(local_, nom, avancement_);
-    }
+    SavoirDossier& Savoir() override { return c_.savoirs_[c_.courant_]; }
+    const std::optional<std::string>& Cle() const override { return c_.cle_; }
+    bool NettoyagePermis() override { return c_.NettoyagePermis(); }
 
 private:
     ClientFtp& c_;
@@ -673,16 +646,22 @@ private:
 
     std::string Chemin(const std::string& nom) const { return JoinCheminFtp(c_.courant_, nom); }
 
+    // Commands without data: on the connection (made again when gone), or after a stop on a
+    // short one of its own.
     IssueCommande Commande(const std::vector<std::string>& commandes)
     {
-        std::string erreur;
-        if (!c_.Reprend(erreur))
-            return {ReponseDistante::SansReponse, erreur};
-        if (c_.Commandes(commandes, erreur))
-            return {ReponseDistante::Faite, ""};
-        if (c_.etat_->refusee)
-            return {ReponseDistante::Refusee, c_.etat_->ecoute.refus};
-        return {ReponseDistante::SansReponse, erreur};
+        IssueCommande issue{ReponseDistante::SansReponse,
+                            std::string(ArretDemande() ? textes::TransfertAnnule : textes::NonConnecte)};
+        c_.SurConnexionVive([&] {
+            std::string erreur;
+            if (c_.Commandes(commandes, erreur))
+                issue = {ReponseDistante::Faite, ""};
+            else if (c_.etat_->refusee)
+                issue = {ReponseDistante::Refusee, c_.etat_->ecoute.refus};
+            else
+                issue = {ReponseDistante::SansReponse, erreur};
+        });
+        return issue;
     }
 
     static VueNom VueDe(const EntreeFtp& e)
@@ -692,25 +671,13 @@ private:
         return {e.dossier ? VueNom::Genre::Dossier : VueNom::Genre::Inconnu, -1};
     }
 
-    bool ListeVues(std::vector<EntreeVue>& vues)
+    // One name: MLST, else SIZE (a file's size); SIZE's refusal, which does not tell a missing
+    // name from a folder, and a server that knows neither, leave it to the listing, except for a
+    // hidden name: the rule's own names are plain files, which SIZE's refusal says are missing,
+    // and many servers list no hidden file.
+    VueNom RegardeNom(const std::string& nom)
     {
-        std::vector<EntreeFtp> entrees;
-        std::string erreur;
-        bool lue = false;
-        if (!c_.ListeCourant(entrees, erreur, lue) || !lue)
-            return false;
-        for (const EntreeFtp& e : entrees)
-            vues.push_back({e.nom, VueDe(e)});
-        return true;
-    }
-
-    // One name: MLST, else SIZE (a file's size; its refusal, and a server that knows neither,
-    // leave it to the listing).
-    // `sansDonnees`: only whether the name holds data matters (a temporary name about to be
-    // written): SIZE's refusal then reads as no data, a listing is never needed but on a server
-    // that knows neither command.
-    VueNom RegardeNom(const std::string& nom, bool sansDonnees = false)
-    {
+        const bool cache = nom.starts_with('.');
         const std::string chemin = Chemin(nom);
         while (c_.regardeNom_ < 2) {
             const bool mlst = c_.regardeNom_ == 0;
@@ -731,9 +698,7 @@ private:
             if (!c_.etat_->refusee)
                 return {};
             const int code = CodeReponse(c_.etat_->ecoute.refus);
-            // SIZE's refusal is the same for a folder, an unreadable file and a missing name:
-            // the listing tells them apart.
-            if (code == 550 && !mlst && sansDonnees)
+            if (code == 550 && !mlst && cache)
                 return {VueNom::Genre::Absent, -1};
             if (code == 550 && !mlst)
                 break;
@@ -743,15 +708,26 @@ private:
                 return {};
             ++c_.regardeNom_;  // the server does not know the command
         }
-        std::vector<EntreeVue> vues;
-        if (!ListeVues(vues))
+        if (cache)
             return {};
-        return VueDansListe(vues, nom);
+        std::vector<EntreeFtp> entrees;
+        std::string erreur;
+        bool lue = false;
+        if (!c_.ListeCourant(entrees, erreur, lue) || !lue)
+            return {};
+        bool autreCasse = false;
+        for (const EntreeFtp& e : entrees) {
+            if (e.nom == nom)
+                return VueDe(e);
+            autreCasse = autreCasse || MemeNomSansCasse(e.nom, nom);
+        }
+        // A server that ignores case may hold the file under a name listed in another case.
+        return autreCasse ? VueNom{} : VueNom{VueNom::Genre::Absent, -1};
     }
 };
 
 bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDistant, std::string& erreur,
-                       const std::function<void(long long)>& avancement)
+                       const std::function<void(long long)>& avancement, Effacement effacement)
 {
     if (!etat_->curl) {
         erreur = textes::NonConnecte;
@@ -768,7 +744,7 @@ bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDis
         return false;
     }
     TransportFtp transport(*this, cheminLocal, avancement);
-    IssueRemplacement issue = EnvoieRemplacant(transport, nomDistant);
+    IssueRemplacement issue = EnvoieRemplacant(transport, nomDistant, effacement);
     erreur = std::move(issue.message);
     return issue.enPlace;
 }
@@ -805,14 +781,21 @@ bool ClientFtp::Televerse(const std::string& cheminLocal, const std::string& nom
 }
 
 IssueCommande ClientFtp::EnvoieSous(const std::string& cheminLocal, const std::string& nom,
-                                    const std::function<void(long long)>& avancement)
+                                    const std::function<void(long long)>& avancement, long long& envoyes)
 {
     IssueCommande issue{ReponseDistante::SansReponse, {}};
-    long long envoyes = -1;
     if (Televerse(cheminLocal, nom, issue.raison, avancement, envoyes))
         return {ReponseDistante::Faite, {}};
-    if (connecte_ && etat_->curl && !etat_->ecoute.refus.empty() && issue.raison != textes::TransfertAnnule)
-        return {ReponseDistante::Refusee, etat_->ecoute.refus};
+    const std::string refus = etat_->curl ? etat_->ecoute.refus : std::string();
+    if (!connecte_ || !etat_->curl || refus.empty() || issue.raison == textes::TransfertAnnule)
+        return issue;
+    long code = 0;
+    curl_easy_getinfo(etat_->curl, CURLINFO_RESPONSE_CODE, &code);
+    issue.reponse = ReponseDistante::Refusee;
+    issue.disquePlein = issue.pleinPossible = DisquePleinServeur(etat_->code, code, refus);
+    issue.raison = refus;
+    // Refused before the server opened its data connection: the name was not touched.
+    issue.avantDonnees = !etat_->ecoute.preliminaire;
     return issue;
 }
 
@@ -834,26 +817,6 @@ void ClientFtp::SurConnexionVive(const std::function<void()>& action)
         SurConnexionNettoyage(action);
     else if (Reprend(ignoree))
         action();
-}
-
-// Deletes what a failed upload left: on the connection when it is still there, otherwise on a
-// short one of its own (the owner's stop may have ended the first).
-IssueCommande ClientFtp::RetireTemporaire(const std::string& chemin)
-{
-    IssueCommande issue{ReponseDistante::SansReponse, std::string(textes::NonConnecte)};
-    auto retire = [&] {
-        if (Commandes({"DELE " + chemin}, issue.raison))
-            issue = {ReponseDistante::Faite, ""};
-        else if (etat_->refusee)
-            issue = {ReponseDistante::Refusee, etat_->ecoute.refus};
-    };
-    if (etat_->curl && connecte_) {
-        retire();
-        if (connecte_)
-            return issue;  // the server answered
-    }
-    SurConnexionNettoyage(retire);
-    return issue;
 }
 
 void ClientFtp::SurConnexionNettoyage(const std::function<void()>& action)

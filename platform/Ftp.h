@@ -6,10 +6,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/CleProgramme.h"
 #include "platform/RemplacementDistant.h"
 #include "platform/TravailFond.h"
 
@@ -25,6 +27,9 @@ struct OptionsFtp {
     bool tls = false;                // explicit TLS on the control and data channels
     bool passif = true;
     std::string fichierAutorites;    // extra trusted certificates (PEM); empty: the system's
+    // The program folder, whose key proves the hidden names of uploads and whose lock keeps two
+    // publications from setting aside each other's copies; empty: none (no name proven later).
+    std::string dossierProgramme;
     // Both delays are always bounded: a value <= 0 takes the default.
     // The connection's delay also bounds the wait for the reply to a command without data, or for
     // a listing (deletion, rename, folder change, listing); the read delay, the wait for a reply
@@ -66,21 +71,22 @@ public:
     bool CreeRepertoire(const std::string& nom, std::string& erreur);
     // Deletes a file of the current folder; a name that EstNomDistantSur refuses is not sent.
     bool Supprime(const std::string& nom, std::string& erreur);
+    // The same, with what the server answered: Faite, Refusee (also when nothing was sent: a
+    // refused name, no connection, a stop asked), or SansReponse (it may still be carried out).
+    ReponseDistante Efface(const std::string& nom, std::string& erreur);
     // Uploads a local file into the current folder (binary, replacing a file of that name); a
-    // name that EstNomDistantSur refuses is not sent. The upload follows EnvoieRemplacant: what
-    // the connection learnt in the current folder (renames, deletions, renames over a file;
-    // forgotten at each login) decides whether the bytes go to the temporary name
-    // (NomTemporaireEnvoi), then renamed over the final name, or straight under it; while the
-    // folder's renames are unknown, an empty file tries them first. Only a reply is a fact: a
-    // refused command keeps the connection; one name is looked at with MLST or SIZE (the listing
-    // when the server knows neither, or when SIZE is refused), the listing after a command without
-    // reply; every failure's message says what the server holds. A full disk or quota reported by
-    // the server gives a message saying so. After a stop, the clean-up and the one rename that
-    // may still go use a short connection of their own.
+    // name that EstNomDistantSur refuses is not sent. The upload follows EnvoieRemplacant, over
+    // what the connection learnt in the current folder (forgotten at each login): a copy under a
+    // fresh hidden name renamed over the file, or the data straight under its name. A refused
+    // command keeps the connection; one name is looked at with MLST or SIZE (the listing when the
+    // server knows neither, or when SIZE is refused); every failure's message says what the server
+    // holds. A full disk or quota reported by the server gives a message saying so. After a stop,
+    // the clean-up uses a short connection of its own.
     // `erreur` is emptied on success, or holds a note when the file went straight under its name.
     // `avancement` (when given) gets the bytes sent so far, from time to time during the upload.
+    // `effacement`: the remote file's deletion before (the folder emptied).
     bool Envoie(const std::string& cheminLocal, const std::string& nomDistant, std::string& erreur,
-                const std::function<void(long long)>& avancement = {});
+                const std::function<void(long long)>& avancement = {}, Effacement effacement = Effacement::Aucun);
     // Downloads a file of the current folder; the local file is replaced only once it arrived whole.
     bool Recoit(const std::string& nomDistant, const std::string& cheminLocal, std::string& erreur);
     // Entries of the current folder (a listing of more than 32 MiB fails).
@@ -105,12 +111,13 @@ private:
     // true once the server took it all (`envoyes`: the bytes sent).
     bool Televerse(const std::string& cheminLocal, const std::string& nom, std::string& erreur,
                    const std::function<void(long long)>& avancement, long long& envoyes);
-    // The same as a command of RemplaceDistant: done, refused by the server's reply, or without one.
+    // The same as a command of EnvoieRemplacant: done, refused by the server's reply (before or
+    // after the data connection opened), or without one.
     IssueCommande EnvoieSous(const std::string& cheminLocal, const std::string& nom,
-                             const std::function<void(long long)>& avancement);
-    // Deletes an upload's temporary file (`chemin`), on a short connection of its own when the
-    // client's is gone.
-    IssueCommande RetireTemporaire(const std::string& chemin);
+                             const std::function<void(long long)>& avancement, long long& envoyes);
+    // Whether the copies earlier uploads of this program folder left may be dealt with: the
+    // program folder's upload lock, taken at the first call and kept.
+    bool NettoyagePermis();
     // Entries of the current folder; `lue`: every line had a known shape.
     bool ListeCourant(std::vector<EntreeFtp>& entrees, std::string& erreur, bool& lue);
     // Connects again when the connection is gone, keeping the current folder.
@@ -133,6 +140,8 @@ private:
     int regardeNom_ = 0;
     // What this connection learnt in each folder (forgotten at each connection).
     std::map<std::string, SavoirDossier> savoirs_;
+    std::optional<std::string> cle_;
+    std::unique_ptr<VerrouDossier> verrou_;
 };
 
 // Joins an absolute FTP folder and a relative path ("/", "..", "." and empty parts resolved).

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <memory>
 
+#include "platform/Fichiers.h"
 #include "platform/Textes.h"
 
 namespace plat {
@@ -123,6 +124,24 @@ EchecConnexion ClasseEchecConnexion(long erreurSysteme)
     }
 }
 
+std::string RaisonConnexionEchouee(const ContexteEchec& c)
+{
+    const std::string lieu = LieuReseau(c);
+    switch (ClasseEchecConnexion(c.erreurSysteme)) {
+    case EchecConnexion::refusee:
+        return Complete(textes::ReseauConnexionRefusee, {lieu});
+    case EchecConnexion::injoignable:
+        return Complete(textes::ReseauInjoignable, {lieu});
+    case EchecConnexion::delai:
+        return Complete(textes::ReseauDelaiConnexion, {lieu, std::to_string(c.delaiConnexionMs)});
+    case EchecConnexion::autre:
+        break;
+    }
+    if (c.erreurSysteme == 0)
+        return Complete(textes::ReseauConnexionImpossible, {lieu});
+    return Complete(textes::ReseauConnexionImpossibleRaison, {lieu, RaisonSysteme(static_cast<int>(c.erreurSysteme))});
+}
+
 std::string LieuReseau(const ContexteEchec& c)
 {
     return Complete(textes::ReseauLieu, {c.hote, std::to_string(c.port)});
@@ -142,17 +161,7 @@ std::string RaisonEchecReseau(CURLcode code, const ContexteEchec& c)
     case CURLE_COULDNT_CONNECT:
         if (c.session && c.protocole.starts_with("FTP"))  // the data connection failed
             return Complete(textes::ReseauDonneesPassif, {lieu});
-        switch (ClasseEchecConnexion(c.erreurSysteme)) {
-        case EchecConnexion::refusee:
-            return Complete(textes::ReseauConnexionRefusee, {lieu});
-        case EchecConnexion::injoignable:
-            return Complete(textes::ReseauInjoignable, {lieu});
-        case EchecConnexion::delai:
-            return Complete(textes::ReseauDelaiConnexion, {lieu, std::to_string(c.delaiConnexionMs)});
-        case EchecConnexion::autre:
-            break;
-        }
-        return Complete(textes::ReseauConnexionImpossible, {lieu});
+        return RaisonConnexionEchouee(c);
     case CURLE_OPERATION_TIMEDOUT:
         if (c.session)
             return Complete(textes::ReseauDelaiReponse, {lieu, std::to_string(c.delaiReponseMs)});

@@ -34,6 +34,10 @@ void LitContexteCurl(CURL* h, const char* tampon, ContexteEchec& c);
 enum class EchecConnexion { refusee, injoignable, delai, autre };
 EchecConnexion ClasseEchecConnexion(long erreurSysteme);
 
+// Why a TCP connection to the place of `c` failed, from its system error `c.erreurSysteme`:
+// refused, unreachable, no answer within `c.delaiConnexionMs`, or another error (RaisonSysteme).
+std::string RaisonConnexionEchouee(const ContexteEchec& c);
+
 // "<host> (port <port>)".
 std::string LieuReseau(const ContexteEchec& c);
 

@@ -1,8 +1,9 @@
 #include "platform/RemplacementDistant.h"
 
+#include <algorithm>
 #include <cctype>
-#include <optional>
 
+#include "platform/CleProgramme.h"
 #include "platform/Fichiers.h"
 #include "platform/TexteAnsi.h"
 #include "platform/Textes.h"
@@ -11,35 +12,48 @@ namespace plat {
 
 namespace {
 
+using R = ReponseDistante;
 using Genre = VueNom::Genre;
-using Etape = EtapeRemplacement;
 
-DecisionRemplacement Pas(Etape etape)
+// Bytes of the file's name a hidden name keeps: "." + name + "." + 24 digits + ".part" <= 255.
+constexpr size_t LongueurNomCache = 255 - 31;
+constexpr size_t ChiffresHasard = 12;
+constexpr std::string_view Hexa = "0123456789abcdef";
+constexpr std::string_view SuffixeCache = ".part";
+
+// The kinds of hidden names, in their prints.
+constexpr std::string_view GenreCopie = "copie";
+constexpr std::string_view GenreReste = "reste";
+constexpr std::string_view GenreEssai = "essai";
+
+std::string_view Coupe(std::string_view nom)
 {
-    return {etape, false, {}};
+    return nom.substr(0, LongueurCoupeeUtf8(nom, LongueurNomCache));
 }
 
-DecisionRemplacement Fin(std::string message)
+// The 12 digits that prove a hidden name of `genre`, for the cut name and its drawn digits.
+std::string Preuve(std::string_view genre, std::string_view coupe, std::string_view hasard, const std::string& cle)
 {
-    return {Etape::Fini, false, std::move(message)};
+    std::string texte;
+    texte.append(genre).append(1, '/').append(coupe).append(1, '/').append(hasard);
+    return EmpreinteCle(cle, texte, ChiffresHasard);
 }
 
-DecisionRemplacement EnPlace(std::string note = {})
+std::string NomCache(std::string_view genre, std::string_view nom, std::string_view hasard,
+                     const std::optional<std::string>& cle)
 {
-    return {Etape::Fini, true, std::move(note)};
+    const std::string_view coupe = Coupe(nom);
+    std::string cache;
+    cache.reserve(coupe.size() + 31);
+    cache.append(1, '.').append(coupe).append(1, '.').append(hasard.substr(0, ChiffresHasard));
+    cache.append(cle ? Preuve(genre, coupe, hasard.substr(0, ChiffresHasard), *cle) : std::string(hasard.substr(ChiffresHasard)));
+    cache.append(SuffixeCache);
+    return cache;
 }
 
-// The words of a command's failure: a refusal in `refus`, otherwise why no reply came.
-std::string Raison(const IssueCommande& c, std::string_view refus)
+bool EstHexa(std::string_view s)
 {
-    return c.reponse == ReponseDistante::Refusee ? Complete(refus, {c.raison}) : c.raison;
-}
-
-// Why the files of a folder so known go straight under their name.
-std::string_view PourquoiDirect(const SavoirDossier& savoir)
-{
-    return savoir.renommages == RenommagesServeur::Refuses ? textes::PourquoiDirectRenommages
-                                                           : textes::PourquoiDirectEcrasement;
+    return std::all_of(s.begin(), s.end(), [](char c) { return Hexa.find(c) != std::string_view::npos; });
 }
 
 } // namespace
@@ -59,17 +73,6 @@ std::string NomDistantLisible(std::string_view nom)
     return lisible;
 }
 
-bool Lisible(const VueNom& v)
-{
-    return v.genre != Genre::Inconnu && !(v.genre == Genre::Fichier && v.taille < 0);
-}
-
-bool EnvoiDirectSeul(const SavoirDossier& savoir)
-{
-    return savoir.renommages == RenommagesServeur::Refuses ||
-           (savoir.suppressions == Permission::Refusee && savoir.ecrasements == Permission::Refusee);
-}
-
 bool MemeNomSansCasse(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
@@ -80,481 +83,448 @@ bool MemeNomSansCasse(std::string_view a, std::string_view b)
     return true;
 }
 
-VueNom VueDansListe(const std::vector<EntreeVue>& entrees, std::string_view nom)
+std::string NomCopie(std::string_view nom, std::string_view hasard, const std::optional<std::string>& cle)
 {
-    bool autreCasse = false;
-    for (const EntreeVue& e : entrees) {
-        if (e.nom == nom)
-            return e.vue;
-        autreCasse = autreCasse || MemeNomSansCasse(e.nom, nom);
-    }
-    return autreCasse ? VueNom{} : VueNom{Genre::Absent, -1};
+    return NomCache(GenreCopie, nom, hasard, cle);
 }
 
-DecisionRemplacement DecideRemplacement(const EtatRemplacement& e, const std::string& t, const std::string& f)
+std::string NomReste(std::string_view nom, const std::optional<std::string>& cle)
 {
-    using R = ReponseDistante;
-    namespace tx = textes;
-    const bool vu = e.regarde && e.lisible && Lisible(e.temporaire) && Lisible(e.final);
-    const bool tEntier = vu && e.temporaire.genre == Genre::Fichier && e.temporaire.taille == e.taille;
-    const bool tAbsent = vu && e.temporaire.genre == Genre::Absent;
-    const bool fFichier = vu && e.final.genre == Genre::Fichier;
-    const bool fAbsent = vu && e.final.genre == Genre::Absent;
-    const bool fait = tAbsent && fFichier && e.final.taille == e.taille;
-    const R renommage = e.renommage.reponse;
-    const std::string raisonRenommage = Raison(e.renommage, tx::RenommageRefuse);
-    // Whether a rename is known to succeed on this connection (the old file may then be deleted
-    // for one), or known refused whatever the target.
-    const bool renommagesPossibles = e.savoir.renommages == RenommagesServeur::Possibles ||
-                                     (e.sondeEnvoyee && e.sonde.reponse == R::Faite);
-    const bool renommagesRefuses = e.savoir.renommages == RenommagesServeur::Refuses && !renommagesPossibles;
-    // The folder renames onto free names only: the old file is deleted before the rename.
-    const bool supprimerAvant = renommagesPossibles && e.savoir.ecrasements == Permission::Refusee &&
-                                e.savoir.suppressions != Permission::Refusee;
-    // The deletion of the old file refused (known, or answered): the file goes straight under
-    // its name, the old one seen standing.
-    const bool suppressionRefusee = e.savoir.suppressions == Permission::Refusee ||
-                                    (e.suppressionEnvoyee && e.suppression.reponse == R::Refusee);
-    // After a stop, one rename more once the deletion of the old file got its reply.
-    const bool renommeApresArret =
-        e.arret && e.suppressionEnvoyee && e.suppression.reponse != R::SansReponse && !e.renommageApresArret;
-
-    // The temporary file removed (once), then the end said as `efface`, `vide` or `reste`. After
-    // a rename without reply it is left whole where it is (`suspens`): that rename may still land.
-    auto retire = [&](std::string efface, std::string vide, std::string reste, std::string suspens) {
-        if (e.renommageSansReponse)
-            return Fin(std::move(suspens));
-        if (!e.retraitEnvoye)
-            return Pas(Etape::RetirerTemporaire);
-        return Fin(e.retrait == FinTemporaire::Effacee ? std::move(efface)
-                   : e.retrait == FinTemporaire::Videe ? std::move(vide)
-                                                       : std::move(reste));
-    };
-    // The old file untouched: the upload goes.
-    auto garde = [&](std::string efface, const std::string& raison) {
-        return retire(std::move(efface), Complete(tx::EnvoiTemporaireVide, {raison, t, f}),
-                      Complete(tx::EnvoiTemporaireNonEfface, {raison, t, f}),
-                      Complete(tx::EnvoiRenommageEnSuspens, {raison, f, t}));
-    };
-    // The old file seen, and no deletion that may still land: the upload goes.
-    auto ancienGarde = [&](const std::string& raison) {
-        if (tAbsent)
-            return Fin(Complete(tx::EnvoiDisparuAncienGarde, {raison, t, f}));
-        return garde(tEntier ? Complete(tx::EnvoiNonRenommeAncienGarde, {raison, f})
-                             : Complete(tx::EnvoiDisparuAncienGarde, {raison, t, f}),
-                     raison);
-    };
-
-    // Uploaded again under the final name: the temporary file goes, whatever that upload did.
-    if (e.directEnvoye) {
-        const std::string_view pourquoi = renommagesRefuses || (!renommagesPossibles && !suppressionRefusee)
-                                              ? tx::PourquoiDirectRenommages
-                                              : tx::PourquoiDirectEcrasement;
-        if (e.direct.reponse != R::Faite)
-            return Fin(Complete(tx::EnvoiDirectInacheve, {Raison(e.direct, tx::EnvoiDirectRefuse), pourquoi, f, f, t}));
-        if (!e.retraitEnvoye && !e.renommageSansReponse)
-            return Pas(Etape::RetirerTemporaire);
-        return EnPlace(e.retrait == FinTemporaire::Effacee ? Complete(tx::EnvoiDirect, {pourquoi, f})
-                       : e.retrait == FinTemporaire::Videe ? Complete(tx::EnvoiDirectTemporaireVide, {pourquoi, f, t})
-                                                           : Complete(tx::EnvoiDirectTemporaireReste, {pourquoi, f, t}));
-    }
-
-    if (!e.suppressionEnvoyee && e.renommages == 0) {
-        if (!e.arret)
-            return Pas(renommagesRefuses ? Etape::EnvoyerDirect : supprimerAvant ? Etape::Supprimer : Etape::Renommer);
-        return garde(e.raisonArret, e.raisonArret);
-    }
-
-    if (e.suppressionEnvoyee && e.renommages == 0) {
-        // What became of the old file decides. The deletion came after a refused rename, or
-        // first where the folder renames onto free names only.
-        const R suppression = e.suppression.reponse;
-        const bool renommageEnvoye = e.renommage.reponse == R::Refusee;
-        const std::string refus = Complete(tx::SuppressionRefusee, {e.suppression.raison});
-        const std::string raison = suppression != R::Refusee ? e.suppression.raison
-                                   : renommageEnvoye         ? raisonRenommage + " ; " + refus
-                                                             : refus;
-        // The temporary file was seen whole before the deletion.
-        if (suppression == R::Faite)
-            return e.arret && !renommeApresArret ? Fin(Complete(tx::EnvoiNonRenomme, {e.raisonArret, f, t, f}))
-                                                 : Pas(Etape::Renommer);
-        if (!e.regarde)
-            return Pas(suppression == R::Refusee ? Etape::Regarder : Etape::Lister);
-        if (suppression == R::Refusee) {
-            if (!vu)
-                return Fin(Complete(tx::EnvoiNonVerifie, {raison, f, t}));
-            // The old file stands and may not be deleted: the upload goes straight under its name.
-            if (fFichier && !e.arret)
-                return Pas(Etape::EnvoyerDirect);
-            if (fFichier)
-                return ancienGarde(raison);
-            if (!fAbsent)
-                return Fin(tEntier ? Complete(tx::EnvoiCibleDossierCopieRestee, {raison, f, t})
-                                   : Complete(tx::EnvoiDisparu, {raison, t, f, f}));
-        } else {
-            // Without reply: the deletion may still be carried out, the upload is kept.
-            if (!vu)
-                return Fin(Complete(tx::EnvoiNonRenommeSuppressionCoupee, {raison, f, t, f}));
-            if (!fAbsent)
-                return Fin(tEntier ? Complete(tx::EnvoiNonRenommeSuppressionCoupee, {raison, f, t, f})
-                                   : Complete(tx::EnvoiDisparuSuppressionCoupee, {raison, t, f, f}));
-        }
-        // No file under the final name any more.
-        if (!tEntier)
-            return Fin(Complete(tx::EnvoiDisparu, {raison, t, f, f}));
-        return e.arret && !renommeApresArret ? Fin(Complete(tx::EnvoiNonRenomme, {e.raisonArret, f, t, f}))
-                                             : Pas(Etape::Renommer);
-    }
-
-    // A rename was sent in this phase (before the deletion of the old file, or since).
-    const bool supprime = e.suppressionEnvoyee;
-    if (renommage == R::Faite)
-        return EnPlace();
-    // After a refusal the two names; after a command without reply, the listing.
-    if (!e.regarde)
-        return Pas(renommage == R::Refusee ? Etape::Regarder : Etape::Lister);
-    const std::string& raison = e.arret && renommage != R::SansReponse ? e.raisonArret : raisonRenommage;
-    if (!vu)
-        return Fin(supprime ? Complete(tx::EnvoiNonRenommeNonVerifie, {raison, f, t, f})
-                            : Complete(tx::EnvoiNonVerifie, {raison, f, t}));
-    if (fait)
-        return EnPlace();
-    const bool encore = !e.arret && e.renommages < EssaisRenommageEnvoi;
-    if (tEntier && fAbsent) {
-        // No file under the final name: only the rename can help.
-        if (encore || (supprime && renommeApresArret))
-            return Pas(Etape::Renommer);
-        // Refused onto a free name to the last try: renames are refused whatever the target.
-        if (!supprime && !e.arret && renommage == R::Refusee && !renommagesPossibles)
-            return Pas(Etape::EnvoyerDirect);
-        if (supprime)
-            return Fin(renommage == R::SansReponse
-                           ? Complete(tx::EnvoiSupprimeCopieEntiereOuRenommee, {raison, f, t, f})
-                           : Complete(tx::EnvoiNonRenomme, {raison, f, t, f}));
-        return Fin(renommage == R::SansReponse ? Complete(tx::EnvoiCopieEntiereOuRenommee, {raison, t, f})
-                                               : Complete(tx::EnvoiNonRenommeSansAncien, {raison, t, f}));
-    }
-    if (supprime) {
-        // The old file is gone: the upload is never removed.
-        if (tEntier)
-            return Fin(Complete(tx::EnvoiNomRepris, {raison, f, t}));
-        return Fin(fFichier ? Complete(tx::EnvoiRemplaceParAutre, {raison, t, f})
-                            : Complete(tx::EnvoiDisparu, {raison, t, f, f}));
-    }
-    if (!tEntier)
-        return fFichier ? ancienGarde(raison) : Fin(Complete(tx::EnvoiDisparu, {raison, t, f, f}));
-    if (!fFichier)  // a folder: nothing to replace
-        return retire(Complete(tx::EnvoiCibleDossier, {raison, f, t}),
-                      Complete(tx::EnvoiCibleDossierCopieVide, {raison, f, t}),
-                      Complete(tx::EnvoiCibleDossierCopieRestee, {raison, f, t}),
-                      Complete(tx::EnvoiCibleDossierCopieRestee, {raison, f, t}));
-    // The old file and the whole upload beside it: the rename over the old file was refused.
-    // Another free name tells whether renames work at all before the old file is deleted for one.
-    if (e.sondeEnvoyee && e.sonde.reponse == R::SansReponse)
-        return Fin(Complete(tx::EnvoiSondeSansReponse, {Raison(e.sonde, tx::RenommageRefuse), f, t, e.nomSonde}));
-    if (e.sondeEnvoyee && e.sonde.reponse == R::Refusee) {
-        if (!e.arret)
-            return Pas(Etape::EnvoyerDirect);
-        return garde(Complete(tx::EnvoiNonRenommeAncienGarde, {e.raisonArret, f}), e.raisonArret);
-    }
-    if (!e.arret && renommage == R::Refusee) {
-        if (!renommagesPossibles)
-            return Pas(Etape::Sonder);
-        return Pas(suppressionRefusee ? Etape::EnvoyerDirect : Etape::Supprimer);
-    }
-    if (encore)
-        return Pas(Etape::Renommer);
-    return ancienGarde(raison);
+    return NomCache(GenreReste, nom, std::string(2 * ChiffresHasard, '0'), cle);
 }
 
-IssueRemplacement RemplaceDistant(TransportRemplacement& transport, const std::string& envoye,
-                                  const std::string& nom, long long taille)
+std::string NomEssai(int n, const std::optional<std::string>& cle)
 {
-    using R = ReponseDistante;
-    EtatRemplacement e;
-    e.taille = taille;
-    e.raisonArret = transport.RaisonArret();
-    e.savoir = transport.Savoir();
-    auto apprend = [&](auto SavoirDossier::*champ, auto valeur) {
-        if (e.savoir.*champ == valeur)
-            return;
-        e.savoir.*champ = valeur;
-        transport.Apprend(e.savoir);
-    };
-    // The name that holds the upload (another one once renamed to it).
-    std::string temporaire = envoye;
-    std::string t = NomDistantLisible(temporaire);
-    const std::string f = NomDistantLisible(nom);
-    // Each step sends one command or looks once; the decision ends within a bounded number.
-    for (int pas = 0; pas < 64; ++pas) {
-        e.arret = e.arret || transport.ArretDemande();
-        DecisionRemplacement d = DecideRemplacement(e, t, f);
-        switch (d.etape) {
-        case Etape::Fini:
-            if (d.enPlace && !e.directEnvoye)
-                apprend(&SavoirDossier::renommages, RenommagesServeur::Possibles);
-            return {d.enPlace, std::move(d.message)};
-        case Etape::Renommer:
-            if (e.renommages > 0 && !e.arret) {
-                transport.Pause(PauseRenommageEnvoiMs);
-                if (transport.ArretDemande())
-                    continue;
-            }
-            e.renommageApresArret = e.renommageApresArret || e.arret;
-            e.renommage = transport.Renomme(temporaire, nom);
-            ++e.renommages;
-            e.regarde = false;
-            if (e.renommage.reponse == R::Faite)
-                apprend(&SavoirDossier::renommages, RenommagesServeur::Possibles);
-            e.renommageSansReponse = e.renommageSansReponse || e.renommage.reponse == R::SansReponse;
-            break;
-        case Etape::Sonder: {
-            // The look before stays true but for the upload's name.
-            const std::string autre = transport.AutreTemporaire(nom);
-            e.sonde = transport.Renomme(temporaire, autre);
-            e.sondeEnvoyee = true;
-            e.nomSonde = NomDistantLisible(autre);
-            if (e.sonde.reponse == R::Faite) {
-                apprend(&SavoirDossier::renommages, RenommagesServeur::Possibles);
-                temporaire = autre;
-                t = e.nomSonde;
-            } else if (e.sonde.reponse == R::Refusee) {
-                apprend(&SavoirDossier::renommages, RenommagesServeur::Refuses);
-            }
-            break;
-        }
-        case Etape::EnvoyerDirect:
-            if (e.savoir.renommages != RenommagesServeur::Possibles && !(e.sondeEnvoyee && e.sonde.reponse == R::Faite))
-                apprend(&SavoirDossier::renommages, RenommagesServeur::Refuses);
-            e.direct = transport.EnvoieDirect(nom);
-            e.directEnvoye = true;
-            break;
-        case Etape::Supprimer:
-            e.suppression = transport.Supprime(nom);
-            e.suppressionEnvoyee = true;
-            e.renommages = 0;
-            e.regarde = false;
-            if (e.suppression.reponse == R::Faite)
-                apprend(&SavoirDossier::suppressions, Permission::Accordee);
-            break;
-        case Etape::Regarder:
-            transport.RegardeNoms(temporaire, nom, e.temporaire, e.final);
-            e.regarde = e.lisible = true;
-            // After a refusal the names tell what the folder does: a whole upload beside the
-            // old file, not renamed over it by a connection whose renames work; the old file
-            // still there after its deletion was refused.
-            if (Lisible(e.temporaire) && Lisible(e.final) && e.final.genre == VueNom::Genre::Fichier) {
-                const bool entier = e.temporaire.genre == VueNom::Genre::Fichier && e.temporaire.taille == e.taille;
-                if (!e.suppressionEnvoyee && e.renommage.reponse == R::Refusee && entier &&
-                    e.savoir.renommages == RenommagesServeur::Possibles)
-                    apprend(&SavoirDossier::ecrasements, Permission::Refusee);
-                if (e.suppressionEnvoyee && e.renommages == 0 && e.suppression.reponse == R::Refusee)
-                    apprend(&SavoirDossier::suppressions, Permission::Refusee);
-            }
-            break;
-        case Etape::Lister:
-            e.lisible = transport.Liste(temporaire, nom, e.temporaire, e.final);
-            e.regarde = true;
-            break;
-        case Etape::RetirerTemporaire:
-            e.retrait = RetireTemporaireEnvoi(transport, temporaire);
-            e.retraitEnvoye = true;
-            break;
-        }
-    }
-    return {false, Complete(textes::EnvoiNonVerifie, {Raison(e.renommage, textes::RenommageRefuse), f, t})};
+    const std::string nom = std::string(GenreEssai) + std::to_string(n);
+    if (cle)
+        return "." + nom + "." + EmpreinteCle(*cle, std::string(GenreEssai) + "/" + nom, 2 * ChiffresHasard) +
+               std::string(SuffixeCache);
+    // Without a key, the same name for every trial: it only ever holds an empty file.
+    return "." + nom + "." + std::string(2 * ChiffresHasard - 8, '0') + EmpreinteHexa(nom) + std::string(SuffixeCache);
 }
 
-FinTemporaire RetireTemporaireEnvoi(TransportRemplacement& transport, const std::string& temporaire)
+bool EstCopieDe(std::string_view nom, std::string_view fichier, const std::optional<std::string>& cle)
 {
-    const IssueCommande retrait = transport.RetireTemporaire(temporaire);
-    if (retrait.reponse == ReponseDistante::Faite)
-        return FinTemporaire::Effacee;
-    if (retrait.reponse == ReponseDistante::Refusee) {
-        const VueNom vue = transport.Regarde(temporaire);
-        if (vue.genre == Genre::Absent)
-            return FinTemporaire::Effacee;
-        if (vue.genre == Genre::Fichier && transport.VideTemporaire(temporaire).reponse == ReponseDistante::Faite)
-            return FinTemporaire::Videe;
-    }
-    return FinTemporaire::Restee;
+    const std::string_view coupe = Coupe(fichier);
+    const size_t longueur = 1 + coupe.size() + 1 + 2 * ChiffresHasard + SuffixeCache.size();
+    if (!cle || nom.size() != longueur || nom[0] != '.' || !nom.ends_with(SuffixeCache) ||
+        nom.substr(1, coupe.size()) != coupe || nom[1 + coupe.size()] != '.')
+        return false;
+    const std::string_view chiffres = nom.substr(2 + coupe.size(), 2 * ChiffresHasard);
+    return EstHexa(chiffres) &&
+           chiffres.substr(ChiffresHasard) == Preuve(GenreCopie, coupe, chiffres.substr(0, ChiffresHasard), *cle);
+}
+
+std::string TransportRemplacement::Tirage(size_t chiffres)
+{
+    return TirageAleatoire(Hexa, chiffres);
 }
 
 namespace {
 
-// The end of an upload straight under `nom` (`pourquoi`), the temporary file `t` having ended as
-// `reste`.
-IssueRemplacement FinDirect(const IssueCommande& envoi, const std::string& nom, std::string_view pourquoi,
-                            const std::string& t, FinTemporaire reste)
-{
-    const std::string f = NomDistantLisible(nom);
-    if (envoi.reponse != ReponseDistante::Faite)
-        return {false, Complete(textes::EnvoiDirectInacheveSansCopie,
-                                {Raison(envoi, textes::EnvoiDirectRefuse), pourquoi, f, f})};
-    return {true, reste == FinTemporaire::Effacee ? Complete(textes::EnvoiDirect, {pourquoi, f})
-                  : reste == FinTemporaire::Videe ? Complete(textes::EnvoiDirectTemporaireVide, {pourquoi, f, t})
-                                                  : Complete(textes::EnvoiDirectTemporaireReste, {pourquoi, f, t})};
-}
+// One upload of `nom` as the rule carries it out, and what it learns for its report.
+class Envoi {
+public:
+    Envoi(TransportRemplacement& transport, const std::string& nom) : t_(transport), nom_(nom) {}
 
-// What the trial before the data ended with: the upload's end when nothing more is to be done,
-// and what became of the empty temporary file where renames are refused.
-struct Essai {
-    std::optional<IssueRemplacement> fin;
-    FinTemporaire temporaire = FinTemporaire::Effacee;
+    IssueRemplacement Execute()
+    {
+        Etapes();
+        return std::move(issue_);
+    }
+
+private:
+    TransportRemplacement& t_;
+    const std::string& nom_;
+    IssueRemplacement issue_;
+
+    void Etapes()
+    {
+        if (t_.ArretDemande()) {
+            NonEnvoye(t_.RaisonArret());
+            return;
+        }
+        // What the connection knows is asked again after each command: a new connection (after a
+        // stop, or a lost one) knows nothing.
+        if (t_.Savoir().mode == ModeDossier::Inconnu && !Essaie())
+            return;
+        EcarteAnciennesCopies();
+        if (t_.Savoir().mode == ModeDossier::Direct) {
+            Direct();
+            return;
+        }
+        if (t_.ArretDemande()) {
+            NonEnvoye(t_.RaisonArret());
+            return;
+        }
+        std::string copie = Frais(GenreCopie);
+        long long envoyes = -1;
+        IssueCommande ecrit = t_.Ecrit(copie, false, true, envoyes);
+        if (ecrit.occupee) {
+            copie = Frais(GenreCopie);
+            ecrit = t_.Ecrit(copie, false, true, envoyes);
+        }
+        // Refused before any data, and not for want of room: the folder takes no new hidden file
+        // (the trial found its names there already): the data straight under the file's name.
+        if (ecrit.reponse == R::Refusee && ecrit.avantDonnees && !ecrit.occupee && !ecrit.pleinPossible) {
+            Apprend(ModeDossier::Direct, Complete(textes::PourquoiDirectCopie, {ecrit.raison}));
+            Direct();
+            return;
+        }
+        if (ecrit.reponse != R::Faite) {
+            issue_.raison = RaisonEcriture(ecrit);
+            if (!(ecrit.reponse == R::Refusee && ecrit.avantDonnees))
+                RetireCopie(copie, ContenuPartiel | ContenuNouveau, ecrit.reponse == R::SansReponse);
+            return;
+        }
+        Place(std::move(copie));
+    }
+
+    std::string Frais(std::string_view genre)
+    {
+        return t_.DepuisServeur(NomCache(genre, t_.VersServeur(nom_), t_.Tirage(2 * ChiffresHasard), t_.Cle()));
+    }
+
+    // Why a write failed, for the report: a refusal says what the server refused, its reply quoted.
+    static std::string RaisonEcriture(const IssueCommande& ecrit)
+    {
+        if (ecrit.reponse != R::Refusee)
+            return ecrit.raison;
+        return Complete(ecrit.disquePlein ? textes::EnvoiDisquePlein : textes::EnvoiRefuse, {ecrit.raison});
+    }
+
+    void NonEnvoye(std::string raison)
+    {
+        issue_.raison = std::move(raison);
+        issue_.final = ContenuAncien;
+        return;
+    }
+
+    void Apprend(ModeDossier mode, std::string pourquoi)
+    {
+        SavoirDossier& savoir = t_.Savoir();
+        savoir.mode = mode;
+        savoir.pourquoiDirect = std::move(pourquoi);
+    }
+
+    void Laisse(const std::string& nom, unsigned contenu, bool certain)
+    {
+        issue_.laisses.push_back({nom, contenu, certain});
+    }
+
+    // Learns, with two empty files under the folder's trial names, whether a file renamed over
+    // another takes its place. False (the report made) when it cannot tell: nothing of the file
+    // was touched.
+    bool Essaie()
+    {
+        const std::string e1 = t_.DepuisServeur(NomEssai(1, t_.Cle())), e2 = t_.DepuisServeur(NomEssai(2, t_.Cle()));
+        auto direct = [&](std::string_view pourquoi, const std::string& reponse) {
+            Apprend(ModeDossier::Direct, Complete(pourquoi, {reponse}));
+        };
+        long long envoyes = -1;
+        for (const std::string* e : {&e1, &e2}) {
+            const IssueCommande ecrit = t_.Ecrit(*e, true, false, envoyes);
+            if (ecrit.reponse == R::Refusee && !ecrit.pleinPossible) {
+                direct(textes::PourquoiDirectCaches, ecrit.raison);
+                if (e == &e2)
+                    t_.Supprime(e1);
+                return true;
+            }
+            if (ecrit.reponse != R::Faite) {
+                NonEnvoye(RaisonEcriture(ecrit));
+                return false;
+            }
+        }
+        const IssueCommande renommage = t_.Renomme(e1, e2);
+        if (renommage.reponse == R::SansReponse) {
+            NonEnvoye(renommage.raison);
+            return false;
+        }
+        if (renommage.reponse == R::Faite)
+            Apprend(ModeDossier::Remplace, {});
+        else
+            direct(textes::PourquoiDirectRenommages, renommage.raison);
+        // The folder's listing, while a name is known to be there (the trial's second, answered):
+        // one that does not show it shows no hidden file, or not all.
+        CherchePrecedentes(&e2);
+        if (renommage.reponse != R::Faite)
+            t_.Supprime(e1);
+        t_.Supprime(e2);
+        if (t_.ArretDemande()) {
+            NonEnvoye(t_.RaisonArret());
+            return false;
+        }
+        return true;
+    }
+
+    // The data straight under the file's name.
+    void Direct()
+    {
+        issue_.direct = true;
+        issue_.pourquoiDirect = t_.Savoir().pourquoiDirect;
+        if (t_.ArretDemande()) {
+            NonEnvoye(t_.RaisonArret());
+            return;
+        }
+        long long envoyes = -1;
+        const IssueCommande ecrit = t_.Ecrit(nom_, false, false, envoyes);
+        issue_.raison = RaisonEcriture(ecrit);
+        if (ecrit.reponse == R::Faite) {
+            issue_.enPlace = true;
+            issue_.final = ContenuNouveau;
+        } else if (ecrit.reponse == R::Refusee) {
+            issue_.final = ecrit.avantDonnees ? ContenuAncien : ContenuPartiel | ContenuNouveau;
+        } else {
+            issue_.final = ContenuAncien | ContenuPartiel | ContenuNouveau;
+            issue_.tardif = true;
+        }
+        return;
+    }
+
+    // Renames the whole copy over the file.
+    void Place(std::string copie)
+    {
+        for (int essai = 1;; ++essai) {
+            const IssueCommande renommage = t_.Renomme(copie, nom_);
+            if (renommage.reponse == R::Faite) {
+                issue_.enPlace = true;
+                issue_.final = ContenuNouveau;
+                return;
+            }
+            issue_.raison = renommage.reponse == R::Refusee ? Complete(textes::RenommageRefuse, {renommage.raison})
+                                                            : renommage.raison;
+            if (renommage.reponse == R::Refusee) {
+                RenommageRefuse(copie);
+                return;
+            }
+            // It may still land: the copy is renamed away, so that it no longer can.
+            std::string autre = Frais(GenreCopie);
+            const IssueCommande ecarte = t_.Renomme(copie, autre);
+            if (ecarte.reponse == R::Faite) {
+                copie = std::move(autre);
+                if (essai < EssaisRenommageEnvoi && !t_.ArretDemande())
+                    continue;
+                RetireCopie(copie, ContenuNouveau);
+                return;
+            }
+            if (ecarte.reponse == R::Refusee) {
+                // A deletion answered proves the copy was still there: the rename had not landed
+                // and now cannot.
+                if (t_.Supprime(copie).reponse == R::Faite)
+                    return;
+                if (t_.Regarde(copie).genre == Genre::Absent) {
+                    // Landed, or the copy was removed: nothing more can change the file.
+                    issue_.final = ContenuAncien | ContenuNouveau;
+                    return;
+                }
+                autre.clear();
+            }
+            issue_.final = ContenuAncien | ContenuNouveau;
+            issue_.tardif = true;
+            issue_.tardifDe = copie;
+            Laisse(copie, ContenuNouveau, false);
+            if (!autre.empty())
+                Laisse(autre, ContenuNouveau, false);
+            return;
+        }
+    }
+
+    // The rename over the file refused (a folder there, or the server's renames do not do it
+    // for this file): the data straight under the name, where it is a file.
+    void RenommageRefuse(const std::string& copie)
+    {
+        if (t_.ArretDemande()) {
+            RetireCopie(copie, ContenuNouveau);
+            return;
+        }
+        if (t_.Regarde(nom_).genre == Genre::Dossier) {
+            issue_.raison = Complete(textes::EnvoiCibleDossier, {issue_.raison, NomDistantLisible(nom_)});
+            RetireCopie(copie, ContenuNouveau);
+            return;
+        }
+        Apprend(ModeDossier::Direct, issue_.raison);
+        Direct();
+        RetireCopie(copie, ContenuNouveau);
+        return;
+    }
+
+    // Removes a copy no rename of which may still land (`contenu`: what it may hold), or,
+    // refused, empties it. `ecritureEnSuspens`: its write got no reply and may land after this.
+    void RetireCopie(const std::string& copie, unsigned contenu, bool ecritureEnSuspens = false)
+    {
+        const IssueCommande retrait = t_.Supprime(copie);
+        if (retrait.reponse == R::Faite)
+            return;
+        if (retrait.reponse == R::SansReponse) {
+            Laisse(copie, contenu, false);
+            return;
+        }
+        const VueNom vue = t_.Regarde(copie);
+        if (vue.genre == Genre::Absent) {
+            if (ecritureEnSuspens)
+                Laisse(copie, contenu, false);
+            return;
+        }
+        long long envoyes = -1;
+        if (vue.genre != Genre::Fichier || t_.Ecrit(copie, true, false, envoyes).reponse != R::Faite) {
+            Laisse(copie, contenu | ContenuVide, false);
+            return;
+        }
+        // Emptied, it goes under the file's one set-aside name: what accounts that may not
+        // delete keep never piles up.
+        const std::string reste = t_.DepuisServeur(NomReste(t_.VersServeur(nom_), t_.Cle()));
+        const IssueCommande renommage = t_.Renomme(copie, reste);
+        if (renommage.reponse == R::Faite)
+            Laisse(reste, ContenuVide, true);
+        else if (renommage.reponse == R::Refusee)
+            Laisse(copie, ContenuVide, true);
+        else
+            Laisse(copie, ContenuVide, false), Laisse(reste, ContenuVide, false);
+    }
+
+    // Lists the folder once a connection for the copies earlier uploads of this program folder
+    // left. `connu`: a name the folder is known to hold, which the listing must show to be
+    // believed whole.
+    void CherchePrecedentes(const std::string* connu)
+    {
+        if (!t_.Cle() || t_.Savoir().restesCherches || !t_.NettoyagePermis())
+            return;
+        std::vector<std::string> noms;
+        if (!t_.Liste(noms))
+            return;
+        SavoirDossier& savoir = t_.Savoir();
+        savoir.restesCherches = true;
+        // Without a name known to be there, a listing that shows some hidden file shows them all.
+        savoir.listeIncomplete =
+            connu ? std::find(noms.begin(), noms.end(), *connu) == noms.end()
+                  : std::none_of(noms.begin(), noms.end(), [](const std::string& n) { return n.starts_with('.'); });
+        for (std::string& n : noms)
+            if (n.starts_with('.') && n.ends_with(SuffixeCache))
+                savoir.restes.push_back(std::move(n));
+    }
+
+    // The copies of this file that earlier uploads of this program folder left: removed, or
+    // renamed away (then emptied), so that none of their renames without reply can still
+    // replace the file once this upload is in place.
+    void EcarteAnciennesCopies()
+    {
+        const std::optional<std::string>& cle = t_.Cle();
+        if (!cle)
+            return;
+        if (!t_.NettoyagePermis()) {
+            issue_.restesNonCherches = true;
+            return;
+        }
+        CherchePrecedentes(nullptr);
+        if (!t_.Savoir().restesCherches || t_.Savoir().listeIncomplete)
+            issue_.restesNonCherches = true;
+        std::vector<std::string> miens;
+        std::erase_if(t_.Savoir().restes, [&](const std::string& n) {
+            const bool mien = EstCopieDe(t_.VersServeur(n), t_.VersServeur(nom_), cle);
+            if (mien)
+                miens.push_back(n);
+            return mien;
+        });
+        for (const std::string& ancienne : miens)
+            Ecarte(ancienne);
+    }
+
+    // Sets aside an earlier copy: removed, or renamed to the file's set-aside name and emptied.
+    void Ecarte(const std::string& ancienne)
+    {
+        if (t_.Supprime(ancienne).reponse == R::Faite)
+            return;
+        const std::string reste = t_.DepuisServeur(NomReste(t_.VersServeur(nom_), t_.Cle()));
+        const IssueCommande renommage = t_.Renomme(ancienne, reste);
+        if (renommage.reponse == R::Faite) {
+            long long envoyes = -1;
+            const bool vide = t_.Ecrit(reste, true, false, envoyes).reponse == R::Faite;
+            Laisse(reste, vide ? ContenuVide : ContenuAncien | ContenuVide, vide);
+            return;
+        }
+        if (renommage.reponse == R::Refusee && t_.Regarde(ancienne).genre == Genre::Absent)
+            return;
+        issue_.anciensEnSuspens.push_back(ancienne);
+        if (renommage.reponse == R::SansReponse)
+            Laisse(reste, ContenuAncien, false);
+    }
 };
 
-// Learns whether the folder renames, before any data is sent: an empty file under `temporaire`,
-// renamed to another free name. Done: it is removed there (which tells whether the account may
-// delete) or, refused, renamed back. Refused while both names are seen as expected: renames are
-// refused; the empty file goes (or stays, the account refusing that too). Anything else ends the
-// upload: nothing was sent and the remote file is untouched.
-Essai EssaieRenommages(TransportRemplacement& transport, std::string& temporaire, const std::string& nom)
+// What a hidden name may hold, for the report.
+std::string_view DecritContenu(unsigned contenu)
 {
-    using R = ReponseDistante;
-    const std::string f = NomDistantLisible(nom);
-    SavoirDossier savoir = transport.Savoir();
-    auto apprend = [&](auto SavoirDossier::*champ, auto valeur) {
-        savoir.*champ = valeur;
-        transport.Apprend(savoir);
-    };
-    auto echec = [&](const std::string& raison) { return Essai{IssueRemplacement{false, Complete(textes::EssaiEchoue, {raison, f})}}; };
-    // Removes the empty file `vide` (`v` as the report shows it) on the way out.
-    auto retireEtEchoue = [&](const std::string& raison, const std::string& vide, const std::string& v) {
-        if (transport.RetireTemporaire(vide).reponse == R::Faite)
-            return echec(raison);
-        return Essai{IssueRemplacement{false, Complete(textes::EssaiEchoueVideReste, {raison, f, v})}};
-    };
-    if (transport.ArretDemande())
-        return echec(transport.RaisonArret());
-    IssueCommande vide = transport.VideTemporaire(temporaire);
-    if (vide.occupee) {
-        temporaire = transport.AutreTemporaire(nom);
-        vide = transport.VideTemporaire(temporaire);
-    }
-    const std::string t = NomDistantLisible(temporaire);
-    if (vide.reponse == R::Refusee)
-        return echec(Complete(textes::EssaiEnvoiRefuse, {vide.raison}));
-    if (vide.reponse == R::SansReponse)
-        return {IssueRemplacement{false, Complete(textes::EssaiEchoueVideReste, {vide.raison, f, t})}};
-    if (transport.ArretDemande())
-        return retireEtEchoue(transport.RaisonArret(), temporaire, t);
-
-    const std::string autre = transport.AutreTemporaire(nom);
-    const std::string a = NomDistantLisible(autre);
-    const IssueCommande renommage = transport.Renomme(temporaire, autre);
-    if (renommage.reponse == R::SansReponse)
-        return {IssueRemplacement{false, Complete(textes::EssaiEchoueVideResteDeux, {renommage.raison, f, t, a})}};
-    if (renommage.reponse == R::Faite) {
-        apprend(&SavoirDossier::renommages, RenommagesServeur::Possibles);
-        if (transport.ArretDemande())
-            return retireEtEchoue(transport.RaisonArret(), autre, a);
-        const IssueCommande retrait = transport.RetireTemporaire(autre);
-        if (retrait.reponse == R::Faite) {
-            apprend(&SavoirDossier::suppressions, Permission::Accordee);
-            return {};
-        }
-        if (retrait.reponse == R::Refusee) {
-            // Its own new file: the account may not delete. The empty file goes back under the
-            // temporary name, the only one a later upload of `nom` leaves.
-            const VueNom vue = transport.Regarde(autre);
-            if (vue.genre == VueNom::Genre::Fichier && vue.taille == 0)
-                apprend(&SavoirDossier::suppressions, Permission::Refusee);
-            if (vue.genre != VueNom::Genre::Absent)
-                transport.Renomme(autre, temporaire);
-        }
-        return {};
-    }
-    // Refused: a refusal says nothing of why; the two names tell whether it was the rename itself.
-    const std::string raison = Complete(textes::RenommageEssaiRefuse, {renommage.raison});
-    VueNom vueT, vueA;
-    transport.RegardeNoms(temporaire, autre, vueT, vueA);
-    if (vueT.genre != VueNom::Genre::Fichier || vueT.taille != 0 || vueA.genre != VueNom::Genre::Absent)
-        return retireEtEchoue(raison + " ; " + std::string(textes::EtatNonVerifie), temporaire, t);
-    apprend(&SavoirDossier::renommages, RenommagesServeur::Refuses);
-    const IssueCommande retrait = transport.RetireTemporaire(temporaire);
-    if (retrait.reponse == R::Refusee)
-        apprend(&SavoirDossier::suppressions, Permission::Refusee);
-    return {std::nullopt, retrait.reponse == R::Faite     ? FinTemporaire::Effacee
-                          : retrait.reponse == R::Refusee ? FinTemporaire::Videe
-                                                          : FinTemporaire::Restee};
+    namespace tx = textes;
+    if (contenu == ContenuVide)
+        return tx::LaisseVide;
+    if (contenu == ContenuNouveau)
+        return tx::LaisseEntiere;
+    if ((contenu & ContenuAncien) != 0)
+        return tx::LaisseAncienne;
+    if (contenu == (ContenuNouveau | ContenuVide))
+        return tx::LaisseEntiereOuVide;
+    return tx::LaissePartielle;
 }
 
-// "." then `nom` cut to keep the whole within 255 bytes, "." and `chiffres`, ".part".
-std::string NomCache(std::string_view nom, std::string_view chiffres)
+// What the file holds, for the report.
+std::string EtatFichier(const IssueRemplacement& i, const std::string& f, Effacement effacement)
 {
-    const size_t longueur = LongueurCoupeeUtf8(nom, 255 - 15);
-    std::string cache;
-    cache.reserve(longueur + chiffres.size() + 7);
-    cache.append(1, '.').append(nom.substr(0, longueur)).append(1, '.').append(chiffres).append(".part");
-    return cache;
+    const bool ancienEfface = effacement == Effacement::Fait;
+    namespace tx = textes;
+    if ((i.final & ContenuPartiel) != 0)
+        return Complete(i.direct ? tx::FichierDirectIncomplet : tx::FichierIncomplet, {f, f});
+    if ((i.final & ContenuNouveau) != 0)
+        return Complete(ancienEfface ? tx::FichierManquantOuNouveau : tx::FichierAncienOuNouveau, {f});
+    if (effacement == Effacement::SansReponse)
+        return Complete(tx::FichierAncienOuManquant, {f});
+    return Complete(ancienEfface ? tx::FichierManquant : tx::FichierNonTouche, {f});
 }
 
 } // namespace
 
-IssueRemplacement EnvoieRemplacant(TransportRemplacement& transport, const std::string& nom)
+std::string PhraseRemplacement(const IssueRemplacement& i, const std::string& nom, Effacement effacement)
 {
-    using R = ReponseDistante;
+    namespace tx = textes;
     const std::string f = NomDistantLisible(nom);
-    // After a stop nothing is written: the file in place is never touched.
-    auto arrete = [&] { return IssueRemplacement{false, Complete(textes::EssaiEchoue, {transport.RaisonArret(), f})}; };
-    if (transport.ArretDemande())
-        return arrete();
-    if (EnvoiDirectSeul(transport.Savoir()))
-        return FinEnvoiDirect(transport.EnvoieDirect(nom), nom, transport.Savoir());
-    // The temporary name, unless it holds what an earlier upload left there whole after a rename
-    // without reply (which may still move it): another name then, used once.
-    std::string temporaire = transport.NomTemporaire(nom);
-    if (const VueNom avant = transport.RegardeTemporaire(temporaire);
-        avant.genre != VueNom::Genre::Absent && !(avant.genre == VueNom::Genre::Fichier && avant.taille == 0))
-        temporaire = transport.AutreTemporaire(nom);
-    if (transport.Savoir().renommages == RenommagesServeur::Inconnus) {
-        const Essai essai = EssaieRenommages(transport, temporaire, nom);
-        if (essai.fin)
-            return *essai.fin;
-        if (transport.ArretDemande())
-            return arrete();
-        if (EnvoiDirectSeul(transport.Savoir()))
-            return FinDirect(transport.EnvoieDirect(nom), nom, PourquoiDirect(transport.Savoir()),
-                             NomDistantLisible(temporaire), essai.temporaire);
+    std::vector<std::string> parties;
+    if (i.enPlace) {
+        if (i.direct)
+            parties.push_back(Complete(tx::EnvoiDirect, {i.pourquoiDirect, f}));
+    } else {
+        if (!i.raison.empty())
+            parties.push_back(i.raison);
+        parties.push_back(EtatFichier(i, f, effacement));
     }
-    long long envoyes = -1;
-    IssueCommande donnees = transport.EnvoieTemporaire(temporaire, envoyes);
-    if (donnees.occupee) {
-        temporaire = transport.AutreTemporaire(nom);
-        donnees = transport.EnvoieTemporaire(temporaire, envoyes);
-    }
-    const std::string t = NomDistantLisible(temporaire);
-    if (donnees.occupee)  // nothing written under a name holding what this upload did not write
-        return {false, Complete(textes::EnvoiEchoueNonTouche, {donnees.raison, f})};
-    if (donnees.reponse != R::Faite) {
-        // Nothing renamed: the temporary file goes, or where the server refuses, is emptied.
-        const FinTemporaire fin = RetireTemporaireEnvoi(transport, temporaire);
-        std::string message = Complete(textes::EnvoiEchoueNonTouche, {donnees.raison, f});
-        if (fin != FinTemporaire::Effacee)
-            message += " ; " + Complete(fin == FinTemporaire::Videe ? textes::TemporaireVide : textes::TemporaireReste, {t});
-        return {false, std::move(message)};
-    }
-    return RemplaceDistant(transport, temporaire, nom, envoyes);
+    if (effacement == Effacement::SansReponse)
+        parties.push_back(Complete(tx::EffacementEnSuspens, {f}));
+    if (i.tardif)
+        parties.push_back(i.tardifDe.empty() ? Complete(tx::EnvoiDirectTardif, {f})
+                                             : Complete(tx::RenommageTardif, {f, NomDistantLisible(i.tardifDe)}));
+    // Only where the file took this upload's content: an earlier copy's late rename then undoes it.
+    if (i.restesNonCherches && (i.final & ContenuNouveau) != 0)
+        parties.push_back(Complete(tx::RestesNonCherches, {f}));
+    for (const std::string& ancienne : i.anciensEnSuspens)
+        parties.push_back(Complete(tx::AncienneCopieEnSuspens, {NomDistantLisible(ancienne), f}));
+    for (const NomLaisse& l : i.laisses)
+        parties.push_back(Complete(l.certain ? tx::NomLaisseCertain : tx::NomLaissePossible,
+                                   {DecritContenu(l.contenu), NomDistantLisible(l.nom)}));
+    std::string phrase;
+    for (const std::string& p : parties)
+        phrase += (phrase.empty() ? "" : " ; ") + p;
+    return phrase;
 }
 
-IssueRemplacement FinEnvoiDirect(const IssueCommande& envoi, const std::string& nom, const SavoirDossier& savoir)
+std::string PhraseNonEnvoye(const std::string& raison, const std::string& nom, Effacement effacement)
 {
-    return FinDirect(envoi, nom, PourquoiDirect(savoir), {}, FinTemporaire::Effacee);
+    IssueRemplacement issue;
+    issue.raison = raison;
+    return PhraseRemplacement(issue, nom, effacement);
 }
 
-std::string NomTemporaireEnvoi(std::string_view nom)
+IssueRemplacement EnvoieRemplacant(TransportRemplacement& transport, const std::string& nom, Effacement effacement)
 {
-    return NomCache(nom, EmpreinteHexa(nom));
-}
-
-std::string NomSondeEnvoi(std::string_view nom)
-{
-    const std::string fixe = EmpreinteHexa(nom);
-    std::string chiffres;
-    do
-        chiffres = TirageAleatoire("0123456789abcdef", 8);
-    while (chiffres == fixe);
-    return NomCache(nom, chiffres);
+    IssueRemplacement issue = Envoi(transport, nom).Execute();
+    issue.message = PhraseRemplacement(issue, nom, effacement);
+    return issue;
 }
 
 } // namespace plat

@@ -28,145 +28,60 @@ inline constexpr std::string_view EnvoiRefuse = "envoi refusé par le serveur (r
 inline constexpr std::string_view TransfertAnnule = "Transfert annulé"_ansi;
 // %s: the server's reply to a rename.
 inline constexpr std::string_view RenommageRefuse = "renommage refusé par le serveur (réponse : %s)"_ansi;
-// %s: the server's reply to a deletion.
-inline constexpr std::string_view SuppressionRefusee = "suppression refusée par le serveur (réponse : %s)"_ansi;
-// An upload whose rename failed, as the server was seen afterwards. %s: why the rename (or the
-// deletion, or the look at the server) failed, then the names that the text gives, in order.
-// The old file was deleted: %s the remote name, the temporary name, the remote name again.
-inline constexpr std::string_view EnvoiNonRenomme =
-    "%s ; le fichier distant <%s> a été supprimé pour être remplacé et la copie envoyée reste entière sur le "
-    "serveur sous le nom <%s> : <%s> manque jusqu'à la prochaine publication"_ansi;
-// The deletion of the old file got no reply and the server could not be seen since.
-inline constexpr std::string_view EnvoiNonRenommeSuppressionCoupee =
-    "%s ; la suppression du fichier distant <%s>, à remplacer, a été interrompue et la copie envoyée, entière, "
-    "a été laissée sur le serveur sous le nom <%s> : <%s> peut manquer jusqu'à la prochaine publication"_ansi;
-// The old file was deleted, and the server could not be seen after the rename failed.
-inline constexpr std::string_view EnvoiNonRenommeNonVerifie =
-    "%s ; le fichier distant <%s> a été supprimé pour être remplacé et la copie envoyée, entière, a été laissée "
-    "sur le serveur sous le nom <%s> ; l'état du serveur n'a pas pu être vérifié : <%s> peut manquer jusqu'à la "
-    "prochaine publication"_ansi;
-// No old file on the server: %s the temporary name, the remote name.
-inline constexpr std::string_view EnvoiNonRenommeSansAncien =
-    "%s ; la copie envoyée reste entière sur le serveur sous le nom <%s> : <%s> manque jusqu'à la prochaine "
-    "publication"_ansi;
-// Nothing was deleted and the server could not be seen: %s the remote name, the temporary name.
-inline constexpr std::string_view EnvoiNonVerifie =
-    "%s ; l'état du serveur n'a pas pu être vérifié : le fichier distant <%s> n'a pas été supprimé et la copie "
-    "envoyée peut rester sur le serveur sous le nom <%s>"_ansi;
-// The rename failed without a refusal and the old file is seen as it was: %s the remote name.
-inline constexpr std::string_view EnvoiNonRenommeAncienGarde = "%s ; le fichier distant <%s> est resté tel qu'il était"_ansi;
-// The temporary file is gone or no longer whole: %s the temporary name, the remote name.
-inline constexpr std::string_view EnvoiDisparuAncienGarde =
-    "%s ; la copie envoyée n'est plus entière sur le serveur sous le nom <%s> : le fichier distant <%s> est "
-    "resté tel qu'il était"_ansi;
-// The old file was deleted, the upload did not take its place and another file did: %s the
-// temporary name, the remote name.
-inline constexpr std::string_view EnvoiRemplaceParAutre =
-    "%s ; la copie envoyée n'est plus entière sur le serveur sous le nom <%s> et le fichier distant <%s>, "
-    "supprimé pour être remplacé, a été recréé par un autre envoi"_ansi;
-// Neither the temporary file, whole, nor the remote file is there: %s the temporary name, the
-// remote name twice.
-inline constexpr std::string_view EnvoiDisparu =
-    "%s ; la copie envoyée n'est plus entière sur le serveur sous le nom <%s> et le fichier distant <%s> n'y est "
-    "pas : <%s> manque jusqu'à la prochaine publication"_ansi;
-// The rename did not answer and the temporary file could not be removed since: %s why, the
-// temporary name, the remote name.
-inline constexpr std::string_view EnvoiTemporaireNonEfface =
-    "%s ; la copie envoyée <%s> n'a pas pu être effacée et peut rester sur le serveur ; le fichier distant <%s> "
-    "n'a pas été supprimé"_ansi;
-// Its removal refused, the temporary file was overwritten with an empty upload: %s why, the
-// temporary name, the remote name.
-inline constexpr std::string_view EnvoiTemporaireVide =
-    "%s ; la copie envoyée <%s> n'a pas pu être effacée et reste vide sur le serveur ; le fichier distant <%s> "
-    "n'a pas été supprimé"_ansi;
-// After a failed upload: %s the temporary name.
-inline constexpr std::string_view TemporaireVide =
-    "la copie envoyée <%s> n'a pas pu être effacée et reste vide sur le serveur"_ansi;
-inline constexpr std::string_view TemporaireReste =
-    "la copie envoyée <%s> n'a pas pu être effacée et peut rester sur le serveur"_ansi;
-// No file under the final name, the last rename without reply: %s why, the temporary name, the
-// remote name.
-inline constexpr std::string_view EnvoiCopieEntiereOuRenommee =
-    "%s ; la copie envoyée, entière, n'a pas été effacée (nom <%s>) : <%s> manque jusqu'à la prochaine "
-    "publication, à moins que le renommage interrompu n'ait abouti"_ansi;
-// The same once the old file was deleted: %s why, the remote name, the temporary name, the remote name.
-inline constexpr std::string_view EnvoiSupprimeCopieEntiereOuRenommee =
-    "%s ; le fichier distant <%s> a été supprimé pour être remplacé ; la copie envoyée, entière, n'a pas été "
-    "effacée (nom <%s>) : <%s> manque jusqu'à la prochaine publication, à moins que le renommage interrompu "
-    "n'ait abouti"_ansi;
-// A folder holds the final name: %s why, the remote name, the temporary name.
-inline constexpr std::string_view EnvoiCibleDossier =
-    "%s ; <%s> n'est pas un fichier sur le serveur : rien n'a été remplacé et la copie envoyée <%s> a été "
-    "effacée"_ansi;
-inline constexpr std::string_view EnvoiCibleDossierCopieRestee =
-    "%s ; <%s> n'est pas un fichier sur le serveur : rien n'a été remplacé et la copie envoyée peut rester sur "
-    "le serveur sous le nom <%s>"_ansi;
-inline constexpr std::string_view EnvoiCibleDossierCopieVide =
-    "%s ; <%s> n'est pas un fichier sur le serveur : rien n'a été remplacé et la copie envoyée <%s>, qui n'a pas "
-    "pu être effacée, reste vide sur le serveur"_ansi;
-// After the deletion of the old file, the final name is taken again: %s why, the remote name,
-// the temporary name.
-inline constexpr std::string_view EnvoiNomRepris =
-    "%s ; le fichier distant <%s> a été supprimé pour être remplacé, puis ce nom a été repris sur le serveur, "
-    "et la copie envoyée reste entière sur le serveur sous le nom <%s>"_ansi;
-// The deletion got no reply and the temporary file is no longer whole: %s why, the temporary
-// name, the remote name twice.
-inline constexpr std::string_view EnvoiDisparuSuppressionCoupee =
-    "%s ; la copie envoyée n'est plus entière sur le serveur sous le nom <%s> et la suppression du fichier "
-    "distant <%s> a été interrompue : <%s> peut manquer jusqu'à la prochaine publication"_ansi;
-// The rename of the upload to another free name got no reply: %s why, the remote name, the
-// temporary name, the other name.
-inline constexpr std::string_view EnvoiSondeSansReponse =
-    "%s ; le fichier distant <%s> n'a pas été supprimé et la copie envoyée, entière, a été laissée sur le "
-    "serveur sous le nom <%s> ou <%s>"_ansi;
-// Why a file went straight under its name (the first %s of the texts below).
-inline constexpr std::string_view PourquoiDirectRenommages = "renommages refusés par le serveur"_ansi;
-inline constexpr std::string_view PourquoiDirectEcrasement =
-    "le serveur ne renomme pas sur un fichier existant et n'en permet pas la suppression"_ansi;
-// The file was uploaded straight under its name: %s why, the remote name (then the temporary
-// name, which could not be removed).
-inline constexpr std::string_view EnvoiDirect = "%s : <%s> a été envoyé directement sous son nom"_ansi;
-inline constexpr std::string_view EnvoiDirectTemporaireReste =
-    "%s : <%s> a été envoyé directement sous son nom ; la copie envoyée <%s> n'a pas pu être effacée et peut "
-    "rester sur le serveur"_ansi;
-inline constexpr std::string_view EnvoiDirectTemporaireVide =
-    "%s : <%s> a été envoyé directement sous son nom ; la copie envoyée <%s> n'a pas pu être effacée et reste "
-    "vide sur le serveur"_ansi;
-// %s: the server's reply to that upload.
-inline constexpr std::string_view EnvoiDirectRefuse = "envoi refusé par le serveur (réponse : %s)"_ansi;
-// That upload failed: %s why it failed, why it was made, the remote name twice (then the
-// temporary name, kept whole).
-inline constexpr std::string_view EnvoiDirectInacheve =
-    "%s ; %s, l'envoi direct sous le nom <%s> n'a pas abouti : <%s> peut être incomplet ou manquer jusqu'à la "
-    "prochaine publication ; la copie envoyée reste entière sur le serveur sous le nom <%s>"_ansi;
-inline constexpr std::string_view EnvoiDirectInacheveSansCopie =
-    "%s ; %s, l'envoi direct sous le nom <%s> n'a pas abouti : <%s> peut être incomplet ou manquer jusqu'à la "
-    "prochaine publication"_ansi;
-// A rename of the upload got no reply and the old file was not deleted: %s why, the remote name,
-// the temporary name (never removed: the rename may still land).
-inline constexpr std::string_view EnvoiRenommageEnSuspens =
-    "%s ; le fichier distant <%s> n'a pas été supprimé et, si le renommage resté sans réponse aboutit encore, "
-    "sera remplacé par la copie envoyée, laissée entière sur le serveur sous le nom <%s>"_ansi;
-// Before any data: an empty file under the temporary name, renamed to another name, tells
-// whether renames work. %s: the server's reply.
-inline constexpr std::string_view EssaiEnvoiRefuse =
-    "envoi d'un fichier vide d'essai refusé par le serveur (réponse : %s)"_ansi;
-inline constexpr std::string_view RenommageEssaiRefuse = "renommage d'essai refusé par le serveur (réponse : %s)"_ansi;
-// The trial failed, nothing sent: %s why, the remote name.
-inline constexpr std::string_view EssaiEchoue =
-    "%s ; rien n'a été envoyé : le fichier distant <%s> n'a pas été touché"_ansi;
-// The same, an empty file may stay: %s why, the remote name, the temporary name (then the other one).
-inline constexpr std::string_view EssaiEchoueVideReste =
-    "%s ; rien n'a été envoyé : le fichier distant <%s> n'a pas été touché ; un fichier vide peut rester sur le "
-    "serveur sous le nom <%s>"_ansi;
-inline constexpr std::string_view EssaiEchoueVideResteDeux =
-    "%s ; rien n'a été envoyé : le fichier distant <%s> n'a pas été touché ; un fichier vide peut rester sur le "
-    "serveur sous le nom <%s> ou <%s>"_ansi;
-// The data upload failed before any rename: %s why, the remote name.
-// The data upload failed before any rename: %s why, the remote name (whether it was there or not).
-inline constexpr std::string_view EnvoiEchoueNonTouche = "%s ; le fichier distant <%s> n'a pas été touché"_ansi;
-// What the server shows after the trial's rename was refused could not be read.
-inline constexpr std::string_view EtatNonVerifie = "l'état du serveur n'a pas pu être vérifié"_ansi;
+// Why the files of a folder go straight under their name (%s: the server's reply).
+inline constexpr std::string_view PourquoiDirectCaches =
+    "le serveur refuse d'y créer un fichier caché d'essai (réponse : %s)"_ansi;
+inline constexpr std::string_view PourquoiDirectCopie =
+    "le serveur refuse d'y créer la copie cachée de l'envoi (réponse : %s)"_ansi;
+inline constexpr std::string_view PourquoiDirectRenommages =
+    "le serveur ne renomme pas un fichier sur un autre (réponse : %s)"_ansi;
+// The file went straight under its name: %s why, the remote name.
+inline constexpr std::string_view EnvoiDirect =
+    "%s : <%s> a été envoyé directement sous son nom, pas en une seule étape"_ansi;
+// What the remote file holds after an upload that did not go in place (%s: the remote name).
+inline constexpr std::string_view FichierNonTouche = "le fichier distant <%s> n'a pas été touché"_ansi;
+inline constexpr std::string_view FichierManquant = "le fichier distant <%s> manque sur le serveur"_ansi;
+// Its deletion got no reply (see EffacementEnSuspens).
+inline constexpr std::string_view FichierAncienOuManquant =
+    "le fichier distant <%s> est resté tel qu'il était ou manque sur le serveur"_ansi;
+inline constexpr std::string_view FichierAncienOuNouveau =
+    "le fichier distant <%s> a gardé son ancien contenu ou reçu le nouveau"_ansi;
+inline constexpr std::string_view FichierManquantOuNouveau =
+    "le fichier distant <%s> manque sur le serveur ou a reçu le nouveau contenu"_ansi;
+// %s: the remote name twice.
+inline constexpr std::string_view FichierDirectIncomplet =
+    "l'envoi direct sous le nom <%s> n'a pas abouti : <%s> peut être incomplet jusqu'à la prochaine publication"_ansi;
+inline constexpr std::string_view FichierIncomplet =
+    "l'envoi de <%s> n'a pas abouti : <%s> peut être incomplet jusqu'à la prochaine publication"_ansi;
+// A folder holds the remote name: %s why, the remote name.
+inline constexpr std::string_view EnvoiCibleDossier = "%s ; <%s> n'est pas un fichier sur le serveur"_ansi;
+// A command without reply may still land: %s the remote name (then the copy the rename moves).
+inline constexpr std::string_view EnvoiDirectTardif =
+    "le serveur peut encore achever plus tard l'envoi resté sans réponse, même après une autre publication, et "
+    "changer <%s>"_ansi;
+inline constexpr std::string_view RenommageTardif =
+    "le serveur peut encore effectuer plus tard le renommage resté sans réponse, même après une autre "
+    "publication : <%s> prendrait alors le contenu de la copie <%s>"_ansi;
+// A copy an earlier upload left could not be set aside: %s its name, the remote name.
+inline constexpr std::string_view AncienneCopieEnSuspens =
+    "la copie <%s> laissée par un envoi précédent n'a pas pu être écartée : si le serveur effectue encore son "
+    "renommage resté sans réponse, elle remplacera <%s>"_ansi;
+// The folder could not be looked at for such copies: %s the remote name.
+inline constexpr std::string_view RestesNonCherches =
+    "les copies que d'éventuels envois précédents interrompus ont pu laisser n'ont pas pu être cherchées : si le "
+    "serveur effectue encore un renommage resté sans réponse, <%s> peut reprendre un contenu plus ancien"_ansi;
+// The deletion of the file before its upload got no reply: %s the remote name.
+inline constexpr std::string_view EffacementEnSuspens =
+    "la suppression de <%s> demandée avant l'envoi est restée sans réponse : le serveur a pu l'effectuer, ou peut "
+    "encore l'effectuer, même après cet envoi"_ansi;
+// A hidden name left on the server: %s what it holds (below), its name.
+inline constexpr std::string_view NomLaisseCertain = "%s reste sur le serveur sous le nom <%s>"_ansi;
+inline constexpr std::string_view NomLaissePossible = "%s peut rester sur le serveur sous le nom <%s>"_ansi;
+inline constexpr std::string_view LaisseVide = "un fichier vide"_ansi;
+inline constexpr std::string_view LaisseEntiere = "la copie envoyée, entière,"_ansi;
+inline constexpr std::string_view LaisseEntiereOuVide = "la copie envoyée, entière ou vidée,"_ansi;
+inline constexpr std::string_view LaissePartielle = "une partie de la copie envoyée"_ansi;
+inline constexpr std::string_view LaisseAncienne = "la copie d'un envoi précédent"_ansi;
 // %s: the limit in bytes.
 inline constexpr std::string_view ReponseTropLongue = "Réponse du serveur trop longue (plus de %s octets)"_ansi;
 // Why a file could not be written (RaisonEchecEcriture).
@@ -231,6 +146,8 @@ inline constexpr std::string_view ReseauConnexionRefusee =
 inline constexpr std::string_view ReseauInjoignable =
     "Hôte injoignable : aucune route du réseau ne mène à %s depuis ce poste"_ansi;
 inline constexpr std::string_view ReseauConnexionImpossible = "Connexion impossible avec %s"_ansi;
+// %s: the place, why (a system error's RaisonSysteme, or another short reason).
+inline constexpr std::string_view ReseauConnexionImpossibleRaison = "Connexion impossible avec %s : %s"_ansi;
 // %s: the place, the delay in milliseconds.
 inline constexpr std::string_view ReseauDelaiConnexion =
     "Aucune réponse de %s : délai de connexion dépassé (%s ms)"_ansi;

@@ -14,6 +14,7 @@
 #include "base/Executeur.h"
 #include "dossier/MotsPasseComptes.h"
 #include "dossier/ParamSiteWeb.h"
+#include "platform/Fichiers.h"
 #include "platform/TexteAnsi.h"
 #include "publish/Textes.h"
 
@@ -91,6 +92,8 @@ void TMessageSftp::EcritConnexion(const TParamSiteWeb& site)
     if (!site.ClePubliqueSftp.empty())
         Ecrit(SectionGeneralSftp, "ClePublique", site.ClePubliqueSftp);
     Ecrit(SectionGeneralSftp, "Port", site.PortFTP.empty() ? std::string_view("22") : site.PortFTP);
+    // Its key proves the copies earlier uploads of this program left.
+    Ecrit(SectionGeneralSftp, "DossierProgramme", plat::RepertoireProgramme());
 }
 
 void TMessageSftp::EcritEnvoi(std::string_view cheminWeb, bool vider, const std::vector<TCopieSftp>& copies)

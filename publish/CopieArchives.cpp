@@ -16,6 +16,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Ftp.h"
 #include "platform/TexteAnsi.h"
+#include "platform/Textes.h"
 #include "publish/Textes.h"
 
 namespace publish {
@@ -62,7 +63,7 @@ std::string JoinLocal(const std::string& dossier, const std::string& nom)
 {
     if (dossier.empty() || dossier.back() == '\\' || dossier.back() == '/')
         return dossier + nom;
-    return dossier + "\\" + nom;
+    return dossier + "/" + nom;
 }
 
 std::vector<std::string> FichiersLocaux(const std::string& dossier, std::string_view masques)
@@ -167,6 +168,28 @@ IdentiteFichier Identite(const std::string& chemin)
     return {true, st.st_dev, st.st_ino};
 }
 
+// "<a>, <b>", each name once (a file that two masks match is listed, and sent, twice).
+std::string ListeNoms(const std::vector<std::string>& noms)
+{
+    std::string liste;
+    for (auto it = noms.begin(); it != noms.end(); ++it)
+        if (std::find(noms.begin(), it, *it) == it)
+            liste += (liste.empty() ? "<" : ", <") + *it + ">";
+    return liste;
+}
+
+// The journal line that names every file a copy takes from `dossier`: whatever lies there
+// under the masks goes, an earlier run's archive too.
+std::string TexteFichiersACopier(const std::vector<std::string>& fichiers, const std::string& dossier)
+{
+    if (fichiers.empty())
+        return plat::Complete(T::AucunFichierACopier, {plat::CheminAffichage(dossier)});
+    std::vector<std::string> noms;
+    for (const auto& f : fichiers)
+        noms.push_back(NomFichier(f));
+    return plat::Complete(T::FichiersACopier, {ListeNoms(noms)});
+}
+
 // The FTP password in clear.
 std::string MotDePasseFtp(const TParamSiteWeb& site)
 {
@@ -216,20 +239,6 @@ bool CopieArchives::Execute(const DemandeCopie& d)
     return ok;
 }
 
-namespace {
-
-// "<a>, <b>", each name once (a file that two masks match is listed, and sent, twice).
-std::string ListeNoms(const std::vector<std::string>& noms)
-{
-    std::string liste;
-    for (auto it = noms.begin(); it != noms.end(); ++it)
-        if (std::find(noms.begin(), it, *it) == it)
-            liste += (liste.empty() ? "<" : ", <") + *it + ">";
-    return liste;
-}
-
-} // namespace
-
 std::string CopieArchives::TexteBilan(const Bilan& b, bool annulee)
 {
     if (b.reception)
@@ -250,16 +259,30 @@ std::string CopieArchives::TexteBilan(const Bilan& b, bool annulee)
     return texte;
 }
 
-void CopieArchives::NoteEchecEnvoi(const std::vector<std::string>& fichiers, size_t i)
+void CopieArchives::NoteEchecEnvoi(const DemandeCopie& d, const std::vector<std::string>& fichiers, size_t i)
 {
     const auto parmi = [](const std::vector<std::string>& noms, const std::string& nom) {
         return std::find(noms.begin(), noms.end(), nom) != noms.end();
     };
+    const std::string raison(d.arret.Demandee() ? plat::textes::TransfertAnnule : T::CopieInterrompue);
     for (size_t j = bilan_.interrompu.empty() ? i : i + 1; j < fichiers.size(); ++j) {
         std::string nom = NomFichier(fichiers[j]);
-        if (nom != bilan_.interrompu && !parmi(bilan_.enPlace, nom) && !parmi(bilan_.nonEnvoyes, nom))
-            bilan_.nonEnvoyes.push_back(std::move(nom));
+        if (nom == bilan_.interrompu || parmi(bilan_.enPlace, nom) || parmi(bilan_.nonEnvoyes, nom))
+            continue;
+        const plat::Effacement effacement =
+            EffacementDe(DossierDistantFichier(d.racineDistante, d.repertoireBase, fichiers[j]), nom);
+        if (effacement != plat::Effacement::Aucun)
+            hote_.AjouteJournal(plat::Complete(T::ErreurEnvoiFichier, {nom, plat::PhraseNonEnvoye(raison, nom, effacement)}));
+        bilan_.nonEnvoyes.push_back(std::move(nom));
     }
+}
+
+plat::Effacement CopieArchives::EffacementDe(const std::string& dossierDistant, const std::string& nom) const
+{
+    if (bilan_.effacement.empty() || plat::JoinCheminFtp(repertoireConnexionFtp_, dossierDistant) != bilan_.effacement)
+        return plat::Effacement::Aucun;
+    const auto efface = bilan_.effaces.find(nom);
+    return efface == bilan_.effaces.end() ? plat::Effacement::Aucun : efface->second;
 }
 
 bool CopieArchives::Copie(const DemandeCopie& d)
@@ -312,7 +335,7 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
             OrdreSftp ordre;
             ordre.envoi = false;
             ordre.cheminFichiersWeb = cheminDistant;
-            ordre.cheminFichiersPC = d.repertoireTmpLocal;
+            ordre.cheminFichiersPC = plat::CheminNatif(d.repertoireTmpLocal);
             ordre.viderRepertoireWeb = true;
             // The connector passes over the names it refuses: the dump must have come all the same.
             const std::string dump = JoinLocal(d.repertoireTmpLocal, std::string(ArchiveSql));
@@ -372,21 +395,22 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
             ordre.masqueSuppression = MasquesSources;
         } else {
             bilan_.effacement = plat::JoinCheminFtp(ftp_->RepertoireConnexion(), d.racineDistante);
-            hote_.EffaceFichiersWebFTP(*ftp_, d.racineDistante);
+            bilan_.effaces = hote_.EffaceFichiersWebFTP(*ftp_, d.racineDistante);
         }
     }
     hote_.AjouteJournal(annonce + std::string(T::Protocole) + d.site->ProtocoleFTP);
     const std::vector<std::string> fichiers = FichiersLocaux(local, masques);
+    hote_.AjouteJournal(TexteFichiersACopier(fichiers, local));
     Avancement avancement(hote_, fichiers);
     for (size_t i = 0; i < fichiers.size(); ++i) {
         const std::string& chemin = fichiers[i];
         if (sftp) {
-            ordre.copies.emplace_back(chemin, NomFichier(chemin));
+            ordre.copies.emplace_back(plat::CheminNatif(chemin), NomFichier(chemin));
             continue;
         }
         if (!EnvoieFtp(d, chemin, DossierDistantFichier(d.racineDistante, d.repertoireBase, chemin), true,
                        avancement.SuiviOctets())) {
-            NoteEchecEnvoi(fichiers, i);
+            NoteEchecEnvoi(d, fichiers, i);
             Deconnecte();
             return false;  // the local archives stay for another try
         }
@@ -435,14 +459,19 @@ bool CopieArchives::EntreDansDossier(const DemandeCopie& d, const std::string& d
             hote_.AjouteJournal(plat::Complete(T::ErreurDossierDistant, {ftp_->RepertoireCourant(), erreur}));
             return false;
         }
+        std::string refus;
         if (creer) {
-            std::string ignoree;
-            ftp_->CreeRepertoire(composant, ignoree);  // made with the server's default permissions
+            // Made with the server's default permissions; refused, its own reply says why.
+            if (ftp_->CreeRepertoire(composant, refus))
+                refus.clear();
             if (ftp_->ChangeRepertoire(composant, erreur))
                 continue;
         }
-        hote_.AjouteJournal(
-            plat::Complete(T::ErreurDossierDistant, {plat::JoinCheminFtp(ftp_->RepertoireCourant(), composant), erreur}));
+        const std::string chemin = plat::JoinCheminFtp(ftp_->RepertoireCourant(), composant);
+        std::string ligne = plat::Complete(T::ErreurDossierDistant, {chemin, erreur});
+        if (!refus.empty())
+            ligne += plat::Complete(T::CreationDossierDistantRefusee, {refus});
+        hote_.AjouteJournal(ligne);
         return false;
     }
     return true;
@@ -455,7 +484,8 @@ bool CopieArchives::EnvoieFtp(const DemandeCopie& d, const std::string& chemin, 
         return false;
     std::string erreur;
     bilan_.interrompu = NomFichier(chemin);
-    if (ftp_->Envoie(plat::CheminSysteme(chemin), NomFichier(chemin), erreur, octetsEnvoyes)) {
+    if (ftp_->Envoie(plat::CheminSysteme(chemin), NomFichier(chemin), erreur, octetsEnvoyes,
+                     EffacementDe(dossierDistant, NomFichier(chemin)))) {
         if (!erreur.empty())
             hote_.AjouteJournal(plat::Complete(T::NoteEnvoiFichier, {NomFichier(chemin), erreur}));
         bilan_.enPlace.push_back(std::move(bilan_.interrompu));
@@ -476,10 +506,12 @@ bool CopieArchives::CopieParDossier(const DemandeCopie& d, const std::string& lo
     TStructRepertoire scan;
     scan.Parcourt(source, "", masques, nullptr, false);
     hote_.AjouteJournal(annonce + plat::Complete(T::CopieDeA, {plat::CheminAffichage(source), plat::CheminAffichage(cible)}));
+    const std::vector<std::string> fichiers = FichiersLocaux(source, masques);
+    hote_.AjouteJournal(TexteFichiersACopier(fichiers, source));
     if (d.type == synchro::TransfertSources && d.effacerFichiers)
         hote_.EffaceFichiersWebRepertoire(d.racineDistante);
     scan.RepertoireDestination = cible;
-    Avancement avancement(hote_, FichiersLocaux(source, masques));
+    Avancement avancement(hote_, fichiers);
     if (!scan.CopieArborescence()) {
         hote_.Message(scan.MessageErreur);
         hote_.AjouteJournal(std::string(T::CopieImpossible));
@@ -526,12 +558,12 @@ bool CopieArchives::CopieArchiveUnique(const DemandeCopie& d)
         if (d.site->ProtocoleFTP == "SFTP") {
             OrdreSftp ordre;
             ordre.cheminFichiersWeb = d.racineDistante;
-            ordre.copies.emplace_back(chemin, nom);
+            ordre.copies.emplace_back(plat::CheminNatif(chemin), nom);
             ok = hote_.ExecuteSftp(*d.site, MotDePasseFtp(*d.site), ordre);
         } else {
             ok = EnvoieFtp(d, chemin, SansBarresExtremes(d.racineDistante), false, avancement.SuiviOctets());
             if (!ok)
-                NoteEchecEnvoi({chemin}, 0);
+                NoteEchecEnvoi(d, {chemin}, 0);
             Deconnecte();
         }
         if (ok)
@@ -572,6 +604,8 @@ bool CopieArchives::PrepareConnexion(const DemandeCopie& d, std::string& message
     o.motDePasse = MotDePasseFtp(site);
     o.passif = site.ModePassifFTP;
     o.arret = d.arret;
+    // Its key proves the copies earlier uploads of this program left.
+    o.dossierProgramme = plat::RepertoireProgramme();
     o.tls = site.ProtocoleFTP == "FTPS";
     if (o.tls)
         o.fichierAutorites = hote_.FichierAutorites();

@@ -5,11 +5,13 @@
 // the unpacking step (or the installation request of a chosen archive); on false it clears the
 // busy state. Nothing here depends on Qt.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/RemplacementDistant.h"
 #include "platform/TravailFond.h"
 #include "publish/TypesTransfert.h"
 
@@ -62,8 +64,10 @@ public:
     virtual ~HoteCopie() = default;
     virtual void AjouteJournal(const std::string& ligne) = 0;
     virtual void Message(const std::string& texte) = 0;
-    // Emptying of the remote web folder before the sources are sent.
-    virtual void EffaceFichiersWebFTP(plat::ClientFtp& client, const std::string& racine) = 0;
+    // Emptying of the remote web folder before the sources are sent; over FTP, what each deletion
+    // sent did, by name in the remote root.
+    virtual std::map<std::string, plat::Effacement> EffaceFichiersWebFTP(plat::ClientFtp& client,
+                                                                         const std::string& racine) = 0;
     virtual void EffaceFichiersWebRepertoire(const std::string& racine) = 0;
     // Pause before a reconnection attempt.
     virtual void Attends(int millisecondes) = 0;
@@ -83,11 +87,13 @@ public:
     ~CopieArchives();
 
     // Runs the stage; true when every file was copied (remote to local: when the dump archive
-    // arrived). A copy over FTP or FTPS that the demand's stop ended, or that failed once
-    // connected (a failed upload, folder change or reconnection), journals last what it left on
-    // the server: the files put in place, the one whose upload was cut or failed (its own line
-    // says what the server holds of it), those not sent, and the emptying of the remote folder
-    // asked before (remote to local: nothing received, nothing changed there).
+    // arrived). Local to remote, one journal line names every file taken from the local folder
+    // (whatever its masks take there, an earlier run's archive too). A copy over FTP or FTPS that
+    // the demand's stop ended, or that failed once connected (a failed upload, folder change or
+    // reconnection), journals last what it left on the server: the files put in place, the one
+    // whose upload was cut or failed (its own line says what the server holds of it), those not
+    // sent, and the emptying of the remote folder asked before (remote to local: nothing
+    // received, nothing changed there).
     bool Execute(const DemandeCopie& demande);
 
     // Connection to the demand's site (FTP, FTPS; SFTP only checks the site); false with `message`.
@@ -104,6 +110,8 @@ private:
         bool reception = false;
         bool connecte = false;             // the copy got past its connection
         std::string effacement;            // the remote folder emptied first; empty: none
+        std::string racine;                // that folder, as the files' remote folders name it
+        std::map<std::string, plat::Effacement> effaces;  // what its emptying did, by name
         std::vector<std::string> enPlace;  // the files put in place, in order
         std::string interrompu;            // the file whose upload was under way
         std::vector<std::string> nonEnvoyes;
@@ -112,8 +120,11 @@ private:
     static std::string TexteBilan(const Bilan& bilan, bool annulee);
     bool Copie(const DemandeCopie& d);
     // After the upload of fichiers[i] failed: that one cut or not sent, and the rest not sent
-    // (each name once, none of those already named).
-    void NoteEchecEnvoi(const std::vector<std::string>& fichiers, size_t i);
+    // (each name once, none of those already named). Each one not sent that the emptying deleted,
+    // or whose deletion got no reply, gets its line saying so.
+    void NoteEchecEnvoi(const DemandeCopie& d, const std::vector<std::string>& fichiers, size_t i);
+    // What the emptying did to the file of `nom` in `dossierDistant`.
+    plat::Effacement EffacementDe(const std::string& dossierDistant, const std::string& nom) const;
     bool CopieParConnexion(const DemandeCopie& d, const std::string& local, const std::string& masques,
                            const std::string& annonce, std::string distant);
     bool CopieParDossier(const DemandeCopie& d, const std::string& local, const std::string& masques,

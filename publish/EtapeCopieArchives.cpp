@@ -44,9 +44,10 @@ public:
     {
         plat::PosteAppel([texte] { plat::Messages().Information({}, texte); });
     }
-    void EffaceFichiersWebFTP(plat::ClientFtp& client, const std::string& racine) override
+    std::map<std::string, plat::Effacement> EffaceFichiersWebFTP(plat::ClientFtp& client,
+                                                                 const std::string& racine) override
     {
-        synchro::EffaceFichiersWebFTP(client, racine);
+        return synchro::EffaceFichiersWebFTP(client, racine);
     }
     void EffaceFichiersWebRepertoire(const std::string& racine) override
     {
@@ -126,15 +127,16 @@ void EffaceFichiersWebRepertoire(const std::string& racine)
     plat::SupprimeDossier(dossier);
 }
 
-void EffaceFichiersWebFTP(plat::ClientFtp& client, const std::string& racine)
+std::map<std::string, plat::Effacement> EffaceFichiersWebFTP(plat::ClientFtp& client, const std::string& racine)
 {
     static constexpr std::string_view Extensions[] = {"zip", "php", "htm", "html", "ico", "txt", "png"};
     // Joined with "/": a login folder other than "/" stays a folder of its own.
     const std::string dossier = plat::JoinCheminFtp(client.RepertoireConnexion(), racine);
     std::string erreur;
     std::vector<plat::EntreeFtp> entrees;
+    std::map<std::string, plat::Effacement> effaces;
     if (!client.ChangeRepertoire(dossier, erreur) || !client.Liste(entrees, erreur))
-        return;
+        return effaces;
     for (const plat::EntreeFtp& e : entrees) {
         const size_t point = e.nom.rfind('.');
         if (!e.fichier || point == std::string::npos)
@@ -142,8 +144,9 @@ void EffaceFichiersWebFTP(plat::ClientFtp& client, const std::string& racine)
         const std::string_view extension = std::string_view(e.nom).substr(point + 1);
         if (std::any_of(std::begin(Extensions), std::end(Extensions),
                         [&](std::string_view x) { return plat::EgalSansCasse(extension, x); }))
-            client.Supprime(e.nom, erreur);
+            effaces[e.nom] = plat::EffacementSelon(client.Efface(e.nom, erreur));
     }
+    return effaces;
 }
 
 TEtapeCopieArchives::~TEtapeCopieArchives()

@@ -5,6 +5,7 @@
 // thread. A copy keeps its own copy of the site and of the stage's settings; the stage owns its
 // thread, and destroying the stage waits for the copy under way (whose callbacks still run).
 #include <functional>
+#include <map>
 #include <string>
 
 #include "platform/TravailFond.h"
@@ -29,8 +30,9 @@ publish::DemandeCopie DemandeCopieArchives(const TDemandeCopie& demande);
 // A folder: its pages and scripts (not its sub-folders), then the folder itself when empty.
 void EffaceFichiersWebRepertoire(const std::string& racine);
 // Over FTP: the files of the root (below the login folder) whose extension is one of the
-// sources' (zip, php, htm, html, ico, txt, png); sub-folders are not entered.
-void EffaceFichiersWebFTP(plat::ClientFtp& client, const std::string& racine);
+// sources' (zip, php, htm, html, ico, txt, png); sub-folders are not entered. What each deletion
+// sent did, by name (a refused one: Aucun).
+std::map<std::string, plat::Effacement> EffaceFichiersWebFTP(plat::ClientFtp& client, const std::string& racine);
 
 class TEtapeCopieArchives : public EtapeCopie {
 public:

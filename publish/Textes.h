@@ -182,6 +182,12 @@ inline constexpr std::string_view CopieDirecte = "Système de copie directe de <
 inline constexpr std::string_view PortFtpInvalide = "Port FTP invalide : <%s>";
 // %s: the remote folder, the server's error.
 inline constexpr std::string_view ErreurDossierDistant = "*** ERREUR *** - Dossier distant <%s> inaccessible : %s";
+// After ErreurDossierDistant, when the folder's creation was refused; %s: the server's reply.
+inline constexpr std::string_view CreationDossierDistantRefusee = " ; sa création a été refusée : %s"_ansi;
+// %s: the files, as "<a>, <b>".
+inline constexpr std::string_view FichiersACopier = "Fichiers à copier : %s"_ansi;
+// %s: the local folder.
+inline constexpr std::string_view AucunFichierACopier = "Aucun fichier à copier dans <%s>"_ansi;
 // %s: the file, what the upload's success notes (sent straight under its name).
 inline constexpr std::string_view NoteEnvoiFichier = "Envoi du fichier <%s> : %s";
 // %s: the file, the server's error.

@@ -677,8 +677,11 @@ void NommeGardes(const Chantier& c, const Journal& j, Bilan& b)
 bool Retire(const Chantier& c, Journal& j, Bilan& b, std::string& echec)
 {
     // A name that became another backup since (it holds the mark of the pruned ones) is not used.
-    if (j.phase != Phase::Retrait ||
-        c.racine.Genre(j.sauvegarde + "/" + std::string(MarqueSauvegardeTheme)) != GenreEntree::Absent) {
+    // A retirement taken up again may have put the private folders there before: when that
+    // backup is gone, what they held is not known.
+    b.retraitVide = j.phase != Phase::Retrait ||
+                    c.racine.Genre(j.sauvegarde + "/" + std::string(MarqueSauvegardeTheme)) != GenreEntree::Absent;
+    if (b.retraitVide) {
         j.phase = Phase::Retrait;
         j.sauvegarde = NomSauvegarde(c);
         if (!EcritJournal(c, j))
@@ -862,6 +865,7 @@ void DecritNonProuve(const Chantier& c, const Journal& j, Bilan& b)
         b.anciens = CheminAffiche(c, j.anciens);
     if (c.racine.Genre(j.nouveaux) == GenreEntree::Dossier && !SansFichier(c, j.nouveaux, Prive::Nouveaux))
         b.nouveaux = CheminAffiche(c, j.nouveaux);
+    b.jetonProuve = j.version >= VersionJournal && JetonProuve(j.jeton, c.systeme);
     for (const Deplacement& d : j.deplacements) {
         const Extremites x = ExtremitesDe(j, d);
         if (d.ancien) {
@@ -871,7 +875,12 @@ void DecritNonProuve(const Chantier& c, const Journal& j, Bilan& b)
             ++b.nouveauxTotal;
             b.nouveauxEnAttente += c.racine.Genre(x.de) != GenreEntree::Absent;
         }
+        const bool retire = !d.ancien && AIdentite(c, Retrait(j, d), d.identite);
+        b.retires += retire;
+        b.absents += !retire && !AIdentite(c, x.de, d.identite) && !AIdentite(c, x.vers, d.identite);
     }
+    if (b.retires > 0)
+        b.sauvegarde = CheminAffiche(c, j.sauvegarde);
 }
 
 // Settles the journal read: what it ends with, or NonProuve (nothing done) unless retired. A
@@ -1122,6 +1131,9 @@ Bilan RegleBilan(const Chantier& c, bool retireNonProuve)
         b.suite = b.issue;
         b.issue = Issue::Aucune;
         b.detail = echec;
+        // The backup that the settling has begun to fill, which no one must delete for room.
+        if (c.racine.Genre(j.sauvegarde) == GenreEntree::Dossier)
+            b.sauvegarde = CheminAffiche(c, j.sauvegarde);
         return b;
     }
     if (b.resultat == RetablissementTheme::NonProuve)
@@ -1164,15 +1176,27 @@ std::string TexteBilan(const Bilan& b, bool& avertissement)
     case RetablissementTheme::JournalRefuse:
         return plat::Complete(tx::FmtInstallationNonReglee, {plat::CheminAffichage(b.detail)});
     case RetablissementTheme::Inacheve:
-        if (b.erreur == ENOSPC || b.erreur == EDQUOT)
+        if (b.erreur == ENOSPC || b.erreur == EDQUOT) {
+            // The backup being filled is no backup to delete for room.
+            const std::string sauf = b.sauvegarde.empty() ? std::string()
+                                                          : plat::Complete(tx::FmtSaufSauvegardeEnCours,
+                                                                           {plat::CheminAffichage(b.sauvegarde)});
             return plat::Complete(b.suite == Issue::Terminee  ? tx::FmtReglementDisquePleinTermine
                                   : b.suite == Issue::Retiree ? tx::FmtReglementDisquePleinRetrait
                                                               : tx::FmtReglementDisquePlein,
-                                  {b.detail, std::to_string((b.octetsJournal + 1023) / 1024 + KoMarge)});
+                                  {b.detail, std::to_string((b.octetsJournal + 1023) / 1024 + KoMarge), sauf});
+        }
         return plat::Complete(tx::FmtReglementInacheve, {b.detail});
     case RetablissementTheme::NonProuve: {
         // Only what is there is named; the folders that the next installation keeps, by name.
-        std::string texte = plat::Complete(tx::FmtNonProuveEntete, {theme, plat::CheminAffichage(b.journal)});
+        const std::string journal = plat::CheminAffichage(b.journal);
+        std::string texte =
+            !b.jetonProuve  ? plat::Complete(tx::FmtNonProuveEntete, {theme, journal})
+            : b.absents > 0 ? plat::Complete(tx::FmtNonProuveEnteteAbsents,
+                                             {theme, n(b.absents), n(b.anciensTotal + b.nouveauxTotal), journal})
+                            : plat::Complete(tx::FmtNonProuveEnteteIncoherent, {theme, journal});
+        if (b.retires > 0)
+            texte += plat::Complete(tx::FmtNonProuveRetires, {n(b.retires), plat::CheminAffichage(b.sauvegarde)});
         std::string dossiers;
         if (!b.anciens.empty() && b.anciensDeCote > 0)
             texte += plat::Complete(tx::FmtNonProuveAnciens, {n(b.anciensDeCote), n(b.anciensTotal), plat::CheminAffichage(b.anciens)});
@@ -1214,7 +1238,10 @@ std::string TexteBilan(const Bilan& b, bool& avertissement)
             texte += plat::Complete(tx::FmtRetraitAnciens, {plat::CheminAffichage(b.anciens)});
         if (!b.nouveaux.empty())
             texte += plat::Complete(tx::FmtRetraitNouveaux, {plat::CheminAffichage(b.nouveaux)});
-        texte += sauvegarde ? plat::Complete(tx::FmtRetraitGarde, {plat::CheminAffichage(b.sauvegarde)}) : std::string(tx::RetraitVide);
+        if (sauvegarde)
+            texte += plat::Complete(tx::FmtRetraitGarde, {plat::CheminAffichage(b.sauvegarde)});
+        else if (b.retraitVide)
+            texte += tx::RetraitVide;
         avertissement = b.ouverture;
         return b.ouverture ? texte + std::string(tx::RetraitALOuverture) : texte;
     }

@@ -195,7 +195,11 @@ struct Bilan {
     uint64_t octetsJournal = 0;
     std::string sauvegarde;   // Annulee: where what was taken out of the dossier went (empty when
                               // nothing was); Terminee: the backup of the old theme made now;
-                              // Retiree: the backup that holds the private folders (empty: none)
+                              // Retiree: the backup that holds the private folders (empty: none);
+                              // Inacheve: the journal's backup when the settling has begun to fill
+                              // it; NonProuve: the journal's backup when it holds `retires`
+    bool retraitVide = false;   // Retiree: the retirement began in this settling, so that no
+                                // backup means that its private folders held no file
     // NonProuve: the journal, the private folders that hold files (empty for another), and
     // how many of the moves their contents show done. Otherwise: where the private folders are
     // kept below a backup (empty for one that had nothing to keep).
@@ -203,6 +207,11 @@ struct Bilan {
     std::string anciens, nouveaux;
     int anciensDeCote = 0, anciensTotal = 0;     // the dossier's entries set aside, of those to set aside
     int nouveauxEnAttente = 0, nouveauxTotal = 0;   // the archive's entries not in place, of all
+    // NonProuve: whether the journal's token is this program's for this folder; then how many of
+    // its moves' entries are at none of their places (by identity), and how many of the archive's
+    // a roll-back took out of the dossier are in the journal's backup.
+    bool jetonProuve = false;
+    int absents = 0, retires = 0;
 };
 
 // Settles what an installation cut short left, the folder being held: its journal, then the

@@ -112,11 +112,11 @@ inline constexpr std::string_view FmtReglementInacheve =
     "Une installation de thème interrompue n'a pu être ni annulée ni terminée (%s) : ses fichiers restent sous "
     "system et elle sera reprise à la prochaine ouverture du dossier."_ansi;
 // At the opening of a dossier, by what the next settling goes on with; %s: the file that failed
-// and why, then the Ko to free. A roll-back:
+// and why, the Ko to free, then FmtSaufSauvegardeEnCours or nothing. A roll-back:
 inline constexpr std::string_view FmtReglementDisquePlein =
     "Une installation de thème interrompue n'a pu être ni annulée ni terminée : le disque est plein (%s). "
     "Libérez au moins %s Ko sur le disque du dossier, par exemple en supprimant les dossiers "
-    "\"sauvegarde_theme_<date>\" de system dont vous n'avez plus besoin, puis rouvrez le dossier : "
+    "\"sauvegarde_theme_<date>\" de system dont vous n'avez plus besoin%s, puis rouvrez le dossier : "
     "l'installation sera alors annulée et le thème précédent remis en place. De ses dossiers de travail, seuls "
     "les fichiers du nouveau thème restés tels qu'elle les avait extraits seront supprimés ; ce qu'elle avait "
     "déjà mis en place du nouveau thème et tout autre fichier de ses dossiers de travail seront gardés dans un "
@@ -125,7 +125,7 @@ inline constexpr std::string_view FmtReglementDisquePlein =
 inline constexpr std::string_view FmtReglementDisquePleinTermine =
     "Une installation de thème interrompue n'a pu être ni annulée ni terminée : le disque est plein (%s). "
     "Libérez au moins %s Ko sur le disque du dossier, par exemple en supprimant les dossiers "
-    "\"sauvegarde_theme_<date>\" de system dont vous n'avez plus besoin, puis rouvrez le dossier : "
+    "\"sauvegarde_theme_<date>\" de system dont vous n'avez plus besoin%s, puis rouvrez le dossier : "
     "l'installation sera alors terminée, son nouveau thème étant déjà en place. Les fichiers de l'ancien thème "
     "qu'elle a remplacés seront gardés dans un dossier \"sauvegarde_theme_<date>\" de system, comme à la fin de "
     "toute installation ; de son dossier de travail, seuls les fichiers du nouveau thème restés tels qu'elle les "
@@ -135,10 +135,14 @@ inline constexpr std::string_view FmtReglementDisquePleinTermine =
 inline constexpr std::string_view FmtReglementDisquePleinRetrait =
     "Une installation de thème interrompue n'a pas pu être retirée : le disque est plein (%s). Libérez au moins "
     "%s Ko sur le disque du dossier, par exemple en supprimant les dossiers \"sauvegarde_theme_<date>\" de "
-    "system dont vous n'avez plus besoin, puis rouvrez le dossier : son retrait sera alors achevé sans toucher au "
+    "system dont vous n'avez plus besoin%s, puis rouvrez le dossier : son retrait sera alors achevé sans toucher au "
     "reste du dossier. Les éléments de l'ancien thème qu'elle avait mis de côté et ceux du nouveau qu'elle "
     "n'avait pas mis en place, avec tout ce qui avait été ajouté à ses dossiers de travail, seront gardés dans un "
     "dossier \"sauvegarde_theme_<date>\" de system, qui ne sera jamais supprimé automatiquement."_ansi;
+// Within the three above, when the settling has begun to fill its backup; %s: that folder.
+inline constexpr std::string_view FmtSaufSauvegardeEnCours =
+    " (mais pas %s, que ce règlement est en train de remplir : ne le supprimez pas, ce qu'il y a déjà rangé "
+    "serait perdu)"_ansi;
 // ---- An installation cut short whose journal proves nothing, at the opening of a dossier.
 // %s: " <name>" or nothing, then the journal's path.
 inline constexpr std::string_view FmtNonProuveEntete =
@@ -146,6 +150,23 @@ inline constexpr std::string_view FmtNonProuveEntete =
     "programme pour ce dossier à cet emplacement (dossier copié, déplacé ou restauré depuis, journal d'une version "
     "antérieure du programme ou venu d'ailleurs) : rien n'a donc été modifié, et le thème du dossier est "
     "peut-être incomplet."_ansi;
+// The same when the journal's token is this program's for this folder: some of its moves'
+// entries are at none of their places; %s: " <name>" or nothing, how many, of how many, the
+// journal's path.
+inline constexpr std::string_view FmtNonProuveEnteteAbsents =
+    "L'installation du thème%s a été interrompue, mais %s des %s éléments que son journal %s dit déplacés ne "
+    "sont plus à aucune des places où l'installation ou son annulation les met (supprimés, déplacés ou "
+    "remplacés depuis) : rien n'a donc été modifié, et le thème du dossier est peut-être incomplet."_ansi;
+// Every entry found, but not as an installation of this program leaves them; %s: " <name>" or
+// nothing, the journal's path.
+inline constexpr std::string_view FmtNonProuveEnteteIncoherent =
+    "L'installation du thème%s a été interrompue, mais ce que son journal %s décrit ne correspond pas à ce que "
+    "contient le dossier ou à ce que fait une installation de ce programme (éléments déplacés ou remplacés "
+    "depuis, ou journal modifié) : rien n'a donc été modifié, et le thème du dossier est peut-être "
+    "incomplet."_ansi;
+// %s: how many, the journal's backup folder.
+inline constexpr std::string_view FmtNonProuveRetires =
+    " %s éléments du nouveau thème que son annulation a retirés du dossier sont dans %s."_ansi;
 // %s: how many, of how many, the folder.
 inline constexpr std::string_view FmtNonProuveAnciens =
     " %s des %s éléments de l'ancien thème à remplacer sont mis de côté dans %s."_ansi;

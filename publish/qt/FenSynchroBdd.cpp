@@ -381,7 +381,7 @@ void TFenSynchroBdd::ActualiseTypeTransfert(bool afficheSite)
 {
     const int type = cboTypeTransfert->currentIndex();
     const synchro::TAffichageType a = synchro::AffichageType(type);
-    lstListeEvts->clear();
+    ViderJournal();
     PanneauGaucheTables->setVisible(a.tables);
     if (!a.sensLibre) {
         cboSensTransfert->setCurrentIndex(0);
@@ -596,7 +596,7 @@ void TFenSynchroBdd::PrepareMoteur()
             p.tables.push_back(plat::DepuisQString(lstTablesTransferees->item(i)->text()));
     p.fichierArchive = plat::DepuisQString(memFichierArchiveVantortoolSync->text());
     p.repertoireBase = repBase;
-    p.repertoireTmpLocal = synchro::Joint(repDossier, "work\\tmp");
+    p.repertoireTmpLocal = synchro::Joint(repDossier, "work/tmp");
     if (p.type == synchro::TransfertSysteme && !repDossier.empty()) {
         p.fichiersSysteme = synchro::FichiersSystemeFixes(synchro::Joint(repDossier, "system"));
         for (std::string& f : synchro::FichiersSystemeMarques(fichiers_))
@@ -634,7 +634,7 @@ void TFenSynchroBdd::btnTestMajBDDClick()
     PrepareMoteur();
     // Without the site chosen in the structure list, nothing but the emptied journal.
     if (!moteur_->SiteStructure) {
-        lstListeEvts->clear();
+        ViderJournal();
         return;
     }
     moteur_->TesteStructure();
@@ -723,12 +723,13 @@ void TFenSynchroBdd::AfficheVerificationTables(const synchro::TVerificationTable
 void TFenSynchroBdd::AfficheProgression(const publish::ProgressionCopie& p)
 {
     const auto part = [](long long fait, long long total) { return total > 0 ? static_cast<int>(fait * 1000 / total) : 0; };
-    barProgression->setValue(p.octetsTotal > 0 ? part(p.octets, p.octetsTotal) : part(p.fichiers, p.fichiersTotal));
+    // The text first: the bar never holds one report's value with another's text.
     barProgression->setFormat(QStringLiteral("Copie : %1 / %2 fichiers - %3 / %4 Ko")
                                   .arg(p.fichiers)
                                   .arg(p.fichiersTotal)
                                   .arg((p.octets + 1023) / 1024)
                                   .arg((p.octetsTotal + 1023) / 1024));
+    barProgression->setValue(p.octetsTotal > 0 ? part(p.octets, p.octetsTotal) : part(p.fichiers, p.fichiersTotal));
     barProgression->show();
 }
 
@@ -737,9 +738,12 @@ void TFenSynchroBdd::AjouteJournal(const std::string& ligne)
     plat::AjouteLigneJournal(lstListeEvts, VersQString(ligne));
 }
 
+// A new run: the journal and the copy's progress start again from nothing.
 void TFenSynchroBdd::ViderJournal()
 {
     lstListeEvts->clear();
+    barProgression->hide();
+    barProgression->reset();
 }
 
 void TFenSynchroBdd::MarqueOccupe(bool occupe)

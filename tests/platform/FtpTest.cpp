@@ -7,13 +7,18 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/CleProgramme.h"
 #include "platform/CodePage.h"
 #include "platform/Ftp.h"
 #include "platform/TexteAnsi.h"
+#include "platform/Textes.h"
 #include "support/ServeurFtpTest.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
@@ -21,6 +26,8 @@
 using namespace plat;
 using vttest::NomsDossier;
 using vttest::ServeurFtpTest;
+namespace fs = std::filesystem;
+namespace tx = plat::textes;
 
 namespace {
 
@@ -35,6 +42,121 @@ OptionsFtp Options(const ServeurFtpTest& s, bool tls)
     o.fichierAutorites = s.Certificat();
     return o;
 }
+
+// Waits (a minute at most) for `fait`.
+bool AttendJusqua(const std::function<bool()>& fait)
+{
+    for (int i = 0; i < 6000 && !fait(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return fait();
+}
+
+// The names beginning with "." that a folder holds, sorted.
+std::vector<std::string> Caches(const fs::path& dossier)
+{
+    std::vector<std::string> caches = NomsDossier(dossier);
+    std::erase_if(caches, [](const std::string& n) { return !n.starts_with("."); });
+    return caches;
+}
+
+// The arguments of the commands `verbe` the server received, in order, as names (the last part
+// of their path).
+std::vector<std::string> Arguments(const ServeurFtpTest& s, std::string_view verbe)
+{
+    std::vector<std::string> noms;
+    for (const ServeurFtpTest::CommandeRecue& c : s.Journal())
+        if (c.verbe == verbe)
+            noms.push_back(c.argument.substr(c.argument.rfind('/') + 1));
+    return noms;
+}
+
+// How many deletions and renames named the file `nom` itself: the upload rule sends none.
+long CommandesSurLeFichier(const ServeurFtpTest& s, const std::string& nom)
+{
+    long n = 0;
+    for (const char* verbe : {"DELE", "RNFR"}) {
+        const std::vector<std::string> noms = Arguments(s, verbe);
+        n += std::count(noms.begin(), noms.end(), nom);
+    }
+    return n;
+}
+
+// The sentences of a report, joined as the rule joins them.
+std::string Phrases(std::initializer_list<std::string> parties)
+{
+    std::string phrase;
+    for (const std::string& p : parties)
+        phrase += (phrase.empty() ? "" : " ; ") + p;
+    return phrase;
+}
+
+// "127.0.0.1 (port N)", as messages name the server.
+std::string Lieu(const ServeurFtpTest& s)
+{
+    return Complete(tx::ReseauLieu, {"127.0.0.1", std::to_string(s.Port())});
+}
+
+// A served folder holding "f.zip" (old), the local files of two uploads and a program folder,
+// whose key proves the hidden names the uploads make. The server notes every command
+// (renommagesControles).
+struct Banc {
+    vttest::TempDir dir, programme;
+    const fs::path racine = dir / "racine";
+    const std::string ancien = "PK ancien", nouveau = "PK nouveau " + std::string(50000, 'n'),
+                      second = "PK second " + std::string(30000, '2');
+    const std::string local = (dir / "nouveau.zip").string(), localSecond = (dir / "second.zip").string();
+    std::unique_ptr<ServeurFtpTest> serveur;
+
+    explicit Banc(const std::string& permissions = {}, const std::vector<std::string>& genres = {},
+                  bool sansEcrasement = false)
+    {
+        fs::create_directories(racine);
+        vttest::WriteBytes(racine / "f.zip", ancien);
+        vttest::WriteBytes(local, nouveau);
+        vttest::WriteBytes(localSecond, second);
+        serveur = std::make_unique<ServeurFtpTest>(racine.string(), false, "publieur", "m0t-de-passe", -1,
+                                                   sansEcrasement, true, permissions,
+                                                   std::vector<std::pair<std::string, std::string>>{}, genres);
+    }
+    OptionsFtp Options() const
+    {
+        OptionsFtp o = ::Options(*serveur, false);
+        o.dossierProgramme = programme.str();
+        return o;
+    }
+    std::optional<std::string> Cle() const { return CleDuDossier(programme.str()); }
+    // The hidden names that are copies of uploads of "f.zip" made with the key.
+    std::vector<std::string> Copies() const
+    {
+        std::vector<std::string> copies = Caches(racine);
+        std::erase_if(copies, [&](const std::string& n) { return !EstCopieDe(n, "f.zip", Cle()); });
+        return copies;
+    }
+    std::string Lit(const std::string& nom) const { return vttest::ReadBytes(racine / nom); }
+    // Uploads the local file as "f.zip" while the server holds the copy's rename over the file
+    // until its signal; the owner stops the client once it is held. With `ecartRetenu`, the next
+    // rename (the copy's away) is held for ever. The message.
+    std::string EnvoieArreteAuRenommage(bool ecartRetenu) const
+    {
+        // The first rename is the trial's.
+        serveur->Prevoit("ftp-renommage-tardif", "2 signal");
+        OptionsFtp o = Options();
+        ClientFtp client(o);
+        std::string erreur;
+        EXPECT_TRUE(client.Connecte(erreur)) << erreur;
+        std::atomic<bool> fini = false;
+        std::thread arret([&, stop = o.arret] {
+            AttendJusqua([&] { return fini || serveur->ConsigneAtteinte("ftp-renommage-tardif"); });
+            if (ecartRetenu)
+                serveur->Prevoit("ftp-renommage-tardif", "1 jamais");
+            stop.Demande();
+        });
+        EXPECT_FALSE(client.Envoie(local, "f.zip", erreur));
+        fini = true;
+        arret.join();
+        return erreur;
+    }
+};
 
 } // namespace
 
@@ -353,10 +475,14 @@ TEST(Ftp, StopEndsTheLoginOrTheTransferUnderWay)
 
 // An upload cut by the stop, or refused by a full disk, leaves the file it would have replaced
 // whole and no temporary file beside it; the full disk is named in the message. On an account
-// that may not delete, the temporary file stays empty, and the message says so.
+
+// An upload cut by the stop, or refused by a full disk, leaves the file it would have replaced
+// whole and its copy removed; the full disk is named in the message. On an account that may not
+// delete, the copy stays emptied, and the message names it; the trial's empty file stays too.
 TEST(Ftp, StoppedOrFullDiskUploadLeavesTheOldFileWhole)
 {
     const std::string ancien = std::string("PK ancien ") + std::string(100 * 1024, 'a');
+    const std::string f = "fichiers_sources.zip";
     const struct {
         const char* nom;
         bool disquePlein, suppression;
@@ -366,8 +492,8 @@ TEST(Ftp, StoppedOrFullDiskUploadLeavesTheOldFileWhole)
         const bool disquePlein = c.disquePlein;
         vttest::TempDir dir;
         const auto racine = dir / "racine";
-        std::filesystem::create_directories(racine);
-        vttest::WriteBytes(racine / "fichiers_sources.zip", ancien);
+        fs::create_directories(racine);
+        vttest::WriteBytes(racine / f, ancien);
         // Room for a quarter of a megabyte on the full disk.
         ServeurFtpTest serveur(racine.string(), false, "publieur", "m0t-de-passe", disquePlein ? 256 * 1024 : -1, false,
                                false, c.suppression ? "" : "elrafmwMT");
@@ -378,390 +504,445 @@ TEST(Ftp, StoppedOrFullDiskUploadLeavesTheOldFileWhole)
         std::string erreur;
         ASSERT_TRUE(client.Connecte(erreur)) << erreur;
         const Arret stop = o.arret;
-        EXPECT_FALSE(client.Envoie((dir / "gros.zip").string(), "fichiers_sources.zip", erreur, [&](long long n) {
+        EXPECT_FALSE(client.Envoie((dir / "gros.zip").string(), f, erreur, [&](long long n) {
             if (n > 0 && !disquePlein)
                 stop.Demande();
         }));
-        if (disquePlein) {
-            EXPECT_NE(erreur.find("disque plein"), std::string::npos) << erreur;
-            EXPECT_NE(erreur.find("No space left on device"), std::string::npos) << erreur;
-            EXPECT_TRUE(client.EstConnecte());
-        } else {
-            EXPECT_EQ(erreur.rfind(Utf8VersAnsi("Transfert annulé"), 0), 0u) << erreur;
-            EXPECT_FALSE(client.EstConnecte());
-        }
-        EXPECT_TRUE(vttest::ReadBytes(racine / "fichiers_sources.zip") == ancien);
-        const std::vector<std::string> noms = NomsDossier(racine);
+        EXPECT_EQ(client.EstConnecte(), disquePlein);
+        EXPECT_TRUE(vttest::ReadBytes(racine / f) == ancien);
+        const std::string raison =
+            disquePlein ? Complete(tx::EnvoiDisquePlein, {"452 No space left on device; transfer aborted."})
+                        : std::string(tx::TransfertAnnule);
+        const std::vector<std::string> caches = Caches(racine);
         if (c.suppression) {
-            EXPECT_EQ(noms, std::vector<std::string>{"fichiers_sources.zip"});
+            EXPECT_EQ(NomsDossier(racine), std::vector<std::string>{f});
+            EXPECT_EQ(erreur, Phrases({raison, Complete(tx::FichierNonTouche, {f})}));
             continue;
         }
-        ASSERT_EQ(noms.size(), 2u) << ::testing::PrintToString(noms);
-        EXPECT_TRUE(noms[0].starts_with(".fichiers_sources.zip.") && noms[0].ends_with(".part")) << noms[0];
-        EXPECT_EQ(vttest::ReadBytes(racine / noms[0]), "");
-        EXPECT_NE(erreur.find(Utf8VersAnsi(" ; la copie envoyée <" + noms[0] +
-                                           "> n'a pas pu être effacée et reste vide sur le serveur")),
-                  std::string::npos)
-            << erreur;
+        // The trial's second empty file (the first was renamed onto it), and the emptied copy.
+        ASSERT_EQ(caches.size(), 2u) << ::testing::PrintToString(caches);
+        const std::string essai = NomEssai(2, std::nullopt);
+        ASSERT_NE(std::find(caches.begin(), caches.end(), essai), caches.end()) << ::testing::PrintToString(caches);
+        const std::string copie = caches[0] == essai ? caches[1] : caches[0];
+        EXPECT_TRUE(copie.starts_with("." + f + ".") && copie.ends_with(".part")) << copie;
+        EXPECT_EQ(vttest::ReadBytes(racine / copie), "");
+        EXPECT_EQ(vttest::ReadBytes(racine / essai), "");
+        EXPECT_EQ(erreur, Phrases({raison, Complete(tx::FichierNonTouche, {f}),
+                                   Complete(tx::NomLaisseCertain, {tx::LaisseVide, copie})}));
     }
 }
 
-// A server that refuses to rename over an existing file: the old one is deleted just before the
-// rename, and the upload still replaces it; a new name needs no deletion.
-TEST(Ftp, UploadReplacesAFileOnAServerThatDoesNotRenameOverOne)
+// Servers on which a copy cannot be renamed over the file, as the trial of the first upload of a
+// connection finds with two empty hidden files: each file's data goes straight under its name,
+// once, and each message says why. The file is never deleted nor renamed; no hidden name stays
+// where the account may delete. On a server that makes no new file, a new name is refused and
+// said untouched.
+TEST(Ftp, ServersThatCannotReplaceInOneStepGetEachFileStraightUnderItsName)
 {
-    vttest::TempDir dir;
-    const auto racine = dir / "racine";
-    std::filesystem::create_directories(racine);
-    vttest::WriteBytes(racine / "fichiers_sql.zip", "ancien");
-    ServeurFtpTest serveur(racine.string(), false, "publieur", "m0t-de-passe", -1, true);
-    ASSERT_TRUE(serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
-    vttest::WriteBytes(dir / "a.zip", "nouveau");
-    ClientFtp client(Options(serveur, false));
-    std::string erreur;
-    ASSERT_TRUE(client.Connecte(erreur)) << erreur;
-    ASSERT_TRUE(client.Envoie((dir / "a.zip").string(), "fichiers_sql.zip", erreur)) << erreur;
-    // The first rename's refusal is not left beside the success.
-    EXPECT_EQ(erreur, "");
-    ASSERT_TRUE(client.Envoie((dir / "a.zip").string(), "neuf.zip", erreur)) << erreur;
-    EXPECT_EQ(vttest::ReadBytes(racine / "fichiers_sql.zip"), "nouveau");
-    EXPECT_EQ(vttest::ReadBytes(racine / "neuf.zip"), "nouveau");
-    EXPECT_EQ(NomsDossier(racine), (std::vector<std::string>{"fichiers_sql.zip", "neuf.zip"}));
-}
-
-namespace {
-
-// An upload replacing a file on a server that does not rename over one, whose renames after the
-// deletion of the old file are refused or held as the test says.
-struct RemplacementFtp {
-    vttest::TempDir dir;
-    std::filesystem::path racine = dir / "racine";
-    const std::string ancien = "PK ancien", nouveau = std::string("PK nouveau ") + std::string(50000, 'n');
-    ServeurFtpTest serveur{(dir / "racine").string(), false, "publieur", "m0t-de-passe", -1, true, true};
-    OptionsFtp options;
-    RemplacementFtp()
-    {
-        std::filesystem::create_directories(racine);
-        vttest::WriteBytes(racine / "fichiers_sources.zip", ancien);
-        vttest::WriteBytes(dir / "a.zip", nouveau);
-        options = Options(serveur, false);
-    }
-    // The upload stays under its temporary name, whole, and the message names it and says that
-    // the remote file is missing until the next publication.
-    void VerifieTemporaireGarde(const std::string& erreur) const
-    {
-        const std::vector<std::string> noms = NomsDossier(racine);
-        ASSERT_EQ(noms.size(), 1u) << ::testing::PrintToString(noms);
-        const std::string& temporaire = noms[0];
-        EXPECT_EQ(temporaire.rfind(".fichiers_sources.zip.", 0), 0u) << temporaire;
-        EXPECT_TRUE(temporaire.ends_with(".part")) << temporaire;
-        EXPECT_TRUE(vttest::ReadBytes(racine / temporaire) == nouveau);
-        EXPECT_NE(erreur.find("<" + temporaire + ">"), std::string::npos) << erreur;
-        EXPECT_NE(erreur.find(Utf8VersAnsi("<fichiers_sources.zip> manque jusqu'à la prochaine publication")),
-                  std::string::npos)
-            << erreur;
-    }
-};
-
-} // namespace
-
-// Once the old file was deleted for a rename that the server then refuses, the upload is never
-// deleted: a refusal that lasts leaves it whole under its temporary name, which the message
-// gives; a refusal that passes is retried into place.
-TEST(Ftp, RenameRefusedAfterTheDeletionKeepsTheWholeUpload)
-{
-    for (const int refus : {-1, 1}) {
-        SCOPED_TRACE(refus);
-        RemplacementFtp r;
-        ASSERT_TRUE(r.serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
-        r.serveur.RefuseRenommages(refus);
-        ClientFtp client(r.options);
+    struct Cas {
+        const char* nom;
+        bool sansEcrasement;
+        std::vector<std::string> genres;  // serveur_ftp.py
+        std::string_view pourquoi;
+        const char* reponse;
+    } cas[] = {
+        {"no rename over a file", true, {}, tx::PourquoiDirectRenommages, "553 File exists."},
+        {"hidden names refused", false, {"caches-refuses"}, tx::PourquoiDirectCaches,
+         "553 Hidden file names are not allowed."},
+        {"no new file", false, {"sans-creation"}, tx::PourquoiDirectCaches, "550 Creating files is not allowed."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc b("", c.genres, c.sansEcrasement);
+        ASSERT_TRUE(b.serveur->Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+        const bool creation = c.genres.empty() || c.genres[0] != "sans-creation";
+        vttest::WriteBytes(b.racine / "index.php", "<?php // ancien");
+        vttest::WriteBytes(b.dir / "index.php", "<?php // nouveau");
+        ClientFtp client(b.Options());
         std::string erreur;
         ASSERT_TRUE(client.Connecte(erreur)) << erreur;
-        const bool envoye = client.Envoie((r.dir / "a.zip").string(), "fichiers_sources.zip", erreur);
-        if (refus < 0) {
-            EXPECT_FALSE(envoye);
-            r.VerifieTemporaireGarde(erreur);
-            EXPECT_NE(erreur.find("550 Rename refused."), std::string::npos) << erreur;
-            EXPECT_EQ(erreur.find(Utf8VersAnsi("resté tel qu'il était")), std::string::npos) << erreur;
+        const std::string pourquoi = Complete(c.pourquoi, {c.reponse});
+        // Where the trial made no hidden file, a listing that shows none cannot be believed whole:
+        // the report of a file put in place says earlier copies could not be looked for.
+        auto enPlace = [&](const char* nom) {
+            const std::string direct = Complete(tx::EnvoiDirect, {pourquoi, nom});
+            return c.sansEcrasement ? direct : Phrases({direct, Complete(tx::RestesNonCherches, {nom})});
+        };
+        EXPECT_TRUE(client.Envoie(b.local, "f.zip", erreur)) << erreur;
+        EXPECT_EQ(erreur, enPlace("f.zip"));
+        EXPECT_TRUE(client.Envoie((b.dir / "index.php").string(), "index.php", erreur)) << erreur;
+        EXPECT_EQ(erreur, enPlace("index.php"));
+        EXPECT_EQ(client.Envoie(b.localSecond, "neuf.zip", erreur), creation) << erreur;
+        EXPECT_EQ(erreur, creation ? enPlace("neuf.zip")
+                                   : Phrases({Complete(tx::EnvoiRefuse, {c.reponse}),
+                                              Complete(tx::FichierNonTouche, {"neuf.zip"})}));
+        EXPECT_TRUE(client.EstConnecte());
+        client.Deconnecte();
+
+        EXPECT_TRUE(b.Lit("f.zip") == b.nouveau);
+        EXPECT_EQ(b.Lit("index.php"), "<?php // nouveau");
+        std::vector<std::string> attendus = {"f.zip", "index.php"};
+        if (creation) {
+            attendus.push_back("neuf.zip");
+            EXPECT_TRUE(b.Lit("neuf.zip") == b.second);
+        }
+        EXPECT_EQ(NomsDossier(b.racine), attendus);
+        EXPECT_EQ(b.serveur->OctetsRecus(), static_cast<long long>(b.nouveau.size() + 16 + (creation ? b.second.size() : 0)));
+        EXPECT_EQ(CommandesSurLeFichier(*b.serveur, "f.zip") + CommandesSurLeFichier(*b.serveur, "index.php"), 0);
+    }
+}
+
+// A server that renames empty files but refuses to rename a file with data: the trial cannot
+// tell, the whole copy's rename over the file is refused, and the data then goes straight under
+// the file's name (the file never missing); the connection's next files go straight at once. The
+// copy is removed, or, where the account may not delete, emptied and named.
+TEST(Ftp, RefusedRenameOfAWholeCopySendsTheFileStraightUnderItsName)
+{
+    for (const bool suppression : {true, false}) {
+        SCOPED_TRACE(suppression ? "may delete" : "may not delete");
+        Banc b(suppression ? "" : "elrafmwMT", {"non-vides-fixes"});
+        ASSERT_TRUE(b.serveur->Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+        vttest::WriteBytes(b.racine / "index.php", "<?php // ancien");
+        vttest::WriteBytes(b.dir / "index.php", "<?php // nouveau");
+        ClientFtp client(b.Options());
+        std::string erreur;
+        ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+        const std::string pourquoi =
+            Complete(tx::RenommageRefuse, {"550 Renaming a file with data is not allowed."});
+        EXPECT_TRUE(client.Envoie(b.local, "f.zip", erreur)) << erreur;
+        // Emptied, the copy is set aside under the file's one set-aside name.
+        const std::string reste = NomReste("f.zip", b.Cle());
+        EXPECT_TRUE(b.Copies().empty()) << ::testing::PrintToString(Caches(b.racine));
+        std::string attendu = Complete(tx::EnvoiDirect, {pourquoi, "f.zip"});
+        if (!suppression)
+            attendu = Phrases({attendu, Complete(tx::NomLaisseCertain, {tx::LaisseVide, reste})});
+        EXPECT_EQ(erreur, attendu);
+        EXPECT_TRUE(client.Envoie((b.dir / "index.php").string(), "index.php", erreur)) << erreur;
+        EXPECT_EQ(erreur, Complete(tx::EnvoiDirect, {pourquoi, "index.php"}));
+        client.Deconnecte();
+
+        EXPECT_TRUE(b.Lit("f.zip") == b.nouveau);
+        EXPECT_EQ(b.Lit("index.php"), "<?php // nouveau");
+        // The copy, then the file itself; the next file once.
+        EXPECT_EQ(b.serveur->OctetsRecus(), static_cast<long long>(2 * b.nouveau.size() + 16));
+        EXPECT_EQ(CommandesSurLeFichier(*b.serveur, "f.zip") + CommandesSurLeFichier(*b.serveur, "index.php"), 0);
+        if (suppression) {
+            EXPECT_EQ(NomsDossier(b.racine), (std::vector<std::string>{"f.zip", "index.php"}));
         } else {
-            EXPECT_TRUE(envoye) << erreur;
-            EXPECT_EQ(erreur, "");
-            EXPECT_TRUE(vttest::ReadBytes(r.racine / "fichiers_sources.zip") == r.nouveau);
-            EXPECT_EQ(NomsDossier(r.racine), std::vector<std::string>{"fichiers_sources.zip"});
+            std::vector<std::string> caches = {reste, NomEssai(2, b.Cle())};
+            std::sort(caches.begin(), caches.end());
+            EXPECT_EQ(Caches(b.racine), caches);
+            EXPECT_EQ(b.Lit(reste), "");
         }
     }
 }
 
-// The owner's stop while the server holds the rename that follows the deletion: the deletion was
-// answered, so one rename still goes, over a short connection of its own. Done, the upload is in
-// place; held too, the upload stays whole under its temporary name, the remote file said missing
-// unless a held rename is still carried out.
-TEST(Ftp, StopAfterTheDeletionRenamesOnceMore)
+// The owner's stop while the server holds the copy's rename over the file: the copy is renamed
+// away on a short connection of its own, so that the held rename can no longer land, and removed;
+// no data nor rename over the file follows the stop. When that rename is held too, the message
+// says the first may still land, and which copy it would bring: it then does.
+TEST(Ftp, StopDuringAHeldRenameSetsTheCopyAsideOnAConnectionOfItsOwn)
 {
-    for (const int bloques : {1, 2}) {
-        SCOPED_TRACE(bloques == 1 ? "the rename after the stop done" : "the rename after the stop held too");
-        RemplacementFtp r;
-        ASSERT_TRUE(r.serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
-        r.serveur.BloqueRenommage(bloques);
-        ClientFtp client(r.options);
-        std::string erreur;
-        ASSERT_TRUE(client.Connecte(erreur)) << erreur;
-        std::atomic<bool> fini = false;
-        std::thread arret([&, stop = r.options.arret] {
-            for (int i = 0; i < 6000 && !fini && !r.serveur.RenommageBloque(); ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            stop.Demande();
-        });
-        const bool envoye = client.Envoie((r.dir / "a.zip").string(), "fichiers_sources.zip", erreur);
-        fini = true;
-        arret.join();
-        ASSERT_TRUE(r.serveur.RenommageBloque()) << "the rename after the deletion was never reached";
-        if (bloques == 1) {
-            EXPECT_TRUE(envoye) << erreur;
-            EXPECT_EQ(erreur, "");
-            EXPECT_TRUE(vttest::ReadBytes(r.racine / "fichiers_sources.zip") == r.nouveau);
-            EXPECT_EQ(NomsDossier(r.racine), std::vector<std::string>{"fichiers_sources.zip"});
+    for (const bool ecartRetenu : {false, true}) {
+        SCOPED_TRACE(ecartRetenu ? "the rename away held too" : "the rename away done");
+        Banc b;
+        ASSERT_TRUE(b.serveur->Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+        const std::string erreur = b.EnvoieArreteAuRenommage(ecartRetenu);
+        ASSERT_TRUE(b.serveur->ConsigneAtteinte("ftp-renommage-tardif")) << "the copy's rename was never held";
+        const std::vector<std::string> rnfr = Arguments(*b.serveur, "RNFR"), rnto = Arguments(*b.serveur, "RNTO");
+        // The trial's, the copy's over the file, the copy's away.
+        ASSERT_EQ(rnto.size(), 3u) << ::testing::PrintToString(rnto);
+        ASSERT_EQ(rnfr.size(), 3u) << ::testing::PrintToString(rnfr);
+        const std::string copie = rnfr[1], ailleurs = rnto[2];
+        EXPECT_EQ(rnto[1], "f.zip");
+        EXPECT_EQ(rnfr[2], copie);
+        EXPECT_TRUE(EstCopieDe(copie, "f.zip", b.Cle()) && EstCopieDe(ailleurs, "f.zip", b.Cle()) && copie != ailleurs)
+            << copie << " " << ailleurs;
+        const std::vector<std::string> stor = Arguments(*b.serveur, "STOR");
+        EXPECT_EQ(std::count(stor.begin(), stor.end(), copie), 1) << ::testing::PrintToString(stor);
+        EXPECT_EQ(std::count(stor.begin(), stor.end(), "f.zip"), 0) << ::testing::PrintToString(stor);
+        EXPECT_TRUE(b.Lit("f.zip") == b.ancien);
+        if (ecartRetenu) {
+            EXPECT_EQ(erreur, Phrases({std::string(tx::TransfertAnnule), Complete(tx::FichierAncienOuNouveau, {"f.zip"}),
+                                       Complete(tx::RenommageTardif, {"f.zip", copie}),
+                                       Complete(tx::NomLaissePossible, {tx::LaisseEntiere, copie}),
+                                       Complete(tx::NomLaissePossible, {tx::LaisseEntiere, ailleurs})}));
+            EXPECT_EQ(Caches(b.racine), std::vector<std::string>{copie});
+            EXPECT_TRUE(b.Lit(copie) == b.nouveau);
         } else {
-            EXPECT_FALSE(envoye);
-            r.VerifieTemporaireGarde(erreur);
-            EXPECT_NE(erreur.find(Utf8VersAnsi("à moins que le renommage interrompu n'ait abouti")), std::string::npos)
-                << erreur;
+            EXPECT_EQ(erreur, Phrases({std::string(tx::TransfertAnnule), Complete(tx::FichierNonTouche, {"f.zip"})}));
+            EXPECT_EQ(NomsDossier(b.racine), std::vector<std::string>{"f.zip"});
+            EXPECT_EQ(Arguments(*b.serveur, "DELE").back(), ailleurs);
         }
-        // The trial's empty file onto another free name, the upload over the old file, after the
-        // deletion, and once after the stop; the trial's file deleted, then the old file.
-        const std::vector<std::string> commandes = r.serveur.Commandes();
-        EXPECT_EQ(std::count(commandes.begin(), commandes.end(), "RNFR"), 4) << ::testing::PrintToString(commandes);
-        EXPECT_EQ(std::count(commandes.begin(), commandes.end(), "DELE"), 2) << ::testing::PrintToString(commandes);
+        b.serveur->Signale();
+        ASSERT_TRUE(AttendJusqua([&] { return b.serveur->Fait("ftp-renommage-tardif-fait"); }))
+            << "the held rename never landed";
+        EXPECT_EQ(b.serveur->Lit("ftp-renommage-tardif-fait"),
+                  (ecartRetenu ? std::to_string(b.nouveau.size()) : std::string("-1")) + " f.zip");
+        EXPECT_TRUE(b.Lit("f.zip") == (ecartRetenu ? b.nouveau : b.ancien));
+        EXPECT_EQ(NomsDossier(b.racine), std::vector<std::string>{"f.zip"});
     }
 }
 
-// What the server holds after a failed rename decides, never the error alone: the remote file
-// or the whole upload is always there, a success leaves no error text, and every message says
-// what is on the server.
-TEST(Ftp, FailedRenameEndsAsTheServerIsSeen)
+// The rename of the copy over the file, as its replies say: only a reply is a fact, and what the
+// server shows after a rename without reply decides. The file is never deleted nor renamed; every
+// message says what the server holds.
+TEST(Ftp, RenameOverTheFileEndsAsItsRepliesProve)
 {
     enum class Fin {
-        EnPlace,           // the upload under its final name alone
-        AncienGarde,       // the old file as it was, no temporary file
-        TemporaireGarde,   // the whole upload under its temporary name, the old file deleted
-        PeutManquer,       // the server gone: the upload kept, named, the file said maybe missing
+        EnPlace,          // the copy renamed over the file
+        Direct,           // the rename refused: the data straight under the name
+        AncienOuNouveau,  // the copy gone, renamed over the file or removed: nothing more can change
+        Tardif,           // the server gone: the copy kept, its rename may still land
     };
     struct Cas {
         const char* nom;
         const char* consigne;  // serveur_ftp.py
         const char* variante;
-        int refus;             // renames refused after the deletion
         Fin fin;
+        const char* reponse;  // the refusal quoted (Direct)
     } cas[] = {
-        {"the upload removed before the rename", "ftp-efface-avant-renommage", "1", 0, Fin::AncienGarde},
-        {"the deletion's reply lost, renames refused", "ftp-coupe-apres-suppression", "1", -1, Fin::TemporaireGarde},
-        {"the deletion's reply lost", "ftp-coupe-apres-suppression", "1", 0, Fin::EnPlace},
-        {"the server dead after the deletion", "ftp-arret-apres-suppression", "sans-reponse", 0, Fin::PeutManquer},
-        {"the server dead after the deletion's reply", "ftp-arret-apres-suppression", "apres-reponse", 0,
-         Fin::PeutManquer},
-        {"the rename's reply lost once done", "ftp-coupe-apres-renommage", "1", 0, Fin::EnPlace},
+        {"the copy removed before the rename", "ftp-efface-avant-renommage", "1", Fin::Direct,
+         "550 No such file or directory."},
+        {"renamed, then refused", "ftp-renommage-fait-refuse", "1", Fin::Direct, "553 Rename failed."},
+        {"no reply, nothing renamed", "ftp-renommage-sans-reponse", "non-fait", Fin::EnPlace, ""},
+        {"no reply once renamed", "ftp-renommage-sans-reponse", "fait", Fin::AncienOuNouveau, ""},
+        {"the server gone at the rename", "ftp-renommage-sans-reponse", "arret", Fin::Tardif, ""},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        RemplacementFtp r;
-        ASSERT_TRUE(r.serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
-        r.serveur.Prevoit(c.consigne, c.variante);
-        if (c.refus)
-            r.serveur.RefuseRenommages(c.refus);
-        ClientFtp client(r.options);
+        Banc b;
+        ASSERT_TRUE(b.serveur->Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+        b.serveur->Prevoit(c.consigne, c.variante);
+        ClientFtp client(b.Options());
         std::string erreur = "avant";
         ASSERT_TRUE(client.Connecte(erreur)) << erreur;
-        const bool envoye = client.Envoie((r.dir / "a.zip").string(), "fichiers_sources.zip", erreur);
-        EXPECT_TRUE(r.serveur.ConsigneAtteinte(c.consigne)) << "the server's failure was never reached";
-        const std::vector<std::string> noms = NomsDossier(r.racine);
+        const bool envoye = client.Envoie(b.local, "f.zip", erreur);
+        EXPECT_TRUE(b.serveur->ConsigneAtteinte(c.consigne)) << "the server's failure was never reached";
+        EXPECT_EQ(envoye, c.fin == Fin::EnPlace || c.fin == Fin::Direct) << erreur;
+        EXPECT_EQ(CommandesSurLeFichier(*b.serveur, "f.zip"), 0);
+        const std::string perdue = Complete(tx::ReseauConnexionPerdue, {Lieu(*b.serveur)});
         switch (c.fin) {
         case Fin::EnPlace:
-            EXPECT_TRUE(envoye);
             EXPECT_EQ(erreur, "");
-            EXPECT_EQ(noms, std::vector<std::string>{"fichiers_sources.zip"});
-            EXPECT_TRUE(vttest::ReadBytes(r.racine / "fichiers_sources.zip") == r.nouveau);
             break;
-        case Fin::AncienGarde:
-            EXPECT_FALSE(envoye);
-            EXPECT_EQ(noms, std::vector<std::string>{"fichiers_sources.zip"});
-            EXPECT_EQ(vttest::ReadBytes(r.racine / "fichiers_sources.zip"), r.ancien);
-            EXPECT_NE(erreur.find(Utf8VersAnsi("<fichiers_sources.zip> est resté tel qu'il était")), std::string::npos)
-                << erreur;
-            EXPECT_EQ(erreur.find(Utf8VersAnsi("reste entière")), std::string::npos) << erreur;
-            EXPECT_EQ(erreur.find("manque"), std::string::npos) << erreur;
+        case Fin::Direct:
+            EXPECT_EQ(erreur, Complete(tx::EnvoiDirect, {Complete(tx::RenommageRefuse, {c.reponse}), "f.zip"}));
             break;
-        case Fin::TemporaireGarde:
-            EXPECT_FALSE(envoye);
-            r.VerifieTemporaireGarde(erreur);
+        case Fin::AncienOuNouveau:
+            EXPECT_EQ(erreur, Phrases({perdue, Complete(tx::FichierAncienOuNouveau, {"f.zip"})}));
             break;
-        case Fin::PeutManquer:
-            EXPECT_FALSE(envoye);
-            ASSERT_EQ(noms.size(), 1u) << ::testing::PrintToString(noms);
-            EXPECT_TRUE(noms[0].ends_with(".part")) << noms[0];
-            EXPECT_TRUE(vttest::ReadBytes(r.racine / noms[0]) == r.nouveau);
-            EXPECT_NE(erreur.find("<" + noms[0] + ">"), std::string::npos) << erreur;
-            EXPECT_NE(erreur.find("<fichiers_sources.zip> peut manquer"), std::string::npos) << erreur;
-            break;
+        case Fin::Tardif: {
+            const std::vector<std::string> copies = b.Copies();
+            ASSERT_EQ(copies.size(), 1u) << ::testing::PrintToString(Caches(b.racine));
+            EXPECT_TRUE(b.Lit(copies[0]) == b.nouveau);
+            EXPECT_TRUE(b.Lit("f.zip") == b.ancien);
+            // The name it was to be renamed to, never sent.
+            const std::string ailleurs = erreur.substr(erreur.rfind('<') + 1, erreur.size() - erreur.rfind('<') - 2);
+            EXPECT_TRUE(EstCopieDe(ailleurs, "f.zip", b.Cle()) && ailleurs != copies[0]) << erreur;
+            EXPECT_EQ(erreur,
+                      Phrases({perdue, Complete(tx::FichierAncienOuNouveau, {"f.zip"}),
+                               Complete(tx::RenommageTardif, {"f.zip", copies[0]}),
+                               Complete(tx::NomLaissePossible, {tx::LaisseEntiere, copies[0]}),
+                               Complete(tx::NomLaissePossible, {tx::LaisseEntiere, ailleurs})}));
+            continue;
+        }
+        }
+        EXPECT_TRUE(b.Lit("f.zip") == b.nouveau);
+        EXPECT_EQ(NomsDossier(b.racine), std::vector<std::string>{"f.zip"});
+    }
+}
+
+// One name is looked at with MLST, or SIZE on a server without it (its 550 says a hidden name of
+// the rule is gone, and leaves a visible one to the listing), or in the listing on a server that
+// knows neither, where a hidden name cannot be seen. After the copy's rename over the file is
+// refused, the file is looked at; after a rename that the server carried out but answered 553, the
+// copy too, whose deletion is then refused.
+TEST(Ftp, LooksAtOneNameWithMlstElseSizeElseTheListing)
+{
+    for (const std::string inconnues : {"", "MLST", "MLST,SIZE"}) {
+        for (const bool faitMaisRefuse : {false, true}) {
+            SCOPED_TRACE(std::string(faitMaisRefuse ? "renamed but answered 553" : "rename refused") +
+                         ", unknown: " + inconnues);
+            Banc b("", faitMaisRefuse ? std::vector<std::string>{} : std::vector<std::string>{"non-vides-fixes"});
+            ASSERT_TRUE(b.serveur->Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+            b.serveur->Inconnues(inconnues);
+            if (faitMaisRefuse)
+                b.serveur->Prevoit("ftp-renommage-fait-refuse");
+            ClientFtp client(b.Options());
+            std::string erreur;
+            ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+            EXPECT_TRUE(client.Envoie(b.local, "f.zip", erreur)) << erreur;
+            const std::vector<std::string> rnfr = Arguments(*b.serveur, "RNFR");
+            ASSERT_EQ(rnfr.size(), 2u) << ::testing::PrintToString(rnfr);
+            const std::string copie = rnfr[1];
+            const std::string pourquoi = Complete(
+                tx::RenommageRefuse,
+                {faitMaisRefuse ? "553 Rename failed." : "550 Renaming a file with data is not allowed."});
+            std::string attendu = Complete(tx::EnvoiDirect, {pourquoi, "f.zip"});
+            // Its deletion refused, the copy cannot be seen without MLST nor SIZE.
+            if (faitMaisRefuse && inconnues == "MLST,SIZE")
+                attendu = Phrases({attendu, Complete(tx::NomLaissePossible, {tx::LaisseEntiereOuVide, copie})});
+            EXPECT_EQ(erreur, attendu);
+            EXPECT_TRUE(b.Lit("f.zip") == b.nouveau);
+            EXPECT_EQ(NomsDossier(b.racine), std::vector<std::string>{"f.zip"});
+
+            const std::vector<std::string> commandes = b.serveur->Commandes();
+            auto nombre = [&](const char* verbe) { return std::count(commandes.begin(), commandes.end(), verbe); };
+            // The folder listed once for earlier copies; then for the file where neither MLST nor
+            // SIZE is known. An unknown command is tried once.
+            EXPECT_EQ(nombre("MLSD") + nombre("LIST") + nombre("NLST"), inconnues == "MLST,SIZE" ? 2 : 1);
+            const long regards = faitMaisRefuse ? 2 : 1;
+            EXPECT_EQ(nombre("MLST"), inconnues.empty() ? regards : 1);
+            EXPECT_EQ(nombre("SIZE"), inconnues.empty() ? 0 : inconnues == "MLST" ? regards : 1);
         }
     }
 }
 
-// A deletion that the server carries out after the client stopped waiting for its reply (the
-// command delay passed, or the owner's stop came): the upload is never removed; once the
-// deletion lands, the folder holds it whole under its temporary name, which the message gives
-// with the remote file said missing or maybe missing.
-TEST(Ftp, DeletionCarriedOutLateKeepsTheUpload)
+// A server without MLST (nor MLSD) whose listing shows no hidden file: hidden names are looked at
+// with SIZE. A rename over the file whose reply was lost is found done (SIZE's 550: the copy is
+// gone); on an account that may not delete, a copy whose rename was refused is seen there (SIZE's
+// 213) and emptied.
+TEST(Ftp, ServerWithoutMlstWhoseListingHidesDotFilesLooksAtHiddenNamesWithSize)
 {
-    for (const bool arret : {false, true}) {
-        SCOPED_TRACE(arret ? "stopped during the deletion" : "the deletion's reply awaited past the delay");
-        RemplacementFtp r;
-        ASSERT_TRUE(r.serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
-        // Carried out 3 s after it came: well past the client's delay of 1 s, or, with the stop
-        // asked as soon as the deletion comes, long before the delay.
-        r.options.delaiConnexionMs = arret ? 15000 : 1000;
-        r.serveur.Prevoit("ftp-suppression-tardive", "3");
-        ClientFtp client(r.options);
+    for (const bool refus : {false, true}) {
+        SCOPED_TRACE(refus ? "renames of files with data refused, no deletion" : "the rename's reply lost once done");
+        Banc b(refus ? "elrafmwMT" : "", refus ? std::vector<std::string>{"liste-sans-caches", "non-vides-fixes"}
+                                               : std::vector<std::string>{"liste-sans-caches"});
+        ASSERT_TRUE(b.serveur->Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+        b.serveur->Inconnues("MLST,MLSD");
+        if (!refus)
+            b.serveur->Prevoit("ftp-renommage-sans-reponse", "fait");
+        ClientFtp client(b.Options());
         std::string erreur;
         ASSERT_TRUE(client.Connecte(erreur)) << erreur;
-        std::atomic<bool> fini = false;
-        std::thread garde([&, stop = r.options.arret] {
-            for (int i = 0; i < 6000 && !fini && !(arret && r.serveur.ConsigneAtteinte("ftp-suppression-tardive")); ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            if (arret)
-                stop.Demande();
-        });
-        EXPECT_FALSE(client.Envoie((r.dir / "a.zip").string(), "fichiers_sources.zip", erreur));
-        fini = true;
-        garde.join();
-        ASSERT_TRUE(r.serveur.ConsigneAtteinte("ftp-suppression-tardive")) << "the deletion was never sent";
-        for (int i = 0; i < 3000 && !r.serveur.Fait("ftp-suppression-tardive-faite"); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_TRUE(r.serveur.Fait("ftp-suppression-tardive-faite")) << "the late deletion never landed";
-        const std::vector<std::string> noms = NomsDossier(r.racine);
-        ASSERT_EQ(noms.size(), 1u) << ::testing::PrintToString(noms) << "\n" << erreur;
-        EXPECT_TRUE(noms[0].ends_with(".part")) << noms[0];
-        EXPECT_TRUE(vttest::ReadBytes(r.racine / noms[0]) == r.nouveau);
-        EXPECT_NE(erreur.find("<" + noms[0] + ">"), std::string::npos) << erreur;
-        // Seen before the deletion landed (the usual case): maybe missing; after: missing.
-        EXPECT_TRUE(erreur.find("<fichiers_sources.zip> peut manquer") != std::string::npos ||
-                    erreur.find(Utf8VersAnsi("<fichiers_sources.zip> manque jusqu'à")) != std::string::npos)
-            << erreur;
-        EXPECT_EQ(erreur.find(Utf8VersAnsi("resté tel qu'il était")), std::string::npos) << erreur;
-        if (arret) {
-            EXPECT_EQ(erreur.rfind(Utf8VersAnsi("Transfert annulé ; "), 0), 0u) << erreur;
+        EXPECT_EQ(client.Envoie(b.local, "f.zip", erreur), refus) << erreur;
+        const std::string copie = Arguments(*b.serveur, "RNFR").at(1);
+        const std::vector<std::string> tailles = Arguments(*b.serveur, "SIZE");
+        EXPECT_NE(std::find(tailles.begin(), tailles.end(), copie), tailles.end()) << ::testing::PrintToString(tailles);
+        EXPECT_TRUE(b.Lit("f.zip") == b.nouveau);
+        EXPECT_EQ(CommandesSurLeFichier(*b.serveur, "f.zip"), 0);
+        // The listing showed not the trial's second file, known to be there: earlier copies
+        // could not be looked for, and the report says so.
+        const std::string nonCherches = Complete(tx::RestesNonCherches, {"f.zip"});
+        if (refus) {
+            const std::string reste = NomReste("f.zip", b.Cle());
+            EXPECT_EQ(erreur, Phrases({Complete(tx::EnvoiDirect,
+                                                {Complete(tx::RenommageRefuse,
+                                                          {"550 Renaming a file with data is not allowed."}),
+                                                 "f.zip"}),
+                                       nonCherches, Complete(tx::NomLaisseCertain, {tx::LaisseVide, reste})}));
+            std::vector<std::string> caches = {reste, NomEssai(2, b.Cle())};
+            std::sort(caches.begin(), caches.end());
+            EXPECT_EQ(Caches(b.racine), caches);
+            EXPECT_EQ(b.Lit(reste), "");
+        } else {
+            EXPECT_EQ(erreur, Phrases({Complete(tx::ReseauConnexionPerdue, {Lieu(*b.serveur)}),
+                                       Complete(tx::FichierAncienOuNouveau, {"f.zip"}), nonCherches}));
+            EXPECT_EQ(NomsDossier(b.racine), std::vector<std::string>{"f.zip"});
         }
     }
 }
 
-// After an explicit refusal the two names alone are looked at (MLST; SIZE on a server without
-// it), never the folder's listing unless the server knows neither or SIZE refuses a name (as it
-// does a missing name, a folder and an unreadable file alike): a rename refused over the old
-// file deletes it and renames again; a rename that the server carried out but answered 553 is
-// seen done.
-TEST(Ftp, ExplicitRefusalLooksAtTheTwoNamesOnly)
+// A copy an earlier upload of the program folder left, whose deletion gets no reply within the
+// connection's delay (the server carries it out later): the copy is renamed away and emptied, so
+// that a rename of it still held can never replace the file; the upload then goes in place and
+// says what stays. A file of the user's named like a copy, which the key did not make, is left
+// alone.
+TEST(Ftp, EarlierCopyWhoseDeletionGetsNoReplyIsRenamedAway)
 {
-    for (const char* inconnues : {"", "MLST", "MLST,SIZE"}) {
-        for (const bool faitMaisRefuse : {false, true}) {
-            SCOPED_TRACE(std::string(faitMaisRefuse ? "renamed but answered 553" : "refused over the old file") +
-                         ", unknown: " + inconnues);
-            RemplacementFtp r;
-            ASSERT_TRUE(r.serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
-            r.serveur.Inconnues(inconnues);
-            if (faitMaisRefuse)
-                r.serveur.Prevoit("ftp-renommage-fait-refuse");
-            ClientFtp client(r.options);
-            std::string erreur = "avant";
-            ASSERT_TRUE(client.Connecte(erreur)) << erreur;
-            EXPECT_TRUE(client.Envoie((r.dir / "a.zip").string(), "fichiers_sources.zip", erreur)) << erreur;
-            EXPECT_EQ(erreur, "");
-            EXPECT_TRUE(vttest::ReadBytes(r.racine / "fichiers_sources.zip") == r.nouveau);
-            EXPECT_EQ(NomsDossier(r.racine), std::vector<std::string>{"fichiers_sources.zip"});
-            const std::vector<std::string> commandes = r.serveur.Commandes();
-            auto nombre = [&](const char* verbe) { return std::count(commandes.begin(), commandes.end(), verbe); };
-            const std::string_view sans = inconnues;
-            const auto listes = nombre("MLSD") + nombre("LIST") + nombre("NLST");
-            if (sans == "MLST,SIZE") {
-                EXPECT_GT(listes, 0);
-            } else {
-                // SIZE refuses the upload's name once it was renamed.
-                EXPECT_EQ(listes, sans == "MLST" && faitMaisRefuse ? 1 : 0);
-            }
-            // The trial's empty file, then the old file.
-            EXPECT_EQ(nombre("DELE"), faitMaisRefuse ? 1 : 2);
-            // An unknown command is tried once; the temporary name is looked at before it is
-            // written, then the two names after the refusal.
-            EXPECT_EQ(nombre("MLST"), sans.empty() ? 3 : 1);
-            EXPECT_EQ(nombre("SIZE"), sans.empty() ? 0 : sans == "MLST" ? 3 : 1);
-        }
-    }
+    Banc b;
+    ASSERT_TRUE(b.serveur->Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+    const std::string ancienne = NomCopie("f.zip", "c0ffee000000", b.Cle());
+    const std::string utilisateur = ".f.zip.0123456789ab0123456789ab.part";
+    vttest::WriteBytes(b.racine / ancienne, "PK copie d'un envoi précédent");
+    vttest::WriteBytes(b.racine / utilisateur, "fichier de l'utilisateur");
+    b.serveur->Prevoit("ftp-suppression-tardive", "signal");
+    OptionsFtp o = b.Options();
+    o.delaiConnexionMs = 2000;
+    ClientFtp client(o);
+    std::string erreur;
+    ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+    EXPECT_TRUE(client.Envoie(b.local, "f.zip", erreur)) << erreur;
+    ASSERT_TRUE(b.serveur->ConsigneAtteinte("ftp-suppression-tardive")) << "the deletion was never held";
+    const std::vector<std::string> rnfr = Arguments(*b.serveur, "RNFR"), rnto = Arguments(*b.serveur, "RNTO");
+    // The trial's, the earlier copy's away, the copy's over the file.
+    ASSERT_EQ(rnfr.size(), 3u) << ::testing::PrintToString(rnfr);
+    EXPECT_EQ(rnfr[1], ancienne);
+    const std::string reste = rnto[1];
+    EXPECT_TRUE(reste.starts_with(".f.zip.") && reste.ends_with(".part") && !EstCopieDe(reste, "f.zip", b.Cle()))
+        << reste;
+    EXPECT_EQ(erreur, Complete(tx::NomLaisseCertain, {tx::LaisseVide, reste}));
+    b.serveur->Signale();
+    ASSERT_TRUE(AttendJusqua([&] { return b.serveur->Fait("ftp-suppression-tardive-faite"); }))
+        << "the held deletion never landed";
+    client.Deconnecte();
+    EXPECT_TRUE(b.Lit("f.zip") == b.nouveau);
+    EXPECT_EQ(b.Lit(reste), "");
+    EXPECT_EQ(b.Lit(utilisateur), "fichier de l'utilisateur");
+    std::vector<std::string> attendus = {"f.zip", reste, utilisateur};
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(NomsDossier(b.racine), attendus);
 }
 
 // An account that may upload but not rename (with or without the right to delete): each
 // publication, a new connection, puts every file in place under its own name and says so; the
-// old file is never deleted for a rename. The first file of a connection finds out that renames
-// are refused with an empty file, before any data; every file's data then goes straight under
-// its name, once. The empty file goes where the account may delete; elsewhere it stays, one for
-// every publication.
+// file is never deleted nor renamed. The first file of a connection finds out that renames are
+// refused with two empty files, before any data; every file's data then goes straight under its
+// name, once. The empty files go where the account may delete; elsewhere they stay, the same two
+// for every publication.
 TEST(Ftp, AccountThatMayNotRenameGetsEachFileInPlace)
 {
     for (const bool suppression : {true, false}) {
         SCOPED_TRACE(suppression ? "may delete" : "may not delete");
-        vttest::TempDir dir;
+        vttest::TempDir dir, programme;
         const auto racine = dir / "racine";
-        std::filesystem::create_directories(racine);
+        fs::create_directories(racine);
         ServeurFtpTest serveur(racine.string(), false, "publieur", "m0t-de-passe", -1, false, true,
                                suppression ? "elradmwMT" : "elramwMT");
         ASSERT_TRUE(serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
         size_t vues = 0;
+        const std::string pourquoi = Complete(tx::PourquoiDirectRenommages, {"550 Not enough privileges."});
         for (const int publication : {1, 2}) {
             SCOPED_TRACE(publication);
             const std::string archive = "PK archive " + std::to_string(publication) + std::string(30000, 'a');
             const std::string index = "<?php // " + std::to_string(publication);
             vttest::WriteBytes(dir / "a.zip", archive);
             vttest::WriteBytes(dir / "index.php", index);
-            ClientFtp client(Options(serveur, false));
+            OptionsFtp o = Options(serveur, false);
+            o.dossierProgramme = programme.str();
+            ClientFtp client(o);
             std::string erreur;
             ASSERT_TRUE(client.Connecte(erreur)) << erreur;
             ASSERT_TRUE(client.Envoie((dir / "a.zip").string(), "fichiers_sources.zip", erreur)) << erreur;
-            EXPECT_NE(erreur.find(Utf8VersAnsi("renommages refusés par le serveur : <fichiers_sources.zip> a été "
-                                               "envoyé directement sous son nom")),
-                      std::string::npos)
-                << erreur;
-            EXPECT_EQ(erreur.find(Utf8VersAnsi("n'a pas pu être effacée et reste vide sur le serveur")) ==
-                          std::string::npos,
-                      suppression)
-                << erreur;
+            EXPECT_EQ(erreur, Complete(tx::EnvoiDirect, {pourquoi, "fichiers_sources.zip"}));
             ASSERT_TRUE(client.Envoie((dir / "index.php").string(), "index.php", erreur)) << erreur;
-            EXPECT_EQ(erreur, Utf8VersAnsi("renommages refusés par le serveur : <index.php> a été envoyé "
-                                           "directement sous son nom"));
+            EXPECT_EQ(erreur, Complete(tx::EnvoiDirect, {pourquoi, "index.php"}));
             client.Deconnecte();
 
             EXPECT_TRUE(vttest::ReadBytes(racine / "fichiers_sources.zip") == archive);
             EXPECT_EQ(vttest::ReadBytes(racine / "index.php"), index);
-            // Where the account may not delete, the trial's empty file stays, the same one for
-            // every connection.
-            std::vector<std::string> noms = NomsDossier(racine);
-            const auto temporaires = std::count_if(noms.begin(), noms.end(), [](const std::string& n) {
-                return n.starts_with(".fichiers_sources.zip.") && n.ends_with(".part");
-            });
-            for (const std::string& n : noms)
-                if (n.ends_with(".part")) {
-                    EXPECT_EQ(vttest::ReadBytes(racine / n), "") << n;
-                }
-            EXPECT_EQ(temporaires, suppression ? 0 : 1) << ::testing::PrintToString(noms);
-            EXPECT_EQ(noms.size(), 2u + static_cast<size_t>(temporaires)) << ::testing::PrintToString(noms);
+            const std::optional<std::string> cle = CleDuDossier(programme.str());
+            std::vector<std::string> caches;
+            if (!suppression)
+                caches = {NomEssai(1, cle), NomEssai(2, cle)};
+            std::sort(caches.begin(), caches.end());
+            EXPECT_EQ(Caches(racine), caches);
+            for (const std::string& n : caches)
+                EXPECT_EQ(vttest::ReadBytes(racine / n), "") << n;
+            EXPECT_EQ(NomsDossier(racine).size(), 2u + caches.size());
 
-            // One rename, the trial's; the empty trial, then each file once; the trial's file
-            // deleted (or its deletion refused).
+            // One rename, the trial's; the two empty files, then each file once; the two empty
+            // files deleted (or their deletion refused).
             const std::vector<std::string> toutes = serveur.Commandes();
             const std::vector<std::string> commandes(toutes.begin() + static_cast<long>(vues), toutes.end());
             vues = toutes.size();
             auto nombre = [&](const char* verbe) { return std::count(commandes.begin(), commandes.end(), verbe); };
             EXPECT_EQ(nombre("RNFR"), 1) << ::testing::PrintToString(commandes);
-            EXPECT_EQ(nombre("STOR"), 3) << ::testing::PrintToString(commandes);
-            EXPECT_EQ(nombre("DELE"), 1) << ::testing::PrintToString(commandes);
+            EXPECT_EQ(nombre("STOR"), 4) << ::testing::PrintToString(commandes);
+            EXPECT_EQ(nombre("DELE"), 2) << ::testing::PrintToString(commandes);
         }
+        EXPECT_EQ(serveur.OctetsRecus(), static_cast<long long>(2 * (30000 + 12 + 10)));
     }
 }
 
@@ -806,34 +987,15 @@ TEST(Ftp, RefusedCommandsKeepTheConnection)
     }
 }
 
-namespace {
-
-// The hidden uploads (".<name>.<8 digits>.part") that a folder holds for `nom`.
-long TemporairesDe(const std::filesystem::path& dossier, const std::string& nom)
-{
-    const std::vector<std::string> noms = NomsDossier(dossier);
-    return std::count_if(noms.begin(), noms.end(), [&](const std::string& n) {
-        return n.starts_with("." + nom + ".") && n.ends_with(".part");
-    });
-}
-
-// Waits (a minute at most) for `fait`.
-bool AttendJusqua(const std::function<bool()>& fait)
-{
-    for (int i = 0; i < 6000 && !fait(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return fait();
-}
-
-} // namespace
 
 namespace {
 
 // On an account that may not delete, the server holds a rename of the upload (each of them in
 // turn), the client is stopped, and the server carries the rename out late, as `modes` say
-// (serveur_ftp.py): some time after, or while the next publication uploads. The file renamed onto
-// the final name is always a whole upload, never empty or cut; the final name always holds the
-// old content or a whole new one; a publication that says it succeeded left its own.
+// (serveur_ftp.py): some time after, or while the next publication of the same program folder
+// uploads. Whatever lands on the final name is a whole upload, never empty or cut (or nothing:
+// the copy was renamed away first); the final name always holds the old content or a whole new
+// one; a publication that says it succeeded left its own.
 void VerifieRenommageTardif(std::initializer_list<const char*> modes)
 {
     const std::string ancien = "PK ancien";
@@ -843,24 +1005,24 @@ void VerifieRenommageTardif(std::initializer_list<const char*> modes)
         for (int rang = 1;; ++rang) {
             SCOPED_TRACE(std::string(mode) + ", rename held: " + std::to_string(rang));
             ASSERT_LE(rang, 10) << "more renames than an upload sends";
-            vttest::TempDir dir;
+            vttest::TempDir dir, programme;
             const auto racine = dir / "racine";
-            std::filesystem::create_directories(racine);
+            fs::create_directories(racine);
             vttest::WriteBytes(racine / "f.zip", ancien);
             vttest::WriteBytes(dir / "premier.zip", premier);
             vttest::WriteBytes(dir / "second.zip", second);
             ServeurFtpTest serveur(racine.string(), false, "publieur", "m0t-de-passe", -1, false, true, "elrafmwMT");
             ASSERT_TRUE(serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
             serveur.Prevoit("ftp-renommage-tardif", std::to_string(rang) + " " + mode);
+            OptionsFtp o = Options(serveur, false);
+            o.dossierProgramme = programme.str();
             std::string erreur;
             {
-                OptionsFtp o = Options(serveur, false);
                 ClientFtp client(o);
                 ASSERT_TRUE(client.Connecte(erreur)) << erreur;
                 std::atomic<bool> fini = false;
                 std::thread arret([&, stop = o.arret] {
-                    for (int i = 0; i < 6000 && !fini && !serveur.ConsigneAtteinte("ftp-renommage-tardif"); ++i)
-                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    AttendJusqua([&] { return fini || serveur.ConsigneAtteinte("ftp-renommage-tardif"); });
                     if (!fini)
                         stop.Demande();
                 });
@@ -873,7 +1035,7 @@ void VerifieRenommageTardif(std::initializer_list<const char*> modes)
                     EXPECT_TRUE(vttest::ReadBytes(racine / "f.zip") == premier);
                     break;
                 }
-                EXPECT_EQ(envoye, vttest::ReadBytes(racine / "f.zip") == premier) << erreur;
+                EXPECT_TRUE(!envoye || vttest::ReadBytes(racine / "f.zip") == premier) << erreur;
             }
             const std::string contenu = vttest::ReadBytes(racine / "f.zip");
             EXPECT_TRUE(contenu == ancien || contenu == premier) << contenu.size() << " bytes";
@@ -882,14 +1044,16 @@ void VerifieRenommageTardif(std::initializer_list<const char*> modes)
                     << "the held rename never landed";
             }
             // The next publication, its upload meeting the late rename.
-            ClientFtp suivant(Options(serveur, false));
+            o.arret = Arret();
+            ClientFtp suivant(o);
             ASSERT_TRUE(suivant.Connecte(erreur)) << erreur;
             const bool envoye = suivant.Envoie((dir / "second.zip").string(), "f.zip", erreur);
             suivant.Deconnecte();
             const std::string atterri = serveur.Lit("ftp-renommage-tardif-fait");
             if (atterri.ends_with(" f.zip")) {
                 const std::string taille = atterri.substr(0, atterri.find(' '));
-                EXPECT_TRUE(taille == std::to_string(premier.size()) || taille == std::to_string(second.size()))
+                EXPECT_TRUE(taille == "-1" || taille == std::to_string(premier.size()) ||
+                            taille == std::to_string(second.size()))
                     << "a file of " << taille << " bytes renamed onto the final name";
             }
             const std::string fin = vttest::ReadBytes(racine / "f.zip");
@@ -909,12 +1073,133 @@ TEST(Ftp, LateRenameAfterTheStopLeavesTheOldOrTheNewContent)
 }
 
 // The same rename landing while the next publication writes its upload (once its file was
-// opened, or once it took it whole): the next publication finds the whole upload still under the
-// temporary name and writes under another one.
+// opened, or once it took it whole).
 TEST(Ftp, LateRenameDuringTheNextPublicationLeavesTheOldOrTheNewContent)
 {
     VerifieRenommageTardif({"stor-debut", "stor-fin"});
 }
+
+// The server holds the copy's rename over the file, and that of the copy away after the owner's
+// stop; it carries the first out after the next publication of the same program folder. The first
+// publication's message says the rename may still land and which copy it would bring; the next
+// one finds that copy by its key and removes it (or, where the account may not delete, renames it
+// away and empties it), so that the late rename finds nothing and the file keeps the second
+// upload.
+TEST(Ftp, RenameCarriedOutAfterTheNextPublicationFindsItsCopySetAside)
+{
+    for (const bool suppression : {true, false}) {
+        SCOPED_TRACE(suppression ? "may delete" : "may not delete");
+        Banc b(suppression ? "" : "elrafmwMT");
+        ASSERT_TRUE(b.serveur->Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+        std::string copie;
+        {
+            const std::string erreur = b.EnvoieArreteAuRenommage(true);
+            ASSERT_TRUE(b.serveur->ConsigneAtteinte("ftp-renommage-tardif")) << "the copy's rename was never held";
+            const std::vector<std::string> rnto = Arguments(*b.serveur, "RNTO");
+            ASSERT_EQ(rnto.size(), 3u) << ::testing::PrintToString(rnto);
+            copie = Arguments(*b.serveur, "RNFR").at(1);
+            EXPECT_EQ(erreur, Phrases({std::string(tx::TransfertAnnule), Complete(tx::FichierAncienOuNouveau, {"f.zip"}),
+                                       Complete(tx::RenommageTardif, {"f.zip", copie}),
+                                       Complete(tx::NomLaissePossible, {tx::LaisseEntiere, copie}),
+                                       Complete(tx::NomLaissePossible, {tx::LaisseEntiere, rnto[2]})}));
+            EXPECT_TRUE(b.Lit(copie) == b.nouveau);
+            EXPECT_TRUE(b.Lit("f.zip") == b.ancien);
+        }
+
+        ClientFtp suivant(b.Options());
+        std::string erreur;
+        ASSERT_TRUE(suivant.Connecte(erreur)) << erreur;
+        EXPECT_TRUE(suivant.Envoie(b.localSecond, "f.zip", erreur)) << erreur;
+        suivant.Deconnecte();
+        EXPECT_TRUE(b.Lit("f.zip") == b.second);
+        const std::vector<std::string> dele = Arguments(*b.serveur, "DELE");
+        EXPECT_NE(std::find(dele.begin(), dele.end(), copie), dele.end()) << ::testing::PrintToString(dele);
+        std::vector<std::string> caches;
+        if (suppression) {
+            EXPECT_EQ(erreur, "");
+        } else {
+            // Renamed away by the second publication's third rename, after the trial's and the
+            // held one of the first, the first's rename away and the second's trial.
+            const std::vector<std::string> rnfr = Arguments(*b.serveur, "RNFR"), rnto = Arguments(*b.serveur, "RNTO");
+            ASSERT_EQ(rnfr.size(), 6u) << ::testing::PrintToString(rnfr);
+            EXPECT_EQ(rnfr[4], copie);
+            const std::string reste = rnto[4];
+            EXPECT_EQ(erreur, Complete(tx::NomLaisseCertain, {tx::LaisseVide, reste}));
+            EXPECT_EQ(b.Lit(reste), "");
+            caches = {reste, NomEssai(2, b.Cle())};
+            std::sort(caches.begin(), caches.end());
+        }
+        EXPECT_EQ(Caches(b.racine), caches);
+
+        b.serveur->Signale();
+        ASSERT_TRUE(AttendJusqua([&] { return b.serveur->Fait("ftp-renommage-tardif-fait"); }))
+            << "the held rename never landed";
+        EXPECT_EQ(b.serveur->Lit("ftp-renommage-tardif-fait"), "-1 f.zip");
+        EXPECT_TRUE(b.Lit("f.zip") == b.second);
+        EXPECT_EQ(Caches(b.racine), caches);
+        EXPECT_EQ(CommandesSurLeFichier(*b.serveur, "f.zip"), 0);
+    }
+}
+
+// Two program folders publish the same file at once on a server that answers each command late
+// (each one's first upload waits for the other's): both put a whole upload in place and say
+// nothing more; the file holds one of them whole; their hidden names differ, none written by both,
+// and none stays.
+TEST(Ftp, TwoProgramFoldersPublishingTheSameFileAtOnceEachPutTheirUploadInPlace)
+{
+    Banc b("", {"lent=20", "ensemble=2"});
+    ASSERT_TRUE(b.serveur->Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+    vttest::TempDir autreProgramme;
+    OptionsFtp autres = b.Options();
+    autres.dossierProgramme = autreProgramme.str();
+    ClientFtp clients[2] = {ClientFtp(b.Options()), ClientFtp(autres)};
+    const std::string locaux[2] = {b.local, b.localSecond};
+    std::string erreurs[2];
+    bool envoyes[2] = {false, false};
+    for (ClientFtp& c : clients)
+        ASSERT_TRUE(c.Connecte(erreurs[0])) << erreurs[0];
+    std::thread fils[2];
+    for (int i = 0; i < 2; ++i)
+        fils[i] = std::thread([&, i] { envoyes[i] = clients[i].Envoie(locaux[i], "f.zip", erreurs[i]); });
+    for (std::thread& f : fils)
+        f.join();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(envoyes[i]) << i << ": " << erreurs[i];
+        EXPECT_EQ(erreurs[i], "") << i;
+        clients[i].Deconnecte();
+    }
+    const std::string fin = b.Lit("f.zip");
+    EXPECT_TRUE(fin == b.nouveau || fin == b.second) << fin.size() << " bytes";
+    EXPECT_EQ(NomsDossier(b.racine), std::vector<std::string>{"f.zip"});
+    // Each hidden name written by one session; a copy of each program folder written.
+    std::map<std::string, std::set<int>> ecrivains;
+    for (const ServeurFtpTest::CommandeRecue& c : b.serveur->Journal())
+        if (c.verbe == "STOR")
+            ecrivains[c.argument.substr(c.argument.rfind('/') + 1)].insert(c.session);
+    int copies[2] = {0, 0};
+    for (const auto& [nom, sessions] : ecrivains) {
+        EXPECT_EQ(sessions.size(), 1u) << nom;
+        copies[0] += EstCopieDe(nom, "f.zip", b.Cle());
+        copies[1] += EstCopieDe(nom, "f.zip", CleDuDossier(autreProgramme.str()));
+    }
+    EXPECT_EQ(copies[0], 1);
+    EXPECT_EQ(copies[1], 1);
+    // The two trials and the two copies, no upload straight under the name.
+    EXPECT_EQ(ecrivains.size(), 6u) << ::testing::PrintToString(ecrivains);
+}
+
+namespace {
+
+// The hidden names a folder holds for `nom` (".<name>.<digits>.part").
+long TemporairesDe(const fs::path& dossier, const std::string& nom)
+{
+    const std::vector<std::string> noms = NomsDossier(dossier);
+    return std::count_if(noms.begin(), noms.end(), [&](const std::string& n) {
+        return n.starts_with("." + nom + ".") && n.ends_with(".part");
+    });
+}
+
+} // namespace
 
 // Accounts that may not delete, on a server that renames over a file and on one that refuses
 // to (553): each of two publications replaces every file, and at most one hidden upload stays
@@ -1006,15 +1291,17 @@ TEST(Ftp, RenamesLearntInOneFolderDoNotHoldInAnother)
     EXPECT_EQ(NomsDossier(racine / "b"), std::vector<std::string>{"f.zip"});
 }
 
+
 // On a server without MLST, SIZE's refusal does not say a name is missing: a folder under the
-// final name is seen in the listing, as MLST sees it, and the upload goes.
+// final name is seen in the listing, as MLST sees it; the copy's rename over it refused, nothing
+// is replaced and the copy is removed.
 TEST(Ftp, FolderUnderTheFinalNameWithoutMlstIsNotAFile)
 {
     for (const char* inconnues : {"", "MLST"}) {
         SCOPED_TRACE(std::string("unknown: ") + inconnues);
         vttest::TempDir dir;
         const auto racine = dir / "racine";
-        std::filesystem::create_directories(racine / "f.zip" / "dedans");
+        fs::create_directories(racine / "f.zip" / "dedans");
         ServeurFtpTest serveur(racine.string(), false, "publieur", "m0t-de-passe", -1, false, true);
         ASSERT_TRUE(serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
         serveur.Inconnues(inconnues);
@@ -1023,46 +1310,57 @@ TEST(Ftp, FolderUnderTheFinalNameWithoutMlstIsNotAFile)
         std::string erreur;
         ASSERT_TRUE(client.Connecte(erreur)) << erreur;
         EXPECT_FALSE(client.Envoie((dir / "a.zip").string(), "f.zip", erreur));
-        EXPECT_NE(erreur.find(Utf8VersAnsi("<f.zip> n'est pas un fichier sur le serveur : rien n'a été remplacé et la "
-                                           "copie envoyée <.f.zip.")),
-                  std::string::npos)
-            << erreur;
-        EXPECT_NE(erreur.find(Utf8VersAnsi(".part> a été effacée")), std::string::npos) << erreur;
+        EXPECT_EQ(erreur, Phrases({Complete(tx::EnvoiCibleDossier,
+                                            {Complete(tx::RenommageRefuse, {"550 Is a directory."}), "f.zip"}),
+                                   Complete(tx::FichierNonTouche, {"f.zip"})}));
         EXPECT_EQ(NomsDossier(racine), std::vector<std::string>{"f.zip"});
-        EXPECT_TRUE(std::filesystem::is_directory(racine / "f.zip" / "dedans"));
-        // The trial's empty file, then the upload over the folder.
+        EXPECT_TRUE(fs::is_directory(racine / "f.zip" / "dedans"));
+        // The trial's empty file, then the copy over the folder.
         const std::vector<std::string> commandes = serveur.Commandes();
         EXPECT_EQ(std::count(commandes.begin(), commandes.end(), "RNFR"), 2) << ::testing::PrintToString(commandes);
     }
 }
 
 // A server that stops answering a command without data is given up after the connection's
-// delay, not the transfer's: the rename held after the deletion times out, the next connection
-// renames. The stop, asked long after, only ends a wait that the delays did not bound.
+// delay, not the transfer's: the copy's rename over the file is held, the next connection renames
+// the copy away and then over the file; the held rename, carried out afterwards, finds nothing.
+// The stop, asked long after, only ends a wait that the delays did not bound.
 TEST(Ftp, HeldCommandWaitsTheConnectionDelay)
 {
-    RemplacementFtp r;
-    ASSERT_TRUE(r.serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
-    r.serveur.BloqueRenommage();
-    r.options.delaiConnexionMs = 1000;
-    r.options.delaiLectureMs = 600000;
-    ClientFtp client(r.options);
+    Banc b;
+    ASSERT_TRUE(b.serveur->Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+    // The first rename is the trial's.
+    b.serveur->Prevoit("ftp-renommage-tardif", "2 signal");
+    OptionsFtp o = b.Options();
+    o.delaiConnexionMs = 1000;
+    o.delaiLectureMs = 600000;
+    ClientFtp client(o);
     std::string erreur;
     ASSERT_TRUE(client.Connecte(erreur)) << erreur;
     std::atomic<bool> fini = false;
-    std::thread garde([&fini, stop = r.options.arret] {
+    std::thread garde([&fini, stop = o.arret] {
         for (int i = 0; i < 18000 && !fini; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         stop.Demande();
     });
-    const bool envoye = client.Envoie((r.dir / "a.zip").string(), "fichiers_sources.zip", erreur);
+    const bool envoye = client.Envoie(b.local, "f.zip", erreur);
     fini = true;
     garde.join();
-    EXPECT_TRUE(r.serveur.RenommageBloque()) << "the rename after the deletion was never held";
+    ASSERT_TRUE(b.serveur->ConsigneAtteinte("ftp-renommage-tardif")) << "the copy's rename was never held";
     EXPECT_TRUE(envoye) << erreur;
     EXPECT_EQ(erreur, "");
-    EXPECT_TRUE(vttest::ReadBytes(r.racine / "fichiers_sources.zip") == r.nouveau);
-    EXPECT_EQ(NomsDossier(r.racine), std::vector<std::string>{"fichiers_sources.zip"});
+    // The trial's, the held one, the copy away, the copy over the file from its new name.
+    const std::vector<std::string> rnfr = Arguments(*b.serveur, "RNFR"), rnto = Arguments(*b.serveur, "RNTO");
+    ASSERT_EQ(rnto.size(), 4u) << ::testing::PrintToString(rnto);
+    EXPECT_EQ(rnfr[2], rnfr[1]);
+    EXPECT_EQ(rnfr[3], rnto[2]);
+    EXPECT_EQ(rnto[3], "f.zip");
+    b.serveur->Signale();
+    ASSERT_TRUE(AttendJusqua([&] { return b.serveur->Fait("ftp-renommage-tardif-fait"); }))
+        << "the held rename never landed";
+    EXPECT_EQ(b.serveur->Lit("ftp-renommage-tardif-fait"), "-1 f.zip");
+    EXPECT_TRUE(b.Lit("f.zip") == b.nouveau);
+    EXPECT_EQ(NomsDossier(b.racine), std::vector<std::string>{"f.zip"});
 }
 
 // A name that would leave the current folder, or name none, is neither written nor deleted.
@@ -1116,36 +1414,5 @@ TEST(Ftp, LongRemoteNameUploads)
             EXPECT_EQ(vttest::ReadBytes(racine / nom), contenu);
             EXPECT_EQ(NomsDossier(racine), std::vector<std::string>{nom});
         }
-    }
-}
-
-// The temporary name of an upload: hidden, unique, ending in ".part", within 255 bytes, its copy
-// of the name cut on a character of the server's UTF-8.
-TEST(Ftp, TemporaryNameStaysWithin255Bytes)
-{
-    struct Cas {
-        std::string nom;
-        std::string copie;  // what the temporary name keeps of it
-    };
-    const std::string e = "\xC3\xA9";  // "é" in UTF-8
-    const Cas cas[] = {
-        {"fichiers_sources.zip", "fichiers_sources.zip"},
-        {std::string(240, 'a'), std::string(240, 'a')},
-        {std::string(250, 'a'), std::string(240, 'a')},
-        {std::string(239, 'a') + e + "b.zip", std::string(239, 'a')},
-        {std::string(238, 'a') + e + "b.zip", std::string(238, 'a') + e},
-    };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom.size());
-        const std::string t = NomTemporaireEnvoi(c.nom);
-        EXPECT_LE(t.size(), 255u);
-        EXPECT_EQ(t.substr(0, c.copie.size() + 2), "." + c.copie + ".") << t;
-        EXPECT_EQ(t.size(), c.copie.size() + 15) << t;
-        EXPECT_TRUE(t.ends_with(".part")) << t;
-        // One name per remote name: what an upload leaves is taken up by the next one.
-        EXPECT_EQ(t, NomTemporaireEnvoi(c.nom));
-        const std::string autre = NomSondeEnvoi(c.nom);
-        EXPECT_NE(autre, t);
-        EXPECT_EQ(autre.size(), t.size());
     }
 }

@@ -1,8 +1,6 @@
+// The upload rule's names and report sentences (the rule itself: simulation/).
 #include <gtest/gtest.h>
 
-#include <map>
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -12,853 +10,229 @@
 using namespace plat;
 
 namespace {
+const std::optional<std::string> CleK = std::string(32, 'k'), AutreCle = std::string(32, 'z');
+} // namespace
 
-using R = ReponseDistante;
-
-// The upload's temporary name, the final name, and the other free name an upload is renamed to.
-const std::string T = ".f.zip.0a1b2c3d.part", F = "f.zip", T2 = ".f.zip.4e5f6a7b.part";
-const std::string Ancien = "PK ancien", Nouveau = "PK nouveau contenu";
-const std::string Dossier = "<dossier>";
-
-// How the fake server treats one command.
-struct Plan {
-    R reponse = R::Faite;
-    enum Effet { Applique, Aucun, Tard, Partiel } effet = Applique;  // Partiel: an upload cut short
-    int tardApres = -1;  // Tard: lands before this many further calls; -1: after the replacement
-};
-
-// The temporary name of an upload of `nom`.
-std::string TemporaireDe(const std::string& nom)
+// Hidden names: "." + the name cut to stay within 255 bytes (never inside a UTF-8 sequence), 24
+// digits, ".part"; a copy is recognised only with the key that made it, never a name of like
+// shape made otherwise.
+TEST(RemplacementDistant, HiddenNamesAreCutProvenAndRecognisedOnlyWithTheirKey)
 {
-    return "." + nom + ".0a1b2c3d.part";
+    struct Cas {
+        std::string nom;
+        std::string garde;  // what the hidden name keeps of it
+    };
+    const std::string e = "\xC3\xA9";  // "é" in UTF-8
+    const Cas cas[] = {
+        {"fichiers_sources.zip", "fichiers_sources.zip"},
+        {std::string(224, 'a'), std::string(224, 'a')},
+        {std::string(250, 'a'), std::string(224, 'a')},
+        {std::string(223, 'a') + e + "b.zip", std::string(223, 'a')},
+        {std::string(222, 'a') + e + "b.zip", std::string(222, 'a') + e},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom.size());
+        const std::string copie = NomCopie(c.nom, "0123456789ab", CleK);
+        EXPECT_LE(copie.size(), 255u);
+        EXPECT_EQ(copie.substr(0, c.garde.size() + 14), "." + c.garde + ".0123456789ab") << copie;
+        EXPECT_EQ(copie.size(), c.garde.size() + 31) << copie;
+        EXPECT_TRUE(copie.ends_with(".part")) << copie;
+        EXPECT_TRUE(EstCopieDe(copie, c.nom, CleK));
+        EXPECT_FALSE(EstCopieDe(copie, c.nom, AutreCle));
+        EXPECT_FALSE(EstCopieDe(copie, c.nom, std::nullopt));
+        EXPECT_NE(NomCopie(c.nom, "0123456789ac", CleK), copie);
+        // A copy taken out of the way is no copy any more.
+        EXPECT_FALSE(EstCopieDe(NomReste(c.nom, CleK), c.nom, CleK));
+        EXPECT_EQ(NomReste(c.nom, CleK), NomReste(c.nom, CleK));
+    }
+    // Names of the same shape that the key did not make.
+    for (const std::string& n : {std::string(".f.zip.0123456789ab0123456789ab.part"), std::string(".f.zip.part"),
+                                 NomCopie("g.zip", "0123456789ab", CleK), NomCopie("f.zip", "0123456789ab", AutreCle)})
+        EXPECT_FALSE(EstCopieDe(n, "f.zip", CleK)) << n;
+    // Without a key, the digits are all drawn: nothing is ever recognised.
+    EXPECT_EQ(NomCopie("f.zip", "0123456789abcdef01234567", std::nullopt), ".f.zip.0123456789abcdef01234567.part");
+    // The trial's names are the same for every trial made with a key, and differ between keys.
+    EXPECT_EQ(NomEssai(1, CleK), NomEssai(1, CleK));
+    EXPECT_NE(NomEssai(1, CleK), NomEssai(2, CleK));
+    EXPECT_NE(NomEssai(1, CleK), NomEssai(1, AutreCle));
+    EXPECT_FALSE(EstCopieDe(NomEssai(1, CleK), "essai1", CleK));
 }
 
-// A folder on a scripted server. Renames over the final name, renames to another name, deletions
-// of the old file, uploads under the final name and data uploads under the temporary name follow
-// their plans in order, then act as the server does (`ecraseRefuse`: no rename over an existing
-// file; `renommageInterdit`: no rename at all; `suppressionInterdite`: no deletion at all;
-// `videRefuse`: no empty upload). A late effect lands later. The local file holds `local`.
-class Serveur : public TransportRemplacement {
-public:
-    std::map<std::string, std::string> fichiers;  // name -> content (Dossier: a folder)
-    bool ecraseRefuse = true, renommageInterdit = false, suppressionInterdite = false, videRefuse = false;
-    bool insensibleCasse = false;
-    std::vector<Plan> renommages, sondes, suppressions, directs, donnees;
-    std::string local = Nouveau;
-    // As a client whose writes under a temporary name refuse a name holding data themselves.
-    bool ecritureExclusive = false;
-    int arretALaCommande = -1;       // the stop comes during this command (from 0)
-    int arretApresLaCommande = -1;   // the stop comes once this command answered
-    bool arret = false;
-    bool regardeEchoue = false, listeEchoue = false;
-    SavoirDossier savoir;
-    std::map<std::string, int> appels;
-
-    struct Tardif {
-        int restant;
-        std::string verbe, source, cible;
+// Each sentence says what the report's outcome says the server holds.
+TEST(RemplacementDistant, TheReportSaysWhatTheServerHolds)
+{
+    struct Cas {
+        const char* quoi;
+        IssueRemplacement issue;
+        Effacement efface;
+        std::string phrase;  // UTF-8
     };
-    std::vector<Tardif> tardifs;
+    auto issue = [](bool enPlace, unsigned final, std::string raison = "550 refusé") {
+        IssueRemplacement i;
+        i.enPlace = enPlace;
+        i.final = final;
+        i.raison = Utf8VersAnsi(raison);
+        return i;
+    };
+    IssueRemplacement direct = issue(true, ContenuNouveau);
+    direct.direct = true;
+    direct.pourquoiDirect = Utf8VersAnsi("renommages refusés");
+    IssueRemplacement directCoupe = issue(false, ContenuAncien | ContenuPartiel | ContenuNouveau, "coupé");
+    directCoupe.direct = true;
+    directCoupe.tardif = true;
+    IssueRemplacement suspens = issue(false, ContenuAncien | ContenuNouveau, "pas de réponse");
+    suspens.tardif = true;
+    suspens.tardifDe = ".f.zip.1.part";
+    suspens.laisses = {{".f.zip.1.part", ContenuNouveau, false}};
+    IssueRemplacement restes = issue(true, ContenuNouveau);
+    restes.anciensEnSuspens = {".f.zip.0.part"};
+    restes.laisses = {{".f.zip.r.part", ContenuVide, true}};
+    IssueRemplacement nonCherches = issue(true, ContenuNouveau);
+    nonCherches.restesNonCherches = true;
+    const Cas cas[] = {
+        {"in place", issue(true, ContenuNouveau), Effacement::Aucun, ""},
+        {"untouched", issue(false, ContenuAncien), Effacement::Aucun, "550 refusé ; le fichier distant <f.zip> n'a pas été touché"},
+        {"emptied before", issue(false, ContenuAncien), Effacement::Fait, "550 refusé ; le fichier distant <f.zip> manque sur le serveur"},
+        {"emptying without reply", issue(false, ContenuAncien), Effacement::SansReponse,
+         "550 refusé ; le fichier distant <f.zip> est resté tel qu'il était ou manque sur le serveur ; la suppression "
+         "de <f.zip> demandée avant l'envoi est restée sans réponse : le serveur a pu l'effectuer, ou peut encore "
+         "l'effectuer, même après cet envoi"},
+        {"old or new", issue(false, ContenuAncien | ContenuNouveau), Effacement::Aucun,
+         "550 refusé ; le fichier distant <f.zip> a gardé son ancien contenu ou reçu le nouveau"},
+        {"missing or new", issue(false, ContenuAncien | ContenuNouveau), Effacement::Fait,
+         "550 refusé ; le fichier distant <f.zip> manque sur le serveur ou a reçu le nouveau contenu"},
+        {"straight", direct, Effacement::Aucun, "renommages refusés : <f.zip> a été envoyé directement sous son nom, pas en une seule étape"},
+        {"straight, cut", directCoupe, Effacement::Aucun,
+         "coupé ; l'envoi direct sous le nom <f.zip> n'a pas abouti : <f.zip> peut être incomplet jusqu'à la prochaine "
+         "publication ; le serveur peut encore achever plus tard l'envoi resté sans réponse, même après une autre "
+         "publication, et changer <f.zip>"},
+        {"rename pending", suspens, Effacement::Aucun,
+         "pas de réponse ; le fichier distant <f.zip> a gardé son ancien contenu ou reçu le nouveau ; le serveur peut "
+         "encore effectuer plus tard le renommage resté sans réponse, même après une autre publication : <f.zip> "
+         "prendrait alors le contenu de la copie <.f.zip.1.part> ; la copie envoyée, entière, peut rester sur le "
+         "serveur sous le nom <.f.zip.1.part>"},
+        {"earlier copies", restes, Effacement::Aucun,
+         "la copie <.f.zip.0.part> laissée par un envoi précédent n'a pas pu être écartée : si le serveur effectue "
+         "encore son renommage resté sans réponse, elle remplacera <f.zip> ; un fichier vide reste sur le serveur "
+         "sous le nom <.f.zip.r.part>"},
+        {"not looked for", nonCherches, Effacement::Aucun,
+         "les copies que d'éventuels envois précédents interrompus ont pu laisser n'ont pas pu être cherchées : si le "
+         "serveur effectue encore un renommage resté sans réponse, <f.zip> peut reprendre un contenu plus ancien"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(AnsiVersUtf8(PhraseRemplacement(c.issue, "f.zip", c.efface)), c.phrase) << c.quoi;
+}
 
-    std::optional<std::string> Contenu(const std::string& nom) const
-    {
-        if (const auto i = Trouve(nom); i != fichiers.end())
-            return i->second;
-        return std::nullopt;
-    }
-    void AppliqueTardifs()
-    {
-        for (const Tardif& t : tardifs)
-            Effectue(t.verbe, t.source, t.cible);
-        tardifs.clear();
-    }
+namespace {
 
-    IssueCommande Renomme(const std::string& temporaire, const std::string& nom) override
+// A folder whose every command is done (its listing empty), unless a class below says otherwise.
+class DossierSimple : public TransportRemplacement {
+public:
+    IssueCommande Ecrit(const std::string&, bool vide, bool, long long& envoyes) override
     {
-        EXPECT_TRUE(Cache(temporaire)) << temporaire;
-        return Cache(nom) ? Commande("sonde", sondes, temporaire, nom) : Commande("renomme", renommages, temporaire, nom);
+        envoyes = vide ? 0 : 10;
+        return {ReponseDistante::Faite, {}};
     }
-    IssueCommande Supprime(const std::string& nom) override
-    {
-        EXPECT_FALSE(Cache(nom)) << nom;
-        EXPECT_EQ(savoir.renommages, RenommagesServeur::Possibles) << "the old file deleted before a rename succeeded";
-        return Commande("supprime", suppressions, nom, {});
-    }
-    IssueCommande EnvoieDirect(const std::string& nom) override
-    {
-        EXPECT_FALSE(Cache(nom)) << nom;
-        return Commande("direct", directs, {}, nom);
-    }
-    VueNom RegardeTemporaire(const std::string& temporaire) override
-    {
-        return ecritureExclusive ? VueNom{VueNom::Genre::Absent, -1} : Regarde(temporaire);
-    }
-    // A write under a temporary name that holds data this client did not write, refused by the
-    // client itself.
-    bool Occupee(const std::string& temporaire)
-    {
-        const std::optional<std::string> c = Contenu(temporaire);
-        const bool occupee = ecritureExclusive && c && !c->empty() && !ecrits_.contains(temporaire);
-        if (!occupee)
-            ecrits_.insert(temporaire);
-        return occupee;
-    }
-    IssueCommande EnvoieTemporaire(const std::string& temporaire, long long& envoyes) override
-    {
-        EXPECT_TRUE(Cache(temporaire)) << temporaire;
-        if (Occupee(temporaire))
-            return {R::Refusee, "occupée", true};
-        const IssueCommande issue = Commande("donnees", donnees, {}, temporaire);
-        envoyes = issue.reponse == R::Faite ? static_cast<long long>(local.size()) : -1;
-        return issue;
-    }
-    VueNom Regarde(const std::string& nom) override
-    {
-        Appel("regarde");
-        if (regardeEchoue)
-            return {};
-        return Vue(Contenu(nom));
-    }
-    bool Liste(const std::string& temporaire, const std::string& nom, VueNom& vt, VueNom& vf) override
-    {
-        Appel("liste");
-        if (listeEchoue)
-            return false;
-        std::vector<EntreeVue> entrees;
-        for (const auto& [n, c] : fichiers)
-            entrees.push_back({n, Vue(c)});
-        vt = VueDansListe(entrees, temporaire);
-        vf = VueDansListe(entrees, nom);
-        return true;
-    }
-    IssueCommande RetireTemporaire(const std::string& temporaire) override
-    {
-        Appel("retire");
-        if (suppressionInterdite)
-            return {R::Refusee, "550 Not enough privileges."};
-        if (const auto i = Trouve(temporaire); i != fichiers.end() && i->second != Dossier) {
-            fichiers.erase(i);
-            return {R::Faite, ""};
-        }
-        return {R::Refusee, "550 No such file."};
-    }
-    IssueCommande VideTemporaire(const std::string& temporaire) override
-    {
-        Appel("vide");
-        EXPECT_TRUE(Cache(temporaire)) << temporaire;
-        if (Occupee(temporaire))
-            return {R::Refusee, "occupée", true};
-        const auto i = Trouve(temporaire);
-        if (videRefuse || (i != fichiers.end() && i->second == Dossier))
-            return {R::Refusee, "553 Refused."};
-        fichiers[i != fichiers.end() ? i->first : temporaire] = "";
-        return {R::Faite, ""};
-    }
-    bool ArretDemande() const override { return arret; }
-    void Pause(int) override { ++appels["pause"]; }
-    std::string RaisonArret() const override { return Utf8VersAnsi("Transfert annulé"); }
-    SavoirDossier Savoir() const override { return savoir; }
-    void Apprend(const SavoirDossier& s) override { savoir = s; }
-    std::string NomTemporaire(const std::string& nom) override { return TemporaireDe(nom); }
-    // ".<nom>.4e5f6a7b.part" first, then other names.
-    std::string AutreTemporaire(const std::string& nom) override
-    {
-        static const char* const chiffres[] = {"4e5f6a7b", "9a8b7c6d", "1f2e3d4c", "5b6c7d8e"};
-        return "." + nom + "." + chiffres[autres_++ % 4] + ".part";
-    }
-    // The hidden files of uploads.
-    int Caches() const
-    {
-        int n = 0;
-        for (const auto& [nom, contenu] : fichiers)
-            n += Cache(nom);
-        return n;
-    }
-    static bool Cache(const std::string& nom) { return nom.starts_with('.') && nom.ends_with(".part"); }
+    IssueCommande Renomme(const std::string&, const std::string&) override { return {ReponseDistante::Faite, {}}; }
+    IssueCommande Supprime(const std::string&) override { return {ReponseDistante::Faite, {}}; }
+    VueNom Regarde(const std::string&) override { return {}; }
+    bool Liste(std::vector<std::string>&) override { return true; }
+    bool ArretDemande() const override { return false; }
+    std::string RaisonArret() const override { return "arrêt"; }
+    SavoirDossier& Savoir() override { return savoir_; }
+    const std::optional<std::string>& Cle() const override { return cle_; }
+    bool NettoyagePermis() override { return true; }
 
 private:
-    int commandes_ = 0;
-    int autres_ = 0;
-    std::set<std::string> ecrits_;
+    SavoirDossier savoir_;
+    const std::optional<std::string> cle_ = CleK;
+};
 
-    std::map<std::string, std::string>::const_iterator Trouve(const std::string& nom) const
+// A folder whose first exclusive write finds its name taken.
+class NomPris : public DossierSimple {
+public:
+    std::vector<std::string> ecrits;
+    IssueCommande Ecrit(const std::string& nom, bool vide, bool exclusif, long long& envoyes) override
     {
-        for (auto i = fichiers.begin(); i != fichiers.end(); ++i)
-            if (i->first == nom || (insensibleCasse && MemeNomSansCasse(i->first, nom)))
-                return i;
-        return fichiers.end();
-    }
-    static VueNom Vue(const std::optional<std::string>& c)
-    {
-        if (!c)
-            return {VueNom::Genre::Absent, -1};
-        if (*c == Dossier)
-            return {VueNom::Genre::Dossier, -1};
-        return {VueNom::Genre::Fichier, static_cast<long long>(c->size())};
-    }
-    void Appel(const std::string& verbe)
-    {
-        ++appels[verbe];
-        for (auto i = tardifs.begin(); i != tardifs.end();) {
-            if (i->restant >= 0 && i->restant-- == 0) {
-                Effectue(i->verbe, i->source, i->cible);
-                i = tardifs.erase(i);
-            } else {
-                ++i;
-            }
+        envoyes = vide ? 0 : 10;
+        if (!vide && exclusif && ecrits.empty()) {
+            ecrits.push_back(nom);
+            return {ReponseDistante::Refusee, "4 Failure", true, true};
         }
-    }
-    // What the command does on the server; false when it cannot.
-    bool Effectue(const std::string& verbe, const std::string& source, const std::string& cible)
-    {
-        if (verbe == "supprime") {
-            const auto i = Trouve(source);
-            if (suppressionInterdite || i == fichiers.end() || i->second == Dossier)
-                return false;
-            fichiers.erase(i);
-            return true;
-        }
-        const auto c = Trouve(cible);
-        if (c != fichiers.end() && c->second == Dossier)
-            return false;
-        if (verbe == "direct" || verbe == "direct-partiel" || verbe == "donnees") {
-            if (c != fichiers.end())
-                fichiers.erase(c);
-            fichiers[cible] = verbe == "direct-partiel" ? local.substr(0, 4) : local;
-            return true;
-        }
-        const auto t = Trouve(source);
-        if (renommageInterdit || t == fichiers.end() || (ecraseRefuse && c != fichiers.end()))
-            return false;
-        const std::string contenu = t->second;
-        fichiers.erase(t);
-        if (const auto f = Trouve(cible); f != fichiers.end())
-            fichiers.erase(f);
-        fichiers[cible] = contenu;
-        return true;
-    }
-    IssueCommande Commande(const std::string& verbe, std::vector<Plan>& plans, const std::string& source,
-                           const std::string& cible)
-    {
-        Appel(verbe);
-        const int numero = commandes_++;
-        const bool coupe = numero == arretALaCommande;
-        std::optional<Plan> plan;
-        if (!plans.empty()) {
-            plan = plans.front();
-            plans.erase(plans.begin());
-        }
-        if (coupe)
-            arret = true;
-        IssueCommande issue;
-        if (!plan) {
-            const bool fait = Effectue(verbe, source, cible);
-            issue = coupe ? IssueCommande{R::SansReponse, RaisonArret()}
-                    : fait ? IssueCommande{R::Faite, ""}
-                           : IssueCommande{R::Refusee, "550 Refused."};
-        } else {
-            if (plan->effet == Plan::Applique)
-                Effectue(verbe, source, cible);
-            else if (plan->effet == Plan::Partiel)
-                Effectue("direct-partiel", source, cible);
-            else if (plan->effet == Plan::Tard)
-                tardifs.push_back({plan->tardApres, verbe, source, cible});
-            issue = coupe                             ? IssueCommande{R::SansReponse, RaisonArret()}
-                    : plan->reponse == R::SansReponse ? IssueCommande{R::SansReponse, Utf8VersAnsi("aucune réponse du serveur depuis 30 s")}
-                                                      : IssueCommande{plan->reponse, plan->reponse == R::Refusee ? "553 Refused." : ""};
-        }
-        if (numero == arretApresLaCommande)
-            arret = true;
-        return issue;
+        if (!vide)
+            ecrits.push_back(nom);
+        return {ReponseDistante::Faite, {}};
     }
 };
 
-bool Contient(const std::string& texte, const char* utf8)
-{
-    return texte.find(Utf8VersAnsi(utf8)) != std::string::npos;
-}
+// A folder whose writes of hidden names, and of other names, are refused before any data with
+// the replies given (none: done).
+class EcrituresRefusees : public DossierSimple {
+public:
+    std::string refusCaches, refusAutres, refusCopies;  // refusCopies: hidden names with data
+    bool plein = false;
+    IssueCommande Ecrit(const std::string& nom, bool vide, bool, long long& envoyes) override
+    {
+        const std::string& refus = !nom.starts_with('.')               ? refusAutres
+                                   : !vide && !refusCopies.empty() ? refusCopies
+                                                                       : refusCaches;
+        envoyes = refus.empty() ? (vide ? 0 : 10) : -1;
+        if (refus.empty())
+            return {ReponseDistante::Faite, {}};
+        IssueCommande issue{ReponseDistante::Refusee, refus, true};
+        issue.disquePlein = issue.pleinPossible = plein;
+        return issue;
+    }
+};
 
 } // namespace
 
-// Every way the rename, the rename to another name, the deletion and the upload under the final
-// name may answer, and what the server shows: the folder never lacks both the old file and the
-// whole upload (late effects landed), every sentence of the message is true of it, a replacement
-// after explicit replies never lists the folder, the old file is deleted for a rename only once a
-// rename succeeded on the connection, and the connection learns what renames do.
-TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
+// A refused write is told as a refused upload, or a full disk, quoting the server's reply once;
+// a refused hidden name sends the file straight under its name, and says why.
+TEST(RemplacementDistant, RefusedWritesQuoteTheServersReply)
 {
-    const Plan refus{R::Refusee, Plan::Aucun}, faiteMaisRefusee{R::Refusee, Plan::Applique},
-        perdueFaite{R::SansReponse, Plan::Applique}, perdue{R::SansReponse, Plan::Aucun},
-        tard{R::SansReponse, Plan::Tard}, tardAvantListe{R::SansReponse, Plan::Tard, 0};
-    enum class Fichier { Ancien, Nouveau, Absent, Dossier, Partiel };
-    enum class Temp { Absent, Entier, Partiel, Vide };
-    using Connus = RenommagesServeur;
     struct Cas {
-        const char* nom;
-        // What the connection knew of renames.
-        Connus connus = Connus::Possibles;
-        Fichier avant = Fichier::Ancien;
-        Temp tempAvant = Temp::Entier;
-        bool ecraseRefuse = true, renommageInterdit = false, suppressionInterdite = false, videRefuse = false;
-        std::vector<Plan> renommages = {}, sondes = {}, suppressions = {}, directs = {};
-        int arretALaCommande = -1, arretApresLaCommande = -1;
-        bool arretAvant = false, regardeEchoue = false, listeEchoue = false, insensibleCasse = false;
-        // After every late effect landed (the upload under either temporary name).
-        Fichier apres;
-        Temp tempApres;
-        bool enPlace;
-        std::vector<const char*> dit = {};  // fragments of the message
-        int listes, suppressionsEnvoyees, renommagesEnvoyes;
-        int sondesEnvoyees = 0, directsEnvoyes = 0;
-        std::optional<Connus> appris = {};  // what the connection knows afterwards; unset: `connus`
-        // What the connection knew of deletions and renames over files, and learnt (unset: not checked).
-        Permission suppressionsConnues = Permission::Inconnue, ecrasementsConnus = Permission::Inconnue;
-        std::optional<Permission> suppressionsApprises = {}, ecrasementsAppris = {};
-    };
-    const std::vector<Cas> cas = {
-        {.nom = "renamed over the old file", .ecraseRefuse = false, .apres = Fichier::Nouveau,
-         .tempApres = Temp::Absent, .enPlace = true, .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
-        {.nom = "a new file", .avant = Fichier::Absent, .apres = Fichier::Nouveau, .tempApres = Temp::Absent,
-         .enPlace = true, .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
-        {.nom = "refused over the old file: deleted, renamed", .apres = Fichier::Nouveau, .tempApres = Temp::Absent,
-         .enPlace = true, .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2,
-         .suppressionsApprises = Permission::Accordee, .ecrasementsAppris = Permission::Refusee},
-        {.nom = "done but answered 553", .ecraseRefuse = false, .renommages = {faiteMaisRefusee}, .apres = Fichier::Nouveau,
-         .tempApres = Temp::Absent, .enPlace = true, .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
-        {.nom = "refused with no old file, every time, renames known to work", .avant = Fichier::Absent,
-         .renommages = {refus, refus, refus}, .apres = Fichier::Absent, .tempApres = Temp::Entier,
-         .enPlace = false, .dit = {"reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>",
-                                   "<f.zip> manque jusqu'à la prochaine publication"},
-         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 3},
-        {.nom = "refused with no old file, then done", .avant = Fichier::Absent, .renommages = {refus},
-         .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true, .listes = 0,
-         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 2},
-        {.nom = "rename's reply lost once done", .ecraseRefuse = false, .renommages = {perdueFaite}, .apres = Fichier::Nouveau,
-         .tempApres = Temp::Absent, .enPlace = true, .listes = 1, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
-        {.nom = "rename unanswered, then done", .ecraseRefuse = false, .renommages = {perdue},
-         .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true, .listes = 1,
-         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 2},
-        {.nom = "rename unanswered, landing before the next rename", .ecraseRefuse = false,
-         .renommages = {{R::SansReponse, Plan::Tard, 1}}, .apres = Fichier::Nouveau, .tempApres = Temp::Absent,
-         .enPlace = true, .listes = 1, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 2},
-        // A rename without reply may still land: the upload is left whole where it is, never removed
-        // nor emptied, and the message says either may end up under the final name.
-        {.nom = "rename never answered, landing late", .ecraseRefuse = false, .renommages = {tard, perdue, perdue},
-         .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = false,
-         .dit = {"aucune réponse", "<f.zip> n'a pas été supprimé",
-                 "sera remplacé par la copie envoyée, laissée entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"},
-         .listes = 3, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 3},
-        {.nom = "rename never answered, landing late, no deletion", .ecraseRefuse = false,
-         .suppressionInterdite = true, .renommages = {tard, perdue, perdue}, .apres = Fichier::Nouveau,
-         .tempApres = Temp::Absent, .enPlace = false, .dit = {"aucune réponse", "laissée entière"}, .listes = 3,
-         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 3},
-        {.nom = "rename unanswered, the listing fails", .renommages = {perdue}, .listeEchoue = true,
-         .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"n'a pas pu être vérifié", "<f.zip> n'a pas été supprimé", "<.f.zip.0a1b2c3d.part>"}, .listes = 1,
-         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
-        {.nom = "deletion's reply lost once done", .suppressions = {perdueFaite}, .apres = Fichier::Nouveau,
-         .tempApres = Temp::Absent, .enPlace = true, .listes = 1, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2},
-        {.nom = "deletion unanswered, landing after the look", .suppressions = {tard}, .apres = Fichier::Absent,
-         .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"<f.zip> peut manquer", "<.f.zip.0a1b2c3d.part>"}, .listes = 1, .suppressionsEnvoyees = 1,
-         .renommagesEnvoyes = 1},
-        {.nom = "deletion unanswered, landing before the look", .suppressions = {tardAvantListe},
-         .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true, .listes = 1,
-         .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2},
-        {.nom = "deletion unanswered, the listing fails", .suppressions = {tard}, .listeEchoue = true,
-         .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"<f.zip> peut manquer", "<.f.zip.0a1b2c3d.part>"}, .listes = 1, .suppressionsEnvoyees = 1,
-         .renommagesEnvoyes = 1},
-        // The old file stands and may not be deleted: the upload goes straight under its name.
-        {.nom = "deletion refused, the old file standing: uploaded under its name", .suppressions = {refus},
-         .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true,
-         .dit = {"ne renomme pas sur un fichier existant", "<f.zip> a été envoyé directement sous son nom"},
-         .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 1, .directsEnvoyes = 1,
-         .suppressionsApprises = Permission::Refusee, .ecrasementsAppris = Permission::Refusee},
-        {.nom = "no deletion at all: uploaded under its name, the upload emptied", .suppressionInterdite = true,
-         .apres = Fichier::Nouveau, .tempApres = Temp::Vide, .enPlace = true,
-         .dit = {"<f.zip> a été envoyé directement sous son nom", "<.f.zip.0a1b2c3d.part> n'a pas pu être effacée et reste vide"},
-         .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 1, .directsEnvoyes = 1,
-         .suppressionsApprises = Permission::Refusee, .ecrasementsAppris = Permission::Refusee},
-        {.nom = "deletions known refused: uploaded under its name without trying", .suppressionInterdite = true,
-         .apres = Fichier::Nouveau, .tempApres = Temp::Vide, .enPlace = true,
-         .dit = {"<f.zip> a été envoyé directement sous son nom"}, .listes = 0, .suppressionsEnvoyees = 0,
-         .renommagesEnvoyes = 1, .directsEnvoyes = 1, .suppressionsConnues = Permission::Refusee,
-         .ecrasementsAppris = Permission::Refusee},
-        {.nom = "the upload under its name refused after the deletion was", .suppressions = {refus}, .directs = {refus},
-         .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"envoi refusé par le serveur", "<f.zip> peut être incomplet",
-                 "reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"},
-         .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 1, .directsEnvoyes = 1},
-        // Known to rename onto free names only: the deletion comes first, no rename is wasted.
-        {.nom = "renames onto free names only: deleted, then renamed", .apres = Fichier::Nouveau,
-         .tempApres = Temp::Absent, .enPlace = true, .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 1,
-         .suppressionsConnues = Permission::Accordee, .ecrasementsConnus = Permission::Refusee},
-        {.nom = "renames onto free names only, a new file", .avant = Fichier::Absent, .apres = Fichier::Nouveau,
-         .tempApres = Temp::Absent, .enPlace = true, .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 1,
-         .ecrasementsConnus = Permission::Refusee},
-        {.nom = "renames onto free names only, the deletion unanswered", .suppressions = {tard},
-         .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"<f.zip> peut manquer", "<.f.zip.0a1b2c3d.part>"}, .listes = 1, .suppressionsEnvoyees = 1,
-         .renommagesEnvoyes = 0, .ecrasementsConnus = Permission::Refusee},
-        {.nom = "renames refused after the deletion", .renommages = {refus, refus, refus, refus},
-         .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"<f.zip> a été supprimé pour être remplacé", "reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>",
-                 "<f.zip> manque jusqu'à la prochaine publication"},
-         .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 4},
-        {.nom = "rename after the deletion unanswered, the listing fails", .renommages = {refus, perdue},
-         .listeEchoue = true, .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"<f.zip> peut manquer", "<.f.zip.0a1b2c3d.part>"}, .listes = 1, .suppressionsEnvoyees = 1,
-         .renommagesEnvoyes = 2},
-        {.nom = "rename after the deletion unanswered, landing late", .renommages = {refus, tard, perdue, perdue},
-         .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = false,
-         .dit = {"à moins que le renommage interrompu n'ait abouti"}, .listes = 3, .suppressionsEnvoyees = 1,
-         .renommagesEnvoyes = 4},
-        {.nom = "stop before the rename", .arretAvant = true, .apres = Fichier::Ancien, .tempApres = Temp::Absent,
-         .enPlace = false, .dit = {"Transfert annulé"}, .listes = 0, .suppressionsEnvoyees = 0,
-         .renommagesEnvoyes = 0},
-        {.nom = "stop during the rename, not done", .ecraseRefuse = false, .renommages = {perdue},
-         .arretALaCommande = 0, .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"Transfert annulé", "<f.zip> n'a pas été supprimé", "laissée entière"}, .listes = 1,
-         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
-        {.nom = "stop during the rename, done", .ecraseRefuse = false, .arretALaCommande = 0,
-         .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true, .listes = 1,
-         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
-        {.nom = "stop during the rename, landing late", .ecraseRefuse = false, .renommages = {tard},
-         .arretALaCommande = 0, .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = false,
-         .dit = {"Transfert annulé", "si le renommage resté sans réponse aboutit encore"}, .listes = 1,
-         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
-        {.nom = "stop during the rename, landing late, no deletion", .ecraseRefuse = false,
-         .suppressionInterdite = true, .renommages = {tard}, .arretALaCommande = 0, .apres = Fichier::Nouveau,
-         .tempApres = Temp::Absent, .enPlace = false, .dit = {"Transfert annulé", "laissée entière"}, .listes = 1,
-         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
-        {.nom = "stop during the rename of a new file, not done", .avant = Fichier::Absent, .renommages = {perdue},
-         .arretALaCommande = 0, .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"Transfert annulé", "(nom <.f.zip.0a1b2c3d.part>)", "à moins que le renommage interrompu"},
-         .listes = 1, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
-        {.nom = "stop during a slow deletion", .suppressions = {tard}, .arretALaCommande = 1,
-         .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"Transfert annulé", "<f.zip> peut manquer", "<.f.zip.0a1b2c3d.part>"}, .listes = 1,
-         .suppressionsEnvoyees = 1, .renommagesEnvoyes = 1},
-        {.nom = "stop during the deletion, done", .arretALaCommande = 1, .apres = Fichier::Absent,
-         .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"Transfert annulé", "<f.zip> a été supprimé pour être remplacé",
-                 "reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"},
-         .listes = 1, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 1},
-        // Once the deletion was answered, a stop still lets one rename go: the file is not left missing.
-        {.nom = "stop once the deletion was done: renamed in the clean-up", .arretApresLaCommande = 1,
-         .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true, .listes = 0,
-         .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2},
-        {.nom = "stop once the deletion was done, the rename refused", .renommages = {refus, refus},
-         .arretApresLaCommande = 1, .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"Transfert annulé", "<f.zip> a été supprimé pour être remplacé",
-                 "<f.zip> manque jusqu'à la prochaine publication"},
-         .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2},
-        {.nom = "stop once the deletion was done, the rename unanswered", .renommages = {refus, perdue},
-         .arretApresLaCommande = 1, .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"à moins que le renommage interrompu n'ait abouti"}, .listes = 1, .suppressionsEnvoyees = 1,
-         .renommagesEnvoyes = 2},
-        {.nom = "stop during the rename after the deletion", .renommages = {refus, perdue}, .arretALaCommande = 2,
-         .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true, .listes = 1,
-         .suppressionsEnvoyees = 1, .renommagesEnvoyes = 3},
-        {.nom = "stop during the rename after the deletion, landing late", .renommages = {refus, tard},
-         .arretALaCommande = 2, .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true, .listes = 1,
-         .suppressionsEnvoyees = 1, .renommagesEnvoyes = 3},
-        {.nom = "stop during the rename after the deletion, the next one unanswered too",
-         .renommages = {refus, perdue, perdue}, .arretALaCommande = 2, .apres = Fichier::Absent,
-         .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"<f.zip> manque jusqu'à la prochaine publication, à moins que"}, .listes = 2,
-         .suppressionsEnvoyees = 1, .renommagesEnvoyes = 3},
-        {.nom = "a folder under the final name", .avant = Fichier::Dossier, .apres = Fichier::Dossier,
-         .tempApres = Temp::Absent, .enPlace = false, .dit = {"<f.zip> n'est pas un fichier"}, .listes = 0,
-         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
-        {.nom = "the upload gone before the rename", .tempAvant = Temp::Absent, .apres = Fichier::Ancien,
-         .tempApres = Temp::Absent, .enPlace = false, .dit = {"<f.zip> est resté tel qu'il était"}, .listes = 0,
-         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
-        {.nom = "the upload no longer whole", .tempAvant = Temp::Partiel, .apres = Fichier::Ancien,
-         .tempApres = Temp::Absent, .enPlace = false, .dit = {"n'est plus entière", "<f.zip> est resté tel qu'il était"},
-         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
-        {.nom = "the names cannot be looked at", .regardeEchoue = true, .apres = Fichier::Ancien,
-         .tempApres = Temp::Entier, .enPlace = false, .dit = {"n'a pas pu être vérifié", "<f.zip> n'a pas été supprimé"},
-         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
-        {.nom = "listed in another letter case", .renommages = {perdue}, .insensibleCasse = true,
-         .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"n'a pas pu être vérifié", "<f.zip> n'a pas été supprimé"}, .listes = 1, .suppressionsEnvoyees = 0,
-         .renommagesEnvoyes = 1},
-        {.nom = "looked at in another letter case", .insensibleCasse = true, .apres = Fichier::Nouveau,
-         .tempApres = Temp::Absent, .enPlace = true, .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2},
-        // A connection that does not know yet whether renames work.
-        {.nom = "refused over the old file, renamed to another name: deleted, renamed", .connus = Connus::Inconnus,
-         .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true, .listes = 0,
-         .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2, .sondesEnvoyees = 1, .appris = Connus::Possibles},
-        {.nom = "renamed to another name, then refused after the deletion", .connus = Connus::Inconnus,
-         .renommages = {refus, refus, refus, refus}, .apres = Fichier::Absent, .tempApres = Temp::Entier,
-         .enPlace = false,
-         .dit = {"<f.zip> a été supprimé pour être remplacé",
-                 "reste entière sur le serveur sous le nom <.f.zip.4e5f6a7b.part>"},
-         .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 4, .sondesEnvoyees = 1,
-         .appris = Connus::Possibles},
-        {.nom = "no rename at all: uploaded under its name", .connus = Connus::Inconnus, .renommageInterdit = true,
-         .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true,
-         .dit = {"renommages refusés par le serveur : <f.zip> a été envoyé directement sous son nom"}, .listes = 0,
-         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .directsEnvoyes = 1,
-         .appris = Connus::Refuses},
-        {.nom = "neither renames nor deletions: uploaded under its name, the upload emptied", .connus = Connus::Inconnus,
-         .renommageInterdit = true, .suppressionInterdite = true, .apres = Fichier::Nouveau, .tempApres = Temp::Vide,
-         .enPlace = true,
-         .dit = {"<f.zip> a été envoyé directement sous son nom",
-                 "la copie envoyée <.f.zip.0a1b2c3d.part> n'a pas pu être effacée et reste vide sur le serveur"},
-         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .directsEnvoyes = 1,
-         .appris = Connus::Refuses},
-        {.nom = "neither renames, deletions nor an empty upload: the upload stays", .connus = Connus::Inconnus,
-         .renommageInterdit = true, .suppressionInterdite = true, .videRefuse = true, .apres = Fichier::Nouveau,
-         .tempApres = Temp::Entier, .enPlace = true,
-         .dit = {"<f.zip> a été envoyé directement sous son nom",
-                 "la copie envoyée <.f.zip.0a1b2c3d.part> n'a pas pu être effacée et peut rester sur le serveur"},
-         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .directsEnvoyes = 1,
-         .appris = Connus::Refuses},
-        // Where the account may not delete, the upload that has to go is emptied.
-        {.nom = "stop before the rename, no deletion", .suppressionInterdite = true, .arretAvant = true,
-         .apres = Fichier::Ancien, .tempApres = Temp::Vide, .enPlace = false,
-         .dit = {"Transfert annulé", "<.f.zip.0a1b2c3d.part> n'a pas pu être effacée et reste vide sur le serveur",
-                 "<f.zip> n'a pas été supprimé"},
-         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 0},
-        {.nom = "a folder under the final name, no deletion", .avant = Fichier::Dossier, .suppressionInterdite = true,
-         .apres = Fichier::Dossier, .tempApres = Temp::Vide, .enPlace = false,
-         .dit = {"<f.zip> n'est pas un fichier", "<.f.zip.0a1b2c3d.part>, qui n'a pas pu être effacée, reste vide"},
-         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
-        {.nom = "rename never answered, no deletion: never emptied", .ecraseRefuse = false,
-         .suppressionInterdite = true, .renommages = {perdue, perdue, perdue}, .apres = Fichier::Ancien,
-         .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"aucune réponse", "laissée entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>",
-                 "<f.zip> n'a pas été supprimé"},
-         .listes = 3, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 3},
-        {.nom = "no rename at all, no old file: tried again, then uploaded under its name", .connus = Connus::Inconnus,
-         .avant = Fichier::Absent, .renommageInterdit = true, .apres = Fichier::Nouveau, .tempApres = Temp::Absent,
-         .enPlace = true, .dit = {"<f.zip> a été envoyé directement sous son nom"}, .listes = 0,
-         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 3, .directsEnvoyes = 1, .appris = Connus::Refuses},
-        {.nom = "renames known refused: straight under its name", .connus = Connus::Refuses, .apres = Fichier::Nouveau,
-         .tempApres = Temp::Absent, .enPlace = true, .dit = {"<f.zip> a été envoyé directement sous son nom"},
-         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 0, .directsEnvoyes = 1},
-        {.nom = "the rename to another name unanswered", .connus = Connus::Inconnus, .sondes = {perdue},
-         .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"aucune réponse", "<f.zip> n'a pas été supprimé",
-                 "sous le nom <.f.zip.0a1b2c3d.part> ou <.f.zip.4e5f6a7b.part>"},
-         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1},
-        {.nom = "the rename to another name unanswered, landing late", .connus = Connus::Inconnus, .sondes = {tard},
-         .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"sous le nom <.f.zip.0a1b2c3d.part> ou <.f.zip.4e5f6a7b.part>"}, .listes = 0,
-         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1},
-        {.nom = "stop during the rename to another name", .connus = Connus::Inconnus, .arretALaCommande = 1,
-         .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"Transfert annulé", "sous le nom <.f.zip.0a1b2c3d.part> ou <.f.zip.4e5f6a7b.part>"}, .listes = 0,
-         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1},
-        {.nom = "stop once renamed to another name: the upload goes", .connus = Connus::Inconnus,
-         .arretApresLaCommande = 1, .apres = Fichier::Ancien, .tempApres = Temp::Absent, .enPlace = false,
-         .dit = {"Transfert annulé", "<f.zip> est resté tel qu'il était"}, .listes = 0, .suppressionsEnvoyees = 0,
-         .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .appris = Connus::Possibles},
-        {.nom = "stop once the rename to another name was refused", .connus = Connus::Inconnus,
-         .renommageInterdit = true, .arretApresLaCommande = 1, .apres = Fichier::Ancien, .tempApres = Temp::Absent,
-         .enPlace = false, .dit = {"Transfert annulé", "<f.zip> est resté tel qu'il était"}, .listes = 0,
-         .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .appris = Connus::Refuses},
-        {.nom = "the upload under its name refused", .connus = Connus::Inconnus, .renommageInterdit = true,
-         .directs = {refus}, .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"envoi refusé par le serveur (réponse : 553 Refused.)", "<f.zip> peut être incomplet",
-                 "reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"},
-         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .directsEnvoyes = 1,
-         .appris = Connus::Refuses},
-        {.nom = "the upload under its name cut short", .connus = Connus::Inconnus, .renommageInterdit = true,
-         .directs = {{R::SansReponse, Plan::Partiel}}, .apres = Fichier::Partiel, .tempApres = Temp::Entier,
-         .enPlace = false,
-         .dit = {"aucune réponse", "<f.zip> peut être incomplet",
-                 "reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"},
-         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .directsEnvoyes = 1,
-         .appris = Connus::Refuses},
-        {.nom = "a folder under the final name, renames unknown", .connus = Connus::Inconnus, .avant = Fichier::Dossier,
-         .apres = Fichier::Dossier, .tempApres = Temp::Absent, .enPlace = false, .dit = {"<f.zip> n'est pas un fichier"},
-         .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
+        const char* quoi;
+        std::string refusCaches, refusAutres;
+        bool plein;
+        std::string phrase;  // UTF-8
+        std::string refusCopies = {};
+    } cas[] = {
+        {"hidden names refused", "553 Hidden file names are not allowed.", "", false,
+         "le serveur refuse d'y créer un fichier caché d'essai (réponse : 553 Hidden file names are not allowed.) : "
+         "<f.zip> a été envoyé directement sous son nom, pas en une seule étape ; les copies que d'éventuels envois "
+         "précédents interrompus ont pu laisser n'ont pas pu être cherchées : si le serveur effectue encore un "
+         "renommage resté sans réponse, <f.zip> peut reprendre un contenu plus ancien"},
+        {"the copy refused, the trial's files made", "", "", false,
+         "le serveur refuse d'y créer la copie cachée de l'envoi (réponse : 522 Refused.) : <f.zip> a été envoyé "
+         "directement sous son nom, pas en une seule étape ; les copies que d'éventuels envois précédents "
+         "interrompus ont pu laisser n'ont pas pu être cherchées : si le serveur effectue encore un renommage resté "
+         "sans réponse, <f.zip> peut reprendre un contenu plus ancien",
+         "522 Refused."},
+        {"every write refused", "550 Permission denied.", "550 Permission denied.", false,
+         "envoi refusé par le serveur (réponse : 550 Permission denied.) ; le fichier distant <f.zip> n'a pas été "
+         "touché"},
+        {"full disk", "452 Quota exceeded.", "452 Quota exceeded.", true,
+         "disque plein sur le serveur (réponse : 452 Quota exceeded.) ; le fichier distant <f.zip> n'a pas été touché"},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        Serveur s;
-        const std::string nomFinal = c.insensibleCasse ? "F.ZIP" : F;
-        if (c.avant == Fichier::Ancien)
-            s.fichiers[nomFinal] = Ancien;
-        else if (c.avant == Fichier::Dossier)
-            s.fichiers[nomFinal] = Dossier;
-        if (c.tempAvant != Temp::Absent)
-            s.fichiers[T] = c.tempAvant == Temp::Entier ? Nouveau : Nouveau.substr(0, 4);
-        s.savoir = {c.connus, c.suppressionsConnues, c.ecrasementsConnus};
-        s.ecraseRefuse = c.ecraseRefuse;
-        s.renommageInterdit = c.renommageInterdit;
-        s.suppressionInterdite = c.suppressionInterdite;
-        s.videRefuse = c.videRefuse;
-        s.insensibleCasse = c.insensibleCasse;
-        s.renommages = c.renommages;
-        s.sondes = c.sondes;
-        s.suppressions = c.suppressions;
-        s.directs = c.directs;
-        s.arretALaCommande = c.arretALaCommande;
-        s.arretApresLaCommande = c.arretApresLaCommande;
-        s.arret = c.arretAvant;
-        s.regardeEchoue = c.regardeEchoue;
-        s.listeEchoue = c.listeEchoue;
-
-        const IssueRemplacement issue = RemplaceDistant(s, T, F, static_cast<long long>(Nouveau.size()));
-        s.AppliqueTardifs();
-
-        // The upload under its first temporary name, or else under the other one.
-        const std::optional<std::string> f = s.Contenu(F), t = s.Contenu(T) ? s.Contenu(T) : s.Contenu(T2);
-        EXPECT_FALSE(s.Contenu(T) && s.Contenu(T2));
-        EXPECT_TRUE(f == Ancien || f == Nouveau || t == Nouveau || f == Dossier)
-            << "neither the file nor the whole upload: " << issue.message;
-        EXPECT_EQ(issue.enPlace, c.enPlace) << issue.message;
-        // In place: a note when uploaded under its name, not in one step.
-        EXPECT_EQ(issue.message.empty(), issue.enPlace && s.appels["direct"] == 0) << issue.message;
-        switch (c.apres) {
-        case Fichier::Ancien: EXPECT_EQ(f, Ancien); break;
-        case Fichier::Nouveau: EXPECT_EQ(f, Nouveau); break;
-        case Fichier::Absent: EXPECT_EQ(f, std::nullopt); break;
-        case Fichier::Dossier: EXPECT_EQ(f, Dossier); break;
-        case Fichier::Partiel: EXPECT_EQ(f, Nouveau.substr(0, 4)); break;
-        }
-        switch (c.tempApres) {
-        case Temp::Absent: EXPECT_EQ(t, std::nullopt); break;
-        case Temp::Entier: EXPECT_EQ(t, Nouveau); break;
-        case Temp::Partiel: EXPECT_NE(t, std::nullopt); break;
-        case Temp::Vide: EXPECT_EQ(t, ""); break;
-        }
-        for (const char* fragment : c.dit)
-            EXPECT_TRUE(Contient(issue.message, fragment)) << fragment << "\n" << issue.message;
-        // Each claim holds of the folder as it ends.
-        if (Contient(issue.message, "est resté tel qu'il était")) {
-            EXPECT_EQ(f, Ancien) << issue.message;
-        }
-        if (Contient(issue.message, "reste entière")) {
-            EXPECT_EQ(t, Nouveau) << issue.message;
-        }
-        if (Contient(issue.message, "manque jusqu'à") && !Contient(issue.message, "à moins que")) {
-            EXPECT_EQ(f, std::nullopt) << issue.message;
-        }
-        if (Contient(issue.message, "manque") || Contient(issue.message, "peut manquer")) {
-            EXPECT_TRUE(t == Nouveau || f == Nouveau) << issue.message;
-        }
-        if (Contient(issue.message, "a été effacée")) {
-            EXPECT_EQ(t, std::nullopt) << issue.message;
-        }
-        if (Contient(issue.message, "reste vide")) {
-            EXPECT_EQ(t, "") << issue.message;
-        }
-        if (Contient(issue.message, "a été envoyé directement")) {
-            EXPECT_EQ(f, Nouveau) << issue.message;
-        }
-        if (Contient(issue.message, "laissée entière")) {
-            EXPECT_TRUE(t == Nouveau || f == Nouveau) << issue.message;
-        }
-        if (Contient(issue.message, "peut être incomplet")) {
-            EXPECT_EQ(t, Nouveau) << issue.message;
-        }
-        EXPECT_EQ(s.appels["liste"], c.listes);
-        EXPECT_EQ(s.appels["supprime"], c.suppressionsEnvoyees);
-        EXPECT_EQ(s.appels["renomme"], c.renommagesEnvoyes);
-        EXPECT_EQ(s.appels["sonde"], c.sondesEnvoyees);
-        EXPECT_EQ(s.appels["direct"], c.directsEnvoyes);
-        EXPECT_EQ(s.savoir.renommages, c.appris.value_or(c.connus));
-        if (c.suppressionsApprises) {
-            EXPECT_EQ(s.savoir.suppressions, *c.suppressionsApprises);
-        }
-        if (c.ecrasementsAppris) {
-            EXPECT_EQ(s.savoir.ecrasements, *c.ecrasementsAppris);
-        }
-        if (c.listes == 0) {
-            // And one look at the upload whose removal was refused.
-            EXPECT_LE(s.appels["regarde"], 2 * (c.renommagesEnvoyes + c.suppressionsEnvoyees) + s.appels["retire"]);
-        }
+        EcrituresRefusees t;
+        t.refusCaches = c.refusCaches;
+        t.refusAutres = c.refusAutres;
+        t.refusCopies = c.refusCopies;
+        t.plein = c.plein;
+        const IssueRemplacement issue = EnvoieRemplacant(t, "f.zip");
+        EXPECT_EQ(issue.enPlace, c.refusAutres.empty()) << c.quoi;
+        EXPECT_EQ(AnsiVersUtf8(issue.message), c.phrase) << c.quoi;
     }
 }
 
-// A name listed only in another letter case is not said absent: the server may ignore case.
-TEST(RemplacementDistant, ListedNameInAnotherCaseIsNotAbsent)
+// A name found taken at an exclusive write is never written: another one serves.
+TEST(RemplacementDistant, ANameFoundTakenIsNeverWritten)
 {
-    const std::vector<EntreeVue> entrees = {{"Fichiers.zip", {VueNom::Genre::Fichier, 3}},
-                                            {"autre.zip", {VueNom::Genre::Fichier, 4}}};
-    EXPECT_EQ(VueDansListe(entrees, "Fichiers.zip").taille, 3);
-    EXPECT_EQ(VueDansListe(entrees, "fichiers.zip").genre, VueNom::Genre::Inconnu);
-    EXPECT_EQ(VueDansListe(entrees, "absent.zip").genre, VueNom::Genre::Absent);
-}
-
-// The whole upload of a file: what the folder is learnt to do before any data is sent, the data
-// sent once, and what each kind of account ends with.
-TEST(RemplacementDistant, AnUploadLearnsTheFolderBeforeSendingItsData)
-{
-    const Plan refus{R::Refusee, Plan::Aucun}, perdue{R::SansReponse, Plan::Aucun},
-        coupee{R::SansReponse, Plan::Partiel};
-    struct Cas {
-        const char* nom;
-        SavoirDossier savoir = {};
-        bool ancien = true;
-        bool ecraseRefuse = true, renommageInterdit = false, suppressionInterdite = false, videRefuse = false;
-        std::vector<Plan> sondes = {}, donnees = {};
-        bool arretAvant = false, regardeEchoue = false, ecritureExclusive = false;
-        std::optional<std::string> tempAvant = {};  // what the temporary name holds before
-        // Afterwards.
-        bool enPlace;
-        const char* final;  // the remote file's content; null: absent
-        std::vector<std::string> caches = {};  // the hidden files left (each empty)
-        std::vector<const char*> dit = {};
-        int donneesEnvoyees, directsEnvoyes;
-        SavoirDossier appris = {};
-    };
-    using RS = RenommagesServeur;
-    using P = Permission;
-    const std::string vide;
-    const std::vector<Cas> cas = {
-        {.nom = "renames over files", .ecraseRefuse = false, .enPlace = true, .final = "nouveau",
-         .donneesEnvoyees = 1, .directsEnvoyes = 0, .appris = {RS::Possibles, P::Accordee, P::Inconnue}},
-        {.nom = "renames onto free names only", .enPlace = true, .final = "nouveau", .donneesEnvoyees = 1,
-         .directsEnvoyes = 0, .appris = {RS::Possibles, P::Accordee, P::Refusee}},
-        {.nom = "no rename: the data sent once, under its name", .renommageInterdit = true, .enPlace = true,
-         .final = "nouveau", .dit = {"renommages refusés par le serveur : <f.zip> a été envoyé directement"},
-         .donneesEnvoyees = 0, .directsEnvoyes = 1, .appris = {RS::Refuses, P::Inconnue, P::Inconnue}},
-        {.nom = "neither renames nor deletions: the empty trial file stays alone", .renommageInterdit = true,
-         .suppressionInterdite = true, .enPlace = true, .final = "nouveau", .caches = {T},
-         .dit = {"<.f.zip.0a1b2c3d.part> n'a pas pu être effacée et reste vide"}, .donneesEnvoyees = 0,
-         .directsEnvoyes = 1, .appris = {RS::Refuses, P::Refusee, P::Inconnue}},
-        {.nom = "renames onto free names only, no deletion: under its name, the emptied upload alone",
-         .suppressionInterdite = true, .enPlace = true, .final = "nouveau", .caches = {T},
-         .dit = {"ne renomme pas sur un fichier existant", "reste vide"}, .donneesEnvoyees = 1,
-         .directsEnvoyes = 1, .appris = {RS::Possibles, P::Refusee, P::Refusee}},
-        {.nom = "renames over files, no deletion", .ecraseRefuse = false, .suppressionInterdite = true, .enPlace = true,
-         .final = "nouveau", .donneesEnvoyees = 1, .directsEnvoyes = 0,
-         .appris = {RS::Possibles, P::Refusee, P::Inconnue}},
-        {.nom = "known to allow nothing else: straight under its name",
-         .savoir = {RS::Possibles, P::Refusee, P::Refusee}, .enPlace = true, .final = "nouveau",
-         .dit = {"a été envoyé directement"}, .donneesEnvoyees = 0, .directsEnvoyes = 1,
-         .appris = {RS::Possibles, P::Refusee, P::Refusee}},
-        {.nom = "a new file", .ancien = false, .enPlace = true, .final = "nouveau", .donneesEnvoyees = 1,
-         .directsEnvoyes = 0, .appris = {RS::Possibles, P::Accordee, P::Inconnue}},
-        {.nom = "the empty trial file refused", .videRefuse = true, .enPlace = false, .final = "ancien",
-         .dit = {"fichier vide d'essai refusé", "<f.zip> n'a pas été touché"}, .donneesEnvoyees = 0,
-         .directsEnvoyes = 0},
-        {.nom = "the trial rename unanswered", .sondes = {perdue}, .enPlace = false, .final = "ancien",
-         .caches = {T}, .dit = {"rien n'a été envoyé", "<.f.zip.0a1b2c3d.part> ou <.f.zip.4e5f6a7b.part>"},
-         .donneesEnvoyees = 0, .directsEnvoyes = 0},
-        {.nom = "the trial rename refused but nothing tells why", .sondes = {refus}, .regardeEchoue = true,
-         .enPlace = false,
-         .final = "ancien", .dit = {"n'a pas pu être vérifié", "rien n'a été envoyé"}, .donneesEnvoyees = 0,
-         .directsEnvoyes = 0, .appris = {RS::Inconnus, P::Inconnue, P::Inconnue}},
-        {.nom = "the data cut short", .donnees = {coupee}, .enPlace = false, .final = "ancien",
-         .dit = {"aucune réponse", "<f.zip> n'a pas été touché"}, .donneesEnvoyees = 1,
-         .directsEnvoyes = 0, .appris = {RS::Possibles, P::Accordee, P::Inconnue}},
-        {.nom = "the data cut short, no deletion: the upload emptied", .suppressionInterdite = true,
-         .donnees = {coupee}, .enPlace = false, .final = "ancien", .caches = {T},
-         .dit = {"<f.zip> n'a pas été touché", "reste vide"}, .donneesEnvoyees = 1, .directsEnvoyes = 0,
-         .appris = {RS::Possibles, P::Refusee, P::Inconnue}},
-        // A whole upload an earlier rename without reply left under the temporary name may still
-        // be moved by that rename: it is never written, another name serves.
-        {.nom = "a whole upload left under the temporary name", .ecraseRefuse = false,
-         .tempAvant = "ancienne copie", .enPlace = true, .final = "nouveau", .caches = {T}, .donneesEnvoyees = 1,
-         .directsEnvoyes = 0, .appris = {RS::Possibles, P::Accordee, P::Inconnue}},
-        {.nom = "a whole upload left under the temporary name, the client refusing to write over it",
-         .ecraseRefuse = false, .ecritureExclusive = true, .tempAvant = "ancienne copie", .enPlace = true,
-         .final = "nouveau", .caches = {T}, .donneesEnvoyees = 1, .directsEnvoyes = 0,
-         .appris = {RS::Possibles, P::Accordee, P::Inconnue}},
-        {.nom = "the same, renames known", .savoir = {RS::Possibles, P::Accordee, P::Inconnue}, .ecraseRefuse = false,
-         .ecritureExclusive = true, .tempAvant = "ancienne copie", .enPlace = true, .final = "nouveau",
-         .caches = {T}, .donneesEnvoyees = 1, .directsEnvoyes = 0, .appris = {RS::Possibles, P::Accordee, P::Inconnue}},
-        {.nom = "a whole upload left under the temporary name, no rename over files nor deletion",
-         .suppressionInterdite = true, .ecritureExclusive = true, .tempAvant = "ancienne copie", .enPlace = true,
-         .final = "nouveau", .caches = {T, ".f.zip.4e5f6a7b.part"}, .dit = {"reste vide"}, .donneesEnvoyees = 1,
-         .directsEnvoyes = 1, .appris = {RS::Possibles, P::Refusee, P::Refusee}},
-        {.nom = "an empty file left under the temporary name is taken up", .ecraseRefuse = false,
-         .tempAvant = "", .enPlace = true, .final = "nouveau", .donneesEnvoyees = 1, .directsEnvoyes = 0,
-         .appris = {RS::Possibles, P::Accordee, P::Inconnue}},
-        {.nom = "stopped before anything", .arretAvant = true, .enPlace = false, .final = "ancien",
-         .dit = {"Transfert annulé", "rien n'a été envoyé"}, .donneesEnvoyees = 0, .directsEnvoyes = 0},
-    };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        Serveur s;
-        s.local = "nouveau";
-        if (c.ancien)
-            s.fichiers[F] = "ancien";
-        s.savoir = c.savoir;
-        s.ecraseRefuse = c.ecraseRefuse;
-        s.renommageInterdit = c.renommageInterdit;
-        s.suppressionInterdite = c.suppressionInterdite;
-        s.videRefuse = c.videRefuse;
-        s.sondes = c.sondes;
-        s.donnees = c.donnees;
-        s.arret = c.arretAvant;
-        s.regardeEchoue = c.regardeEchoue;
-        s.ecritureExclusive = c.ecritureExclusive;
-        if (c.tempAvant)
-            s.fichiers[T] = *c.tempAvant;
-
-        const IssueRemplacement issue = EnvoieRemplacant(s, F);
-        s.AppliqueTardifs();
-
-        EXPECT_EQ(issue.enPlace, c.enPlace) << issue.message;
-        EXPECT_EQ(s.Contenu(F), c.final ? std::optional<std::string>(c.final) : std::nullopt) << issue.message;
-        std::vector<std::string> caches;
-        for (const auto& [nom, contenu] : s.fichiers)
-            if (Serveur::Cache(nom)) {
-                caches.push_back(nom);
-                EXPECT_EQ(contenu, nom == T && c.tempAvant ? *c.tempAvant : vide) << nom << " was written";
-            }
-        EXPECT_EQ(caches, c.caches) << issue.message;
-        for (const char* fragment : c.dit)
-            EXPECT_TRUE(Contient(issue.message, fragment)) << fragment << "\n" << issue.message;
-        EXPECT_EQ(s.appels["donnees"], c.donneesEnvoyees);
-        EXPECT_EQ(s.appels["direct"], c.directsEnvoyes);
-        EXPECT_EQ(s.savoir, c.appris);
-        // The trial and the clean-up cost a handful of commands.
-        EXPECT_LE(s.appels["vide"] + s.appels["sonde"] + s.appels["retire"], 8);
-    }
-}
-
-// Publication after publication on accounts that may not delete: every file is replaced, and no
-// more than one hidden file of an upload stays beside each remote name, whatever the number of
-// publications.
-TEST(RemplacementDistant, AccountsThatMayNotDeleteNeverPileUpHiddenFiles)
-{
-    const std::vector<std::string> noms = {"index.php", "fichiers_sources.zip", "style.css"};
-    for (const bool ecraseRefuse : {true, false}) {
-        for (const bool renommageInterdit : {false, true}) {
-            SCOPED_TRACE(std::string(ecraseRefuse ? "renames onto free names only" : "renames over files") +
-                         (renommageInterdit ? ", no rename" : ""));
-            Serveur s;
-            s.ecraseRefuse = ecraseRefuse;
-            s.renommageInterdit = renommageInterdit;
-            s.suppressionInterdite = true;
-            for (const std::string& nom : noms)
-                s.fichiers[nom] = "v0";
-            for (int publication = 1; publication <= 4; ++publication) {
-                s.savoir = {};  // a new connection
-                s.local = "v" + std::to_string(publication);
-                for (const std::string& nom : noms) {
-                    const IssueRemplacement issue = EnvoieRemplacant(s, nom);
-                    EXPECT_TRUE(issue.enPlace) << nom << ": " << issue.message;
-                    EXPECT_EQ(s.Contenu(nom), s.local) << nom;
-                }
-                for (const std::string& nom : noms) {
-                    int caches = 0;
-                    for (const auto& [n, contenu] : s.fichiers)
-                        caches += Serveur::Cache(n) && n.starts_with("." + nom + ".");
-                    EXPECT_LE(caches, 1) << nom << " after publication " << publication;
-                }
-            }
-        }
-    }
-}
-
-// The temporary name is one per remote name, and the trial's other name is never it.
-TEST(RemplacementDistant, TemporaryNamesAreOnePerName)
-{
-    EXPECT_EQ(NomTemporaireEnvoi("index.php"), NomTemporaireEnvoi("index.php"));
-    EXPECT_NE(NomTemporaireEnvoi("index.php"), NomTemporaireEnvoi("index.php3"));
-    // Names alike in their first 240 bytes differ by their digits.
-    EXPECT_NE(NomTemporaireEnvoi(std::string(250, 'x') + "1"), NomTemporaireEnvoi(std::string(250, 'x') + "2"));
-    for (int i = 0; i < 20; ++i)
-        EXPECT_NE(NomSondeEnvoi("index.php"), NomTemporaireEnvoi("index.php"));
+    NomPris t;
+    const IssueRemplacement issue = EnvoieRemplacant(t, "f.zip");
+    EXPECT_TRUE(issue.enPlace) << issue.message;
+    ASSERT_EQ(t.ecrits.size(), 2u);
+    EXPECT_NE(t.ecrits[0], t.ecrits[1]);
 }

@@ -10,25 +10,41 @@
 #include "support/ServeurSftpTest.h"
 #include "support/SiteFtpTest.h"
 #include "support/TestSupport.h"
+#include "platform/CleProgramme.h"
+#include "platform/RemplacementDistant.h"
+#include "platform/Textes.h"
 #include "publish/ConnecteurSftp.h"
 
 using namespace synchro;
 namespace fs = std::filesystem;
 
 // Each run of the connector (a publication, a session) puts every file in place under its own
-// name, the old file never deleted for a rename, each file's data sent once: before any data, an
-// empty file under the temporary name renamed onto another free name finds renames refused, and
-// every file goes straight under its name. The empty file goes where the account may delete,
-// elsewhere it stays (one name per remote name, whatever the number of publications); the run
-// succeeds, and the journal says, without an error, that each file went straight under its name.
+// name, the old file never deleted nor renamed, each file's data sent once: before any data, the
+// trial's two empty hidden files, one renamed onto the other, find renames refused, and every
+// file goes straight under its name. So too where only the rename that replaces in one step
+// (posix-rename) is denied: the plain rename, tried in its place, does not rename over a file.
+// The trial's files go where the account may delete; elsewhere they stay, empty, under the trial's
+// names. The run succeeds, and the journal says, without an error, that each file went straight
+// under its name and why.
 TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
 {
-    for (const bool suppression : {true, false}) {
-        SCOPED_TRACE(suppression ? "may delete" : "may not delete");
+    struct Cas {
+        const char* nom;
+        const char* refusees;
+        bool suppression;
+        const char* reponse;
+    };
+    const Cas cas[] = {
+        {"may delete", "rename,posix-rename", true, "permission refus\xE9" "e (statut SFTP 3)"},
+        {"may not delete", "rename,posix-rename,remove", false, "permission refus\xE9" "e (statut SFTP 3)"},
+        {"posix-rename denied", "posix-rename", true, "\xE9" "chec (statut SFTP 4)"},
+    };
+    for (const Cas& c : cas) {
+        const bool suppression = c.suppression;
+        SCOPED_TRACE(c.nom);
         vttest::TempDir dir;
         const fs::path www = dir / "distant" / "www";
-        vttest::ServeurSftpTest serveur((dir / "distant").string(), "m0t-de-passe;sftp", -1, true,
-                                        suppression ? "rename,posix-rename" : "rename,posix-rename,remove");
+        vttest::ServeurSftpTest serveur((dir / "distant").string(), "m0t-de-passe;sftp", -1, true, c.refusees);
         if (!serveur.Pret())
             GTEST_SKIP() << "no loopback sshd: " << serveur.Raison();
         fs::create_directories(www);
@@ -51,31 +67,32 @@ TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
                                               [&](std::string_view l) { journal.emplace_back(l); }))
                 << ::testing::PrintToString(journal);
             for (const std::string nom : {"fichiers_sources.zip", "index.php"}) {
-                const std::string note = "*** AVERTISSEMENT *** - Envoi de " + (dir / nom).string() + " vers " + nom +
-                                         " : ok ; renommages refus\xE9s par le serveur : <" + nom +
-                                         "> a \xE9t\xE9 envoy\xE9 directement sous son nom";
-                EXPECT_TRUE(std::any_of(journal.begin(), journal.end(),
-                                        [&](const std::string& l) { return l.starts_with(note); }))
+                const std::string note =
+                    "*** AVERTISSEMENT *** - Envoi de " + (dir / nom).string() + " vers " + nom + " : ok ; " +
+                    plat::Complete(plat::textes::EnvoiDirect,
+                                   {plat::Complete(plat::textes::PourquoiDirectRenommages, {c.reponse}),
+                                    nom});
+                EXPECT_NE(std::find(journal.begin(), journal.end(), note), journal.end())
                     << note << "\n" << ::testing::PrintToString(journal);
             }
 
             EXPECT_TRUE(vttest::ReadBytes(www / "fichiers_sources.zip") == archive);
             EXPECT_EQ(vttest::ReadBytes(www / "index.php"), index);
+            // The run's key is that of the order's folder.
+            const std::optional<std::string> cle =
+                plat::CleDuDossier(plat::RepertoireProgramme());
             const std::vector<std::string> noms = vttest::NomsDossier(www);
-            const auto temporaires = std::count_if(noms.begin(), noms.end(), [](const std::string& n) {
-                return n.starts_with(".fichiers_sources.zip.") && n.ends_with(".part");
-            });
-            EXPECT_EQ(temporaires, suppression ? 0 : 1) << ::testing::PrintToString(noms);
+            for (const std::string& essai : {plat::NomEssai(1, cle), plat::NomEssai(2, cle)})
+                EXPECT_EQ(std::find(noms.begin(), noms.end(), essai) != noms.end(), !suppression)
+                    << essai << "\n" << ::testing::PrintToString(noms);
             for (const std::string& n : noms)
-                if (n.ends_with(".part")) {
+                if (n != "fichiers_sources.zip" && n != "index.php") {
+                    EXPECT_TRUE(n.starts_with(".essai") && n.ends_with(".part")) << n;
                     EXPECT_EQ(vttest::ReadBytes(www / n), "") << n;
                 }
-            EXPECT_EQ(noms.size(), 2u + static_cast<size_t>(temporaires)) << ::testing::PrintToString(noms);
 
             // Renames (18), deletions (13) and openings (3) of this run: the trial's rename, the
-            // removal of its empty file, and one opening for it and for each file; the empty file
-            // the first run left is found by its exclusive opening, then opened again once seen
-            // empty.
+            // removal of its two empty files, and one opening for each of them and for each file.
             const std::vector<std::string> toutes = serveur.Requetes();
             const std::vector<std::string> requetes(toutes.begin() + static_cast<long>(vues), toutes.end());
             vues = toutes.size();
@@ -84,8 +101,8 @@ TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
                                      [&](const std::string& r) { return r.starts_with(std::string(genre) + " "); });
             };
             EXPECT_EQ(nombre("18"), 1) << ::testing::PrintToString(requetes);
-            EXPECT_EQ(nombre("13"), 1) << ::testing::PrintToString(requetes);
-            EXPECT_EQ(nombre("3"), publication == 2 && !suppression ? 4 : 3) << ::testing::PrintToString(requetes);
+            EXPECT_EQ(nombre("13"), 2) << ::testing::PrintToString(requetes);
+            EXPECT_EQ(nombre("3"), 4) << ::testing::PrintToString(requetes);
             for (const std::string& r : requetes)
                 if (r.starts_with("13 ")) {
                     EXPECT_TRUE(r.ends_with(".part")) << r;
@@ -94,11 +111,11 @@ TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
     }
 }
 
-// Two publications on an account that may not delete, on OpenSSH's server, which does not rename
-// over an existing file: every file is replaced each time (straight under its name, which the
-// journal says without an error), and the folder never holds more than one hidden temporary file
-// per remote name, empty: a temporary name is the same for every upload of a name.
-TEST(ConnecteurSftpRenommageInterdit, PublicationsWithoutDeletionLeaveOneTemporaryPerName)
+// Two publications on an account that may not delete, on OpenSSH's server, which renames over an
+// existing file in one step (posix-rename): every file is replaced each time in one step (the
+// journal, which shows errors and warnings only, says nothing of it), no copy of any file stays,
+// and the only hidden file left is the trial's, empty, the same after both.
+TEST(ConnecteurSftpRenommageInterdit, PublicationsWithoutDeletionLeaveNoCopy)
 {
     vttest::TempDir dir;
     const fs::path www = dir / "distant" / "www";
@@ -118,29 +135,35 @@ TEST(ConnecteurSftpRenommageInterdit, PublicationsWithoutDeletionLeaveOneTempora
             vttest::WriteBytes(dir / nom, nom + " " + std::to_string(publication) + std::string(20000, 'x'));
             copies.push_back({(dir / nom).string(), nom});
         }
-        TMessageSftp envoi(dir.str());
+        // Each order in a folder of its own, as the program makes them: the uploads are keyed by
+        // the program folder, so the second publication knows the first's trial names.
+        const fs::path dossierOrdre = dir / ("ordre" + std::to_string(publication));
+        fs::create_directories(dossierOrdre);
+        TMessageSftp envoi(dossierOrdre.string());
         envoi.EcritConnexion(site);
         envoi.EcritEnvoi("www", false, copies);
         std::vector<std::string> journal;
         EXPECT_TRUE(ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP, [&](std::string_view l) { journal.emplace_back(l); }))
             << ::testing::PrintToString(journal);
+        const std::optional<std::string> cle = plat::CleDuDossier(plat::RepertoireProgramme());
+        const std::vector<std::string> presents = vttest::NomsDossier(www);
         for (const std::string& nom : noms) {
             SCOPED_TRACE(nom);
             EXPECT_EQ(vttest::ReadBytes(www / nom), nom + " " + std::to_string(publication) + std::string(20000, 'x'));
-            const std::vector<std::string> presents = vttest::NomsDossier(www);
-            std::vector<std::string> temporaires;
-            for (const std::string& n : presents)
-                if (n.starts_with("." + nom + ".") && n.ends_with(".part"))
-                    temporaires.push_back(n);
-            EXPECT_LE(temporaires.size(), 1u) << ::testing::PrintToString(presents);
-            for (const std::string& t : temporaires)
-                EXPECT_EQ(vttest::ReadBytes(www / t), "") << t;
-            const std::string note = "*** AVERTISSEMENT *** - Envoi de " + (dir / nom).string() + " vers " + nom + " : ok ; ";
-            EXPECT_TRUE(std::any_of(journal.begin(), journal.end(), [&](const std::string& l) {
-                return l.starts_with(note) && l.find("<" + nom + "> a \xE9t\xE9 envoy\xE9 directement sous son nom") !=
-                                                  std::string::npos;
-            })) << ::testing::PrintToString(journal);
+            for (const std::string& l : journal)
+                EXPECT_EQ(l.find("Envoi de " + (dir / nom).string()), std::string::npos) << l;
         }
+        // The trial's second name, which the first was renamed onto, and which the account keeps.
+        for (const std::string& n : presents)
+            if (n.starts_with(".")) {
+                EXPECT_TRUE(n.starts_with(".essai")) << ::testing::PrintToString(presents);
+                EXPECT_EQ(vttest::ReadBytes(www / n), "") << n;
+            }
+        EXPECT_NE(std::find(presents.begin(), presents.end(), plat::NomEssai(2, cle)), presents.end())
+            << ::testing::PrintToString(presents);
+        EXPECT_EQ(std::count_if(presents.begin(), presents.end(), [](const std::string& n) { return n.starts_with("."); }),
+                  1)
+            << ::testing::PrintToString(presents);
     }
 }
 

@@ -22,9 +22,14 @@
 #include "support/SiteFtpTest.h"
 #include "support/TestSupport.h"
 #include "dossier/ParamSiteWeb.h"
+#include "platform/CleProgramme.h"
 #include "platform/CodePage.h"
+#include "platform/RemplacementDistant.h"
+#include "platform/Textes.h"
 #include "publish/ConnecteurSftp.h"
 #include "publish/Textes.h"
+#include "publish/connecteur/Rapport.h"
+#include "publish/connecteur/SessionSftp.h"
 
 using namespace synchro;
 using vttest::TempDir;
@@ -189,7 +194,8 @@ std::string CleDe(const std::string& fichier)
 // made, the report says so in French once, naming the host, the port and what failed, then names
 // each file not sent; the password is never written. The server's key is checked against the
 // site's key file, or else the known hosts of the user (~/.ssh/known_hosts), whose "[host]:port"
-// entries, plain or hashed, let it in.
+// entries, plain or hashed, let it in; an entry without a port holds for port 22 only, and a key
+// of an "@revoked" line is refused whatever its hosts.
 TEST_F(ConnecteurSftpServeur, ConnectionRefusalsReadInFrenchWithHostAndPort)
 {
     vttest::WriteBytes(dir_ / "a.zip", "PK a");
@@ -206,29 +212,35 @@ TEST_F(ConnecteurSftpServeur, ConnectionRefusalsReadInFrenchWithHostAndPort)
         std::string home;
         ~Remet() { ::setenv("HOME", home.c_str(), 1); }
     } remet{sauve};
-    const std::string debut = "*** ERREUR *** - " + plat::Utf8VersAnsi("Connexion à 127.0.0.1 port " + port + " impossible : ");
+    const std::string impossible = "Connexion impossible avec 127.0.0.1 (port " + port + ") : ";
     struct Cas {
         const char* nom;
         std::string motDePasse, cle, connus;
         bool hache;
-        std::string raison;  // empty: the files are sent
+        std::string ligne;  // the connection's failure (UTF-8); empty: the files are sent
     };
     const std::string fichierConnus = plat::NomDepuisSysteme(connus.string());
+    const std::string inconnue = impossible + "la clé du serveur n'est pas dans <" + fichierConnus +
+                                 "> : serveur non reconnu (donnez au site le fichier de sa clé publique)";
     const Cas cas[] = {
         {"the server's key is not the site's", serveur_.MotDePasse(), serveur_.AutreClePublique(), "", false,
-         "la clé du serveur n'est pas celle du fichier de clé publique du site <" + serveur_.AutreClePublique() +
-             "> : serveur non reconnu"},
+         impossible + "la clé du serveur n'est pas celle du fichier de clé publique du site <" +
+             serveur_.AutreClePublique() + "> : serveur non reconnu"},
         {"wrong password", "faux;Mot-de-passe", serveur_.ClePublique(), "", false,
-         "identifiant ou mot de passe refusé par le serveur (utilisateur <" + serveur_.Utilisateur() + ">)"},
+         "Le serveur 127.0.0.1 (port " + port + ") a refusé l'identifiant ou le mot de passe (utilisateur <" +
+             serveur_.Utilisateur() + ">)"},
         {"no key file, the host not in the known hosts", serveur_.MotDePasse(), "",
-         "127.0.0.2 " + CleDe(serveur_.ClePublique()) + "\n", false,
-         "la clé du serveur n'est pas dans <" + fichierConnus +
-             "> : serveur non reconnu (donnez au site le fichier de sa clé publique)"},
+         "127.0.0.2 " + CleDe(serveur_.ClePublique()) + "\n", false, inconnue},
+        {"the host's key for port 22 only", serveur_.MotDePasse(), "",
+         "127.0.0.1 " + CleDe(serveur_.ClePublique()) + "\n", false, inconnue},
         {"another key for the host in the known hosts", serveur_.MotDePasse(), "",
          hote + CleDe(serveur_.AutreClePublique()) + "\n", false,
-         "la clé du serveur n'est pas celle que <" + fichierConnus + "> donne pour cet hôte : serveur non reconnu"},
+         impossible + "la clé du serveur n'est pas celle que <" + fichierConnus + "> donne pour cet hôte : serveur non reconnu"},
         {"the same, hashed", serveur_.MotDePasse(), "", hote + CleDe(serveur_.AutreClePublique()) + "\n", true,
-         "la clé du serveur n'est pas celle que <" + fichierConnus + "> donne pour cet hôte : serveur non reconnu"},
+         impossible + "la clé du serveur n'est pas celle que <" + fichierConnus + "> donne pour cet hôte : serveur non reconnu"},
+        {"the host's key revoked for every host", serveur_.MotDePasse(), "",
+         "@revoked * " + CleDe(serveur_.ClePublique()) + "\n" + hote + CleDe(serveur_.ClePublique()) + "\n", false,
+         impossible + "la clé du serveur est révoquée dans <" + fichierConnus + ">"},
         {"the host's key in the known hosts", serveur_.MotDePasse(), "",
          "# commentaire\n" + hote + CleDe(serveur_.AutreClePublique()).substr(0, 11) + " pas-une-cle\n" + hote +
              CleDe(serveur_.ClePublique()) + " commentaire\n",
@@ -252,20 +264,20 @@ TEST_F(ConnecteurSftpServeur, ConnectionRefusalsReadInFrenchWithHostAndPort)
                            {{(dir_ / "a.zip").string(), "a.zip"}, {(dir_ / "b.zip").string(), "b.zip"}});
         const bool reussi = Execute(message);
         EXPECT_FALSE(fs::exists(message.Chemin()));
-        if (c.raison.empty()) {
+        if (c.ligne.empty()) {
             EXPECT_TRUE(reussi) << ::testing::PrintToString(journal_);
             EXPECT_EQ(vttest::ReadBytes(distant_ / "www" / "b.zip"), "PK b");
             continue;
         }
         EXPECT_FALSE(reussi);
-        const std::string nonEnvoye = plat::Utf8VersAnsi(" : non envoyé (pas de connexion au serveur) ; le fichier distant <");
+        const std::string nonEnvoye = std::string(" : pas de connexion au serveur ; ");
         EXPECT_EQ(journal_, (std::vector<std::string>{
                                 std::string(textes::publish::ExecutionConnecteurSftp),
-                                debut + plat::Utf8VersAnsi(c.raison),
+                                "*** ERREUR *** - " + plat::Utf8VersAnsi(c.ligne),
                                 "*** ERREUR *** - Envoi de " + (dir_ / "a.zip").string() + " vers a.zip" + nonEnvoye +
-                                    plat::Utf8VersAnsi("a.zip> est resté tel qu'il était"),
+                                    plat::Complete(plat::textes::FichierNonTouche, {"a.zip"}),
                                 "*** ERREUR *** - Envoi de " + (dir_ / "b.zip").string() + " vers b.zip" + nonEnvoye +
-                                    plat::Utf8VersAnsi("b.zip> est resté tel qu'il était"),
+                                    plat::Complete(plat::textes::FichierNonTouche, {"b.zip"}),
                                 plat::Complete(textes::publish::ConnecteurSftpCodeSortie, {"1"})}));
         for (const std::string& ligne : journal_)
             EXPECT_EQ(ligne.find(c.motDePasse), std::string::npos) << ligne;
@@ -409,6 +421,22 @@ TEST_F(ConnecteurSftpServeur, UploadReplacesTheOldFileAndLeavesNoTemporary)
     EXPECT_EQ(Noms(www), std::vector<std::string>{"fichiers_sources.zip"});
 }
 
+// A file of several read-ahead buffers goes up whole and comes back whole, its data written and
+// read in many requests at once.
+TEST_F(ConnecteurSftpServeur, LargeFileGoesUpAndComesBackWhole)
+{
+    const std::string archive = Binaire(2 * 1024 * 1024 + 300 * 1024 + 3, 4);
+    vttest::WriteBytes(dir_ / "gros.zip", archive);
+    TMessageSftp envoi(dir_.str());
+    envoi.EcritConnexion(Site());
+    envoi.EcritEnvoi("dump", false, {{(dir_ / "gros.zip").string(), "gros.zip"}});
+    EXPECT_TRUE(Execute(envoi)) << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(vttest::ReadBytes(distant_ / "dump" / "gros.zip") == archive);
+    const fs::path local = dir_ / "recu";
+    EXPECT_TRUE(RecoitDump(local)) << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(vttest::ReadBytes(local / "gros.zip") == archive);
+}
+
 // The owner's stop in the middle of an upload (the server no longer hears the connector): the
 // file it would have replaced stays whole and the temporary file goes. Meanwhile the message
 // file no longer holds the password.
@@ -446,9 +474,10 @@ TEST_F(ConnecteurSftpServeur, StoppedUploadLeavesTheOldFileWholeAndNoPasswordOnD
 }
 
 // A server whose writes stop short (its file size limit, as a full disk or a quota): the upload
-// fails, the old file stays whole, no temporary file stays. OpenSSH's server reports such a
-// failure as a plain "Failure", which does not tell a full disk from another cause. On an account
-// that may not delete, the temporary file stays empty, and the report says so.
+// fails, the old file stays whole and untouched, which the report says; no copy stays. OpenSSH's
+// server reports such a failure as a plain "Failure", which does not tell a full disk from
+// another cause. On an account that may not delete, the copy is emptied and set aside under the
+// file's set-aside name, the trial's second file stays, and the report names what stays.
 TEST(ConnecteurSftpServeurPlein, FailedUploadLeavesTheOldFileWhole)
 {
     for (const bool suppression : {true, false}) {
@@ -477,13 +506,21 @@ TEST(ConnecteurSftpServeurPlein, FailedUploadLeavesTheOldFileWhole)
             EXPECT_EQ(noms, std::vector<std::string>{"fichiers_sources.zip"});
             continue;
         }
-        ASSERT_EQ(noms.size(), 2u) << ::testing::PrintToString(noms);
-        EXPECT_TRUE(noms[0].starts_with(".fichiers_sources.zip.") && noms[0].ends_with(".part")) << noms[0];
-        EXPECT_EQ(vttest::ReadBytes(www / noms[0]), "");
-        const std::string dit = plat::Utf8VersAnsi("la copie envoyée <" + noms[0] +
-                                                   "> n'a pas pu être effacée et reste vide sur le serveur");
+        // The copy, emptied, set aside under the file's one set-aside name; the trial's second file.
+        const std::optional<std::string> cle = plat::CleDuDossier(plat::RepertoireProgramme());
+        const std::string reste = plat::NomReste("fichiers_sources.zip", cle);
+        std::vector<std::string> attendus = {plat::NomEssai(2, cle), reste, "fichiers_sources.zip"};
+        std::sort(attendus.begin(), attendus.end());
+        EXPECT_EQ(noms, attendus);
+        EXPECT_EQ(vttest::ReadBytes(www / reste), "");
+        EXPECT_EQ(vttest::ReadBytes(www / plat::NomEssai(2, cle)), "");
+        const std::string dit = plat::Complete(plat::textes::NomLaisseCertain, {plat::textes::LaisseVide, reste});
         EXPECT_NE(std::find_if(journal.begin(), journal.end(),
-                               [&](const std::string& l) { return l.find(dit) != std::string::npos; }),
+                               [&](const std::string& l) {
+                                   return l.find(dit) != std::string::npos &&
+                                          l.find(plat::Complete(plat::textes::FichierNonTouche, {"fichiers_sources.zip"})) !=
+                                              std::string::npos;
+                               }),
                   journal.end())
             << ::testing::PrintToString(journal);
     }
@@ -514,8 +551,8 @@ TEST_F(ConnecteurSftpServeur, ListedNamesAreReadWhole)
 
 namespace {
 
-// An upload that replaces the site's archive on a server that does not rename over an existing
-// file (OpenSSH's), whose renames after the deletion of the old file are refused or held as the
+// An upload that replaces the site's archive on OpenSSH's server (which renames over an existing
+// file in one step, posix-rename), whose renames onto a final name are refused or held as the
 // test says.
 class ConnecteurSftpRenommage : public ConnecteurSftpServeur {
 protected:
@@ -529,32 +566,30 @@ protected:
         envoi_.EcritConnexion(Site());
         envoi_.EcritEnvoi("www", false, {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
     }
-    // The upload stays under its temporary name, whole, named in an error line that says the
-    // remote file is missing until the next publication (`peut`: may be missing; `sauf`: unless
-    // the rename that got no reply was carried out).
-    void VerifieTemporaireGarde(bool peut = false, bool sauf = false)
+    // The journal line of the upload of the archive (error or warning), empty when there is none.
+    std::string LigneEnvoi() const
     {
-        const std::vector<std::string> noms = Noms(www_);
-        ASSERT_EQ(noms.size(), 1u) << ::testing::PrintToString(noms);
-        const std::string& temporaire = noms[0];
-        EXPECT_EQ(temporaire.rfind(".fichiers_sources.zip.", 0), 0u) << temporaire;
-        EXPECT_TRUE(temporaire.ends_with(".part")) << temporaire;
-        EXPECT_TRUE(vttest::ReadBytes(www_ / temporaire) == nouveau_);
-        const auto ligne = std::find_if(journal_.begin(), journal_.end(), [&](const std::string& l) {
-            return l.find("*** ERREUR") != std::string::npos && l.find("<" + temporaire + ">") != std::string::npos;
-        });
-        ASSERT_NE(ligne, journal_.end()) << ::testing::PrintToString(journal_);
-        EXPECT_NE(ligne->find(peut   ? "<fichiers_sources.zip> peut manquer jusqu'\xE0 la prochaine publication"
-                              : sauf ? "<fichiers_sources.zip> manque jusqu'\xE0 la prochaine publication, \xE0 moins "
-                                       "que le renommage interrompu n'ait abouti"
-                                     : "<fichiers_sources.zip> manque jusqu'\xE0 la prochaine publication"),
-                  std::string::npos)
-            << *ligne;
+        const std::string debut = "Envoi de " + (dir_ / "fichiers_sources.zip").string() + " vers fichiers_sources.zip : ";
+        for (const std::string& l : journal_)
+            if (l.find(debut) != std::string::npos)
+                return l;
+        return {};
+    }
+    // The folder holds the old file alone, whole, and the upload's error line says it was not touched.
+    void VerifieAncienIntact()
+    {
+        EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"}) << ::testing::PrintToString(journal_);
+        EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == ancien_);
+        const std::string ligne = LigneEnvoi();
+        EXPECT_TRUE(ligne.starts_with("*** ERREUR") &&
+                    ligne.find(plat::Complete(plat::textes::FichierNonTouche, {"fichiers_sources.zip"})) != std::string::npos)
+            << ::testing::PrintToString(journal_);
     }
 
     // Runs the upload, the owner's stop sent once the held rename was reached: the run fails,
-    // says it was stopped, ends within the owner's patience, and sent one rename after the stop
-    // (the trial's onto another free name, over the old file, after the deletion, then that one).
+    // says it was stopped, ends within the owner's patience, and sent three renames: the trial's,
+    // the one over the file that is held, and, after the stop, the copy's onto a fresh hidden
+    // name, so that the held one, if the server still carries it out, finds no source.
     void ArreteAuRenommageBloque()
     {
         plat::Arret arret;
@@ -568,14 +603,14 @@ protected:
         fini = true;
         annule.join();
         EXPECT_FALSE(reussi);
-        ASSERT_TRUE(serveur_.RenommageBloque()) << "the rename after the deletion was never reached";
+        ASSERT_TRUE(serveur_.RenommageBloque()) << "the rename over the file was never reached";
         EXPECT_NE(std::find(journal_.begin(), journal_.end(), std::string(textes::publish::ConnecteurSftpInterrompu)),
                   journal_.end())
             << ::testing::PrintToString(journal_);
         VerifieArretSansKill();
         const std::vector<std::string> requetes = serveur_.Requetes();
         EXPECT_EQ(std::count_if(requetes.begin(), requetes.end(), [](const std::string& r) { return r.starts_with("18 "); }),
-                  4)
+                  3)
             << ::testing::PrintToString(requetes);
     }
 
@@ -586,16 +621,23 @@ protected:
 
 } // namespace
 
-// The rename refused after the old file went: the whole upload stays under its temporary name,
-// which the report gives.
-TEST_F(ConnecteurSftpRenommage, RenameRefusedAfterTheDeletionKeepsTheWholeUpload)
+// The rename of the copy over the file refused: the data goes straight under the file's name, and
+// the journal warns that it was not put in place in one step, and why; no copy stays.
+TEST_F(ConnecteurSftpRenommage, RefusedRenameSendsTheFileStraightUnderItsName)
 {
     serveur_.RefuseRenommages(-1);
-    EXPECT_FALSE(Execute(envoi_));
-    VerifieTemporaireGarde();
+    EXPECT_TRUE(Execute(envoi_)) << ::testing::PrintToString(journal_);
+    EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"});
+    EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == nouveau_);
+    EXPECT_EQ(LigneEnvoi(),
+              "*** AVERTISSEMENT *** - " + ("Envoi de " + (dir_ / "fichiers_sources.zip").string() +
+                                            " vers fichiers_sources.zip : ok ; ") +
+                  plat::Complete(plat::textes::EnvoiDirect,
+                                 {plat::Complete(plat::textes::RenommageRefuse, {"\xE9" "chec (statut SFTP 4)"}),
+                                  "fichiers_sources.zip"}));
 }
 
-// A rename refused once after the deletion is tried again: the new file arrives, alone.
+// A rename refused once is not tried again: the file goes straight under its name all the same.
 TEST_F(ConnecteurSftpRenommage, RenameRetriedAfterTheDeletion)
 {
     serveur_.RefuseRenommages(1);
@@ -604,30 +646,21 @@ TEST_F(ConnecteurSftpRenommage, RenameRetriedAfterTheDeletion)
     EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"});
 }
 
-// The owner's stop while the server holds the rename that follows the deletion: the deletion was
-// answered, so once that connection is given up, one rename still goes over a new one within the
-// connector's clean-up, and puts the upload in place. The connector ends within the owner's
-// patience (no kill).
-TEST_F(ConnecteurSftpRenommage, StopAfterTheDeletionRenamesOnceMore)
-{
-    serveur_.BloqueRenommage(1);
-    ArreteAuRenommageBloque();
-    EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"}) << ::testing::PrintToString(journal_);
-    EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == nouveau_);
-}
-
-// The same with the rename after the stop held too: the whole upload stays under its temporary
-// name, which the report gives with the remote file said maybe missing.
-TEST_F(ConnecteurSftpRenommage, StopAfterTheDeletionWithEveryRenameHeldKeepsTheUpload)
+// The owner's stop while the server holds the rename over the file (and would hold the next one
+// too): the copy is renamed away to a fresh name over a new connection within the connector's
+// clean-up, then removed, so that the held rename can never land, and no rename over the file is
+// sent again; the old file stays whole, as the journal says, and no copy stays. The connector
+// ends within the owner's patience (no kill).
+TEST_F(ConnecteurSftpRenommage, StopWhileTheRenameIsHeldKeepsTheOldFile)
 {
     serveur_.BloqueRenommage(2);
     ArreteAuRenommageBloque();
-    VerifieTemporaireGarde(true);
+    VerifieAncienIntact();
 }
 
-// What the server holds under the two names decides after OpenSSH refuses the rename, each name
-// looked at alone: an empty upload (no size from the server) replaces the file; a folder under
-// the final name is left as it is and the upload goes.
+// An empty upload replaces a file; a folder under the final name, over which OpenSSH refuses the
+// rename, is left as it is, the copy goes, and the journal says the name is no file and was not
+// touched.
 TEST_F(ConnecteurSftpServeur, RefusedRenameLooksAtTheTwoNames)
 {
     const fs::path www = distant_ / "www";
@@ -657,7 +690,7 @@ TEST_F(ConnecteurSftpServeur, RefusedRenameLooksAtTheTwoNames)
             EXPECT_TRUE(std::any_of(journal_.begin(), journal_.end(), [](const std::string& l) {
                 return l.starts_with("*** ERREUR") &&
                        l.find("<cible.zip> n'est pas un fichier sur le serveur") != std::string::npos &&
-                       l.find("a \xE9t\xE9 effac\xE9" "e") != std::string::npos;
+                       l.find(plat::Complete(plat::textes::FichierNonTouche, {"cible.zip"})) != std::string::npos;
             })) << ::testing::PrintToString(journal_);
         } else {
             EXPECT_EQ(vttest::ReadBytes(www / "cible.zip"), "");
@@ -722,96 +755,93 @@ TEST_F(ConnecteurSftpServeur, LongRemoteNameUploads)
     }
 }
 
-namespace {
-
-// The report line of an upload error that names `temporaire`, empty when there is none.
-std::string LigneNommant(const std::vector<std::string>& journal, const std::string& temporaire)
-{
-    for (const std::string& l : journal)
-        if (l.find("*** ERREUR") != std::string::npos && l.find("<" + temporaire + ">") != std::string::npos)
-            return l;
-    return {};
-}
-
-} // namespace
-
-// A deletion or a rename whose outcome the connector did not hear: what the server holds decides,
-// and the remote file or the whole upload is always there, as the report says.
+// A deletion of the emptying whose reply was lost (the session ended: an error of the run), or a
+// copy gone before its rename over the file: the file gets its new content all the same (renamed
+// over, or sent straight under its name where the rename is refused), no copy stays, and the
+// journal's warning says what the server may still do.
 TEST_F(ConnecteurSftpRenommage, WhatTheServerHoldsDecidesAfterALostReply)
 {
-    enum Attendu { Nouveau, Ancien, TemporaireEntier };
+    const std::string f = "fichiers_sources.zip";
+    const std::string suspens = plat::Complete(plat::textes::EffacementEnSuspens, {f});
+    const std::string direct = plat::Complete(plat::textes::EnvoiDirect, {"", f});
     struct Cas {
         const char* nom;
         std::string_view controle;
         int refus;
-        Attendu attendu;
-        std::vector<std::string> dans, horsDe;
+        bool vider;
+        std::vector<std::string> dans;
     };
     const Cas cas[] = {
-        // The old file deleted, the session gone before its reply; renames then refused.
-        {"deletion's reply lost, renames refused", vttest::ServeurSftpTest::PerdReponseSuppression, -1,
-         TemporaireEntier, {"<fichiers_sources.zip> a \xE9t\xE9 supprim\xE9"}, {}},
-        {"deletion's reply lost, then renamed", vttest::ServeurSftpTest::PerdReponseSuppression, 0, Nouveau, {}, {}},
-        // The upload gone from the server before the rename: the old file is never deleted.
-        {"temporary removed before the rename", vttest::ServeurSftpTest::RetireTemporaireAvantRenommage, 0, Ancien,
-         {"n'est plus enti\xE8re sur le serveur",
-          "le fichier distant <fichiers_sources.zip> est rest\xE9 tel qu'il \xE9tait"},
-         {"reste enti\xE8re", "supprim\xE9"}},
+        {"emptying's deletion reply lost, renames refused", vttest::ServeurSftpTest::PerdReponseSuppression, -1, true,
+         {suspens, direct}},
+        {"emptying's deletion reply lost, then renamed", vttest::ServeurSftpTest::PerdReponseSuppression, 0, true,
+         {suspens}},
+        {"copy removed before the rename", vttest::ServeurSftpTest::RetireTemporaireAvantRenommage, 0, false,
+         {plat::Complete(plat::textes::RenommageRefuse, {"fichier ou dossier introuvable (statut SFTP 2)"}), direct}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         fs::remove_all(www_);
         fs::create_directories(www_);
-        vttest::WriteBytes(www_ / "fichiers_sources.zip", ancien_);
+        vttest::WriteBytes(www_ / f, ancien_);
         serveur_.RefuseRenommages(c.refus);
         serveur_.Arme(c.controle);
+        journal_.clear();
         TMessageSftp envoi(dir_.str());
         envoi.EcritConnexion(Site());
         // A command of the session gone waits for this delay.
         envoi.Ecrit(SectionGeneralSftp, "DelaiCommande", "3");
-        envoi.EcritEnvoi("www", false, {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
-        const bool reussi = Execute(envoi);
+        envoi.EcritEnvoi("www", c.vider, {{(dir_ / f).string(), f}});
+        EXPECT_EQ(Execute(envoi), !c.vider) << ::testing::PrintToString(journal_);
         EXPECT_TRUE(serveur_.Atteint(c.controle)) << "the server never met the control";
-        EXPECT_EQ(reussi, c.attendu == Nouveau) << ::testing::PrintToString(journal_);
-        const std::vector<std::string> noms = Noms(www_);
-        if (c.attendu == TemporaireEntier) {
-            VerifieTemporaireGarde();
-        } else {
-            ASSERT_EQ(noms, std::vector<std::string>{"fichiers_sources.zip"}) << ::testing::PrintToString(journal_);
-            EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == (c.attendu == Nouveau ? nouveau_ : ancien_));
-        }
-        std::string erreurs;
-        for (const std::string& l : journal_)
-            if (l.find("*** ERREUR") != std::string::npos)
-                erreurs += l + "\n";
+        ASSERT_EQ(Noms(www_), std::vector<std::string>{f}) << ::testing::PrintToString(journal_);
+        EXPECT_TRUE(vttest::ReadBytes(www_ / f) == nouveau_);
+        const std::string ligne = LigneEnvoi();
+        EXPECT_TRUE(ligne.starts_with("*** AVERTISSEMENT")) << ligne;
         for (const std::string& texte : c.dans)
-            EXPECT_NE(erreurs.find(texte), std::string::npos) << texte << "\n" << erreurs;
-        for (const std::string& texte : c.horsDe)
-            EXPECT_EQ(erreurs.find(texte), std::string::npos) << texte << "\n" << erreurs;
+            EXPECT_NE(ligne.find(texte), std::string::npos) << texte << "\n" << ligne;
     }
 }
 
-// The server gone just after the deletion of the old file: nothing can be looked at, the whole
-// upload stays, and the report says that the remote file may be missing, naming the upload.
-TEST_F(ConnecteurSftpRenommage, ServerGoneAfterTheDeletionKeepsTheUploadAndSaysSo)
+// The server stops listening just after the emptying deleted the file, and its session ends once
+// the deletion's reply is sent: nothing more can be sent, and the journal says that the file is
+// missing on the server.
+TEST_F(ConnecteurSftpRenommage, ServerGoneAfterTheEmptyingsDeletionSaysTheFileIsMissing)
 {
     serveur_.Arme(vttest::ServeurSftpTest::MeurtApresSuppression);
-    envoi_.Ecrit(SectionGeneralSftp, "DelaiCommande", "3");
-    EXPECT_FALSE(Execute(envoi_));
+    TMessageSftp envoi(dir_.str());
+    envoi.EcritConnexion(Site());
+    envoi.Ecrit(SectionGeneralSftp, "DelaiCommande", "3");
+    envoi.EcritEnvoi("www", true, {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
+    EXPECT_FALSE(Execute(envoi));
     ASSERT_TRUE(serveur_.Atteint(vttest::ServeurSftpTest::MeurtApresSuppression)) << ::testing::PrintToString(journal_);
-    const std::vector<std::string> noms = Noms(www_);
-    ASSERT_EQ(noms.size(), 1u) << ::testing::PrintToString(noms);
-    EXPECT_TRUE(noms[0].ends_with(".part")) << noms[0] << ::testing::PrintToString(journal_);
-    EXPECT_TRUE(vttest::ReadBytes(www_ / noms[0]) == nouveau_);
-    const std::string ligne = LigneNommant(journal_, noms[0]);
-    ASSERT_FALSE(ligne.empty()) << ::testing::PrintToString(journal_);
-    EXPECT_NE(ligne.find("<fichiers_sources.zip> peut manquer jusqu'\xE0 la prochaine publication"), std::string::npos)
+    EXPECT_EQ(Noms(www_), std::vector<std::string>{}) << ::testing::PrintToString(journal_);
+    const std::string ligne = LigneEnvoi();
+    EXPECT_TRUE(ligne.starts_with("*** ERREUR")) << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(ligne.ends_with(" ; " + plat::Complete(plat::textes::FichierManquant, {"fichiers_sources.zip"})))
         << ligne;
 }
 
-// A session that stops answering with its connection kept open (the rename after the deletion
-// held): the command gives up after the order's command delay, not the read delay, and what the
-// server holds lets the upload end in place over a new connection.
+// The rename over the file carried out by the server, its reply lost with its session: the copy,
+// looked for over a new connection, is gone, so the file holds the new content (or kept the old),
+// whole, as the journal says; nothing can change it any more, and no copy stays.
+TEST_F(ConnecteurSftpRenommage, RenameDoneWithoutReplySaysOldOrNew)
+{
+    serveur_.Arme(vttest::ServeurSftpTest::PerdReponseRenommage);
+    envoi_.Ecrit(SectionGeneralSftp, "DelaiCommande", "3");
+    EXPECT_FALSE(Execute(envoi_));
+    ASSERT_TRUE(serveur_.Atteint(vttest::ServeurSftpTest::PerdReponseRenommage)) << ::testing::PrintToString(journal_);
+    EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"}) << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == nouveau_);
+    const std::string ligne = LigneEnvoi();
+    EXPECT_TRUE(ligne.starts_with("*** ERREUR") &&
+                ligne.ends_with(" ; " + plat::Complete(plat::textes::FichierAncienOuNouveau, {"fichiers_sources.zip"})))
+        << ::testing::PrintToString(journal_);
+}
+
+// A session that stops answering with its connection kept open (the rename over the file held):
+// the command gives up after the order's command delay, not the read delay, and the copy, renamed
+// away to a fresh name over a new connection, is renamed over the file from there.
 TEST_F(ConnecteurSftpRenommage, CommandWithoutReplyGivesUpAfterTheCommandDelay)
 {
     serveur_.BloqueRenommage();
@@ -830,7 +860,7 @@ TEST_F(ConnecteurSftpRenommage, CommandWithoutReplyGivesUpAfterTheCommandDelay)
     const bool reussi = Execute(envoi_, garde);
     fini = true;
     veille.join();
-    ASSERT_TRUE(serveur_.RenommageBloque()) << "the rename after the deletion was never reached";
+    ASSERT_TRUE(serveur_.RenommageBloque()) << "the rename over the file was never reached";
     EXPECT_FALSE(arrete) << "the connector still waited for the held rename after 90 s";
     EXPECT_TRUE(reussi) << ::testing::PrintToString(journal_);
     EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"});
@@ -909,12 +939,12 @@ std::vector<std::string> RequetesDe(const vttest::ServeurSftpTest& serveur, std:
 
 } // namespace
 
-// A deletion of the old file that the server carries out after the connector stopped waiting
-// (the relay holds it, alone or with the rest of its session as a slow unlink, past the command
-// delay; or the connection ends as it comes): the whole upload stays under its temporary name,
-// the report names it and says that the remote file may be missing; once the deletion landed,
-// the folder still holds the upload.
-TEST_F(ConnecteurSftpRenommage, LateDeletionLeavesTheWholeUploadAndSaysSo)
+// A deletion of the emptying that the server carries out after the connector stopped waiting (the
+// relay holds it, alone or with the rest of its session as a slow unlink, past the command delay;
+// or the connection ends as it comes: an error of the run): the file is put in place, and the
+// journal warns that the deletion may still be carried out, even after the upload; it then is,
+// and no copy stays.
+TEST_F(ConnecteurSftpRenommage, LateDeletionOfTheEmptyingIsSaidPossible)
 {
     for (const std::string_view controle :
          {vttest::ServeurSftpTest::RetientSuppression, vttest::ServeurSftpTest::RetientSessionSuppression,
@@ -924,52 +954,49 @@ TEST_F(ConnecteurSftpRenommage, LateDeletionLeavesTheWholeUploadAndSaysSo)
         fs::create_directories(www_);
         vttest::WriteBytes(www_ / "fichiers_sources.zip", ancien_);
         serveur_.Arme(controle, "5");
+        journal_.clear();
         TMessageSftp envoi(dir_.str());
         envoi.EcritConnexion(Site());
         envoi.Ecrit(SectionGeneralSftp, "DelaiCommande", "2");
-        envoi.EcritEnvoi("www", false, {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
-        EXPECT_FALSE(Execute(envoi));
+        envoi.EcritEnvoi("www", true, {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
+        EXPECT_FALSE(Execute(envoi)) << ::testing::PrintToString(journal_);
         ASSERT_TRUE(serveur_.Atteint(controle)) << ::testing::PrintToString(journal_);
+        const std::string ligne = LigneEnvoi();
+        EXPECT_TRUE(ligne.starts_with("*** AVERTISSEMENT")) << ::testing::PrintToString(journal_);
+        EXPECT_NE(ligne.find(plat::Complete(plat::textes::EffacementEnSuspens, {"fichiers_sources.zip"})),
+                  std::string::npos)
+            << ligne;
         // Hang guard only: the held deletion lands 5 s after it came.
         for (int i = 0; i < 6000 && fs::exists(www_ / "fichiers_sources.zip"); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_FALSE(fs::exists(www_ / "fichiers_sources.zip")) << "the held deletion never landed";
-        VerifieTemporaireGarde(true);
+        EXPECT_EQ(Noms(www_), std::vector<std::string>{}) << "the held deletion never landed";
     }
 }
 
-// Renames onto the final name that get no reply (the session held): the old file is never
-// deleted, since no rename was refused; the upload stays whole under its temporary name (the
-// rename may still land), and the report says so.
-TEST_F(ConnecteurSftpRenommage, RenameWithoutReplyIsNeverFollowedByADeletion)
+// Renames over the file that get no reply (the session held): each time the copy is renamed away
+// to a fresh name over a new connection and the rename tried again from there, three times in
+// all; then the copy is removed. The old file is never deleted and stays whole, as the journal
+// says, and no copy stays: none of the held renames can find its source any more.
+TEST_F(ConnecteurSftpRenommage, RenamesWithoutReplyLeaveTheOldFile)
 {
     serveur_.Arme(vttest::ServeurSftpTest::SansReponseRenommages);
     envoi_.Ecrit(SectionGeneralSftp, "DelaiCommande", "2");
     EXPECT_FALSE(Execute(envoi_));
-    // The trial's rename onto another free name, then those onto the final name.
-    EXPECT_GE(RequetesDe(serveur_, "18").size(), 2u) << ::testing::PrintToString(serveur_.Requetes());
+    // The trial's rename, then each rename over the file and the copy's onto a fresh name.
+    EXPECT_EQ(RequetesDe(serveur_, "18").size(), 1u + 2 * plat::EssaisRenommageEnvoi)
+        << ::testing::PrintToString(serveur_.Requetes());
     for (const std::string& chemin : RequetesDe(serveur_, "13"))
         EXPECT_TRUE(chemin.ends_with(".part")) << chemin;
-    const std::vector<std::string> noms = Noms(www_);
-    ASSERT_EQ(noms.size(), 2u) << ::testing::PrintToString(noms) << ::testing::PrintToString(journal_);
-    EXPECT_TRUE(noms[0].starts_with(".fichiers_sources.zip.") && noms[0].ends_with(".part")) << noms[0];
-    EXPECT_TRUE(vttest::ReadBytes(www_ / noms[0]) == nouveau_);
-    EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == ancien_);
-    const auto ligne = std::find_if(journal_.begin(), journal_.end(), [&](const std::string& l) {
-        return l.find("*** ERREUR") != std::string::npos &&
-               l.find("le fichier distant <fichiers_sources.zip> n'a pas \xE9t\xE9 supprim\xE9") != std::string::npos &&
-               l.find("<" + noms[0] + ">") != std::string::npos;
-    });
-    EXPECT_NE(ligne, journal_.end()) << ::testing::PrintToString(journal_);
+    VerifieAncienIntact();
 }
 
-// 100 uploads that replace files of a folder (OpenSSH does not rename over an existing file) send
-// the same requests whether the folder holds 100 entries or 20,100: the folder is never listed.
-// Each file costs 5 requests, one round trip each: its opening, its data (one write), its closing,
-// the deletion of the old file and the rename. Once a connection, the folder is learnt: an empty
-// file under the temporary name (opening, closing) renamed to another free name and removed,
-// then for the first file the refused rename over the old file and one stat of each name; the
-// connection adds its own start. The time of each run is recorded for the record, not checked.
+// 100 uploads that replace files of a folder (OpenSSH renames over an existing file in one step)
+// send the same requests whether the folder holds 100 entries or 20,100, but for the reading of
+// its one listing (for the copies earlier uploads left), which grows with the folder. Each file
+// costs 4 requests: its opening, its data (one write) with its closing sent behind it, and the
+// rename over the file. Once a connection, the folder is learnt: the trial's two empty files
+// (opening, closing), one renamed onto the other and removed, and the listing; the connection
+// adds its own start. The time of each run is recorded for the record, not checked.
 TEST_F(ConnecteurSftpRenommage, ReplacingUploadsCostTheSameInAFolderOfAnySize)
 {
     constexpr int Envois = 100;
@@ -1008,12 +1035,15 @@ TEST_F(ConnecteurSftpRenommage, ReplacingUploadsCostTheSameInAFolderOfAnySize)
         for (int i = 0; i < Envois; ++i)
             ASSERT_EQ(vttest::ReadBytes(www_ / ("archive" + std::to_string(i) + ".zip")), Binaire(1000 + i, i)) << i;
         EXPECT_EQ(Noms(www_).size(), static_cast<size_t>(Envois + autres));
-        EXPECT_EQ(listes(), listesAvant) << "the folder was listed";
-        requetes.push_back(serveur_.Requetes().size() - avant);
+        EXPECT_EQ(listes(), listesAvant + 1) << "the folder was not listed once";
+        // Every request but the reading of the listing (12).
+        const std::vector<std::string> toutes = serveur_.Requetes();
+        requetes.push_back(static_cast<size_t>(
+            std::count_if(toutes.begin() + static_cast<long>(avant), toutes.end(), [](const std::string& r) { return r != "12"; })));
     }
     EXPECT_EQ(requetes[0], requetes[1]);
-    EXPECT_GE(requetes[0], 5u * Envois);
-    EXPECT_LE(requetes[0], 5u * Envois + 8) << "requests of the 100 uploads";
+    EXPECT_GE(requetes[0], 4u * Envois);
+    EXPECT_LE(requetes[0], 4u * Envois + 12) << "requests of the 100 uploads";
 }
 
 // A file that the user may delete but not read (another owner's file in the user's folder, as the
@@ -1058,18 +1088,45 @@ TEST(ConnecteurSftpServeurCompte, FileTheUserMayDeleteButNotReadIsReplaced)
 }
 
 // A server that refuses to stat a name: its folder's listing tells what the name holds, and the
-// file is replaced. The look at the two names after the refused rename costs one stat (refused,
-// which the session then knows) and one listing of the folder, read once for both names.
+// file is replaced. The look at the file's name after the refused rename over it costs one stat
+// (refused, which the session then knows) and one listing of the folder, beside the trial's.
 TEST_F(ConnecteurSftpRenommage, RefusedStatLooksInTheListing)
 {
     serveur_.Arme(vttest::ServeurSftpTest::RefuseEtats);
+    serveur_.RefuseRenommages(1);
     EXPECT_TRUE(Execute(envoi_)) << ::testing::PrintToString(journal_);
     EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == nouveau_);
     EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"});
     EXPECT_EQ(RequetesDe(serveur_, "17").size(), 1u) << ::testing::PrintToString(serveur_.Requetes());
     const std::vector<std::string> ouvertures = RequetesDe(serveur_, "11");
-    EXPECT_EQ(std::count_if(ouvertures.begin(), ouvertures.end(), EstDossierWww), 1)
+    EXPECT_EQ(std::count_if(ouvertures.begin(), ouvertures.end(), EstDossierWww), 2)
         << ::testing::PrintToString(serveur_.Requetes());
+}
+
+// A reply for an id that no request has breaks the protocol: the connection is dropped, and the
+// command that awaited a reply (the rename over the file) got none. The copy is renamed away over
+// a new connection and renamed over the file from there; the listing of a download reads as a
+// reply the connector does not understand.
+TEST_F(ConnecteurSftpRenommage, ReplyToNoRequestDropsTheConnection)
+{
+    serveur_.Arme(vttest::ServeurSftpTest::RepondAutreId, "18 2");
+    EXPECT_TRUE(Execute(envoi_)) << ::testing::PrintToString(journal_);
+    EXPECT_TRUE(serveur_.Atteint(vttest::ServeurSftpTest::RepondAutreId));
+    EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == nouveau_);
+    EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"});
+    // The opening of each session (request 1): another one after the reply to no request.
+    const std::vector<std::string> requetes = serveur_.Requetes();
+    EXPECT_EQ(std::count(requetes.begin(), requetes.end(), "1"), 2) << ::testing::PrintToString(requetes);
+
+    fs::create_directories(distant_ / "dump");
+    vttest::WriteBytes(distant_ / "dump" / "a.zip", "PK");
+    serveur_.Arme(vttest::ServeurSftpTest::RepondAutreId, "11 1");
+    EXPECT_FALSE(RecoitDump(dir_ / "recu"));
+    const std::string ligne = "*** ERREUR *** - Liste de dump : " +
+                              plat::Utf8VersAnsi("Réponse incompréhensible du serveur 127.0.0.1 (port " +
+                                                 std::to_string(serveur_.Port()) +
+                                                 ") : ce n'est peut-être pas un serveur SFTP");
+    EXPECT_NE(std::find(journal_.begin(), journal_.end(), ligne), journal_.end()) << ::testing::PrintToString(journal_);
 }
 
 namespace {
@@ -1105,9 +1162,9 @@ pid_t ConnecteurEnCours()
 // The owner's stop at several moments of a publication that replaces two files, over a connection
 // that stays alive (every round trip 50 ms longer): the server holds one request of the first
 // file's replacement until the stop was sent, then answers it. The connector finishes that
-// command, looks at the names and removes its temporary file, or once the old file was deleted
-// renames it into place, over the same connection before its owner's patience ends: no temporary
-// file stays and no file is missing.
+// command and removes its copy, or, its rename over the file answered, leaves the file in place,
+// over the same connection before its owner's patience ends: no hidden file stays and no file is
+// missing.
 TEST_F(ConnecteurSftpRenommage, StopDuringAReplacementLeavesNoTemporary)
 {
     vttest::RelaisRetarde relais(serveur_.Port(), 50);
@@ -1123,14 +1180,11 @@ TEST_F(ConnecteurSftpRenommage, StopDuringAReplacementLeavesNoTemporary)
         Attendu attendu;
     };
     const Cas cas[] = {
-        {"at the trial's rename of an empty file onto another free name", "18 1", Ancien},
-        {"at the trial's removal of that empty file", "13 1", Ancien},
+        {"at the trial's rename of an empty file onto the other", "18 1", Ancien},
+        {"at the listing of the folder", "11 1", Ancien},
+        {"at the trial's removal of its file", "13 1", Ancien},
         {"during the upload", "6 1", Ancien},
-        {"at the rename that the server refuses", "18 2", Ancien},
-        {"at the look at the upload", "17 1", Ancien},
-        {"at the look at the old file", "17 2", Ancien},
-        {"at the rename after the deletion", "18 3", Nouveau},
-        {"at the deletion of the old file", "13 2", Nouveau},
+        {"at the rename over the file", "18 2", Nouveau},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -1228,6 +1282,29 @@ bool ExecuteArreteA(vttest::ServeurSftpTest& serveur, std::string_view requete, 
     return tenue;
 }
 
+// Waits until no session of `serveur` runs any more (its relays, which name its control folder,
+// have ended): whatever a held request did once let go is done. False after a minute.
+bool AttendFinSessions(const vttest::ServeurSftpTest& serveur)
+{
+    const std::string controle = fs::path(serveur.ClePublique()).parent_path().string() + "/controle";
+    for (int i = 0; i < 6000; ++i) {
+        bool enCours = false;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator("/proc", ec)) {
+            std::ifstream f(e.path() / "cmdline", std::ios::binary);
+            std::ostringstream lu;
+            lu << f.rdbuf();
+            const std::string ligne = lu.str();
+            if (ligne.find("serveur_sftp.py") != std::string::npos && ligne.find(controle) != std::string::npos)
+                enCours = true;
+        }
+        if (!enCours)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 // The error line of the journal that starts with `debut`, empty when there is none.
 std::string ErreurCommencant(const std::vector<std::string>& journal, const std::string& debut)
 {
@@ -1240,12 +1317,13 @@ std::string ErreurCommencant(const std::vector<std::string>& journal, const std:
 } // namespace
 
 // The connector stopped (SIGTERM) at several moments of a publication of 30 files that replace
-// the folder's files: before any data, during a file's data, at the deletion of an old version, at
-// a rename onto a final name, and, in a run that empties the folder first, during that emptying.
+// the folder's files: before any data, at the listing of the folder, during a file's data, at a
+// rename onto a final name, and, in a run that empties the folder first, during that emptying.
 // It ends with a failure code, and every file not put in place is named on an error line: one
-// not sent says that its remote file stayed as it was, the one cut says what the server holds
-// (the platform's rule); a file that the emptying did not delete is named too. Every remote file
-// holds its old content or its new one.
+// not sent says that its remote file was not touched, or, deleted by the emptying, that it is
+// missing on the server; the one cut says what the server holds (the platform's rule); a file
+// that the emptying did not delete is named too. Every remote file holds its old content or its
+// new one, or is missing where the emptying deleted it.
 TEST_F(ConnecteurSftpRenommage, StopNamesEveryFileNotReplaced)
 {
     constexpr int Fichiers = 30;
@@ -1265,11 +1343,11 @@ TEST_F(ConnecteurSftpRenommage, StopNamesEveryFileNotReplaced)
     const Cas cas[] = {
         {"at the trial's empty file, before any data", "3 1", false},
         {"during the third file's data", "6 3", false},
-        {"at the deletion of an old version", "13 10", false},
+        {"at the listing of the folder", "11 1", false},
         {"at a rename onto a final name", "118 20", false},
         {"while the folder is emptied before the files", "13 3", true},
     };
-    const std::string nonEnvoye = plat::Utf8VersAnsi(" : non envoyé (interrompu) ; le fichier distant <");
+    const std::string nonEnvoye = " : interrompu ; ";
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         fs::remove_all(www_);
@@ -1305,9 +1383,16 @@ TEST_F(ConnecteurSftpRenommage, StopNamesEveryFileNotReplaced)
             EXPECT_FALSE(ligne.empty()) << ::testing::PrintToString(journal);
             if (ligne.find(nonEnvoye) != std::string::npos) {
                 ++nonEnvoyes;
-                EXPECT_TRUE(ligne.ends_with(nonEnvoye + nom(i) + plat::Utf8VersAnsi("> est resté tel qu'il était")))
-                    << ligne;
-                EXPECT_TRUE(!present || contenu == ancien(i));
+                if (present) {
+                    EXPECT_TRUE(ligne.ends_with(nonEnvoye + plat::Complete(plat::textes::FichierNonTouche, {nom(i)})))
+                        << ligne;
+                    EXPECT_TRUE(contenu == ancien(i));
+                } else {
+                    // Its deletion answered, or the one held at the stop and answered after it.
+                    EXPECT_TRUE(ligne.ends_with(nonEnvoye + plat::Complete(plat::textes::FichierManquant, {nom(i)})) ||
+                                ligne.ends_with(plat::Complete(plat::textes::EffacementEnSuspens, {nom(i)})))
+                        << ligne;
+                }
             }
         }
         EXPECT_GT(nonEnvoyes, 0) << ::testing::PrintToString(journal);
@@ -1321,12 +1406,11 @@ TEST_F(ConnecteurSftpRenommage, StopNamesEveryFileNotReplaced)
     }
 }
 
-// On an account that may not delete (OpenSSH's server, which does not rename over an existing
-// file either), the rename of the upload onto the final name held by the server until the
-// connector was stopped, and carried out only once the connector has ended: the final name holds
-// the old content (OpenSSH refuses the late rename) or, for a new file, the new one, and the
-// upload stays whole under its temporary name until then: the server never holds an empty or
-// partial file, which a rename landing late could otherwise put in place.
+// On an account that may not delete, the rename of the copy over the file held by the server until
+// the connector was stopped, and let go only once the connector has ended: the copy was renamed
+// away to a fresh name first, so the held rename finds no source, and the final name holds its
+// old content (or, for a new file, nothing). No hidden file holds data: what the account keeps is
+// emptied (the trial's file, the copy), and every one but the trial's is named by the journal.
 TEST(ConnecteurSftpSuppressionInterdite, LateRenameLeavesNoEmptyOrPartialFile)
 {
     vttest::TempDir dir;
@@ -1357,19 +1441,75 @@ TEST(ConnecteurSftpSuppressionInterdite, LateRenameLeavesNoEmptyOrPartialFile)
         for (int i = 0; i < 6000 && !serveur.Atteint(vttest::ServeurSftpTest::SignalDonne); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_TRUE(serveur.Atteint(vttest::ServeurSftpTest::SignalDonne)) << "the held rename was never let go";
-        if (!existe) {
-            // Hang guard only: the late rename lands as soon as the server reads it.
-            for (int i = 0; i < 6000 && !fs::exists(www / "fichiers_sources.zip"); ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            ASSERT_TRUE(fs::exists(www / "fichiers_sources.zip")) << "the late rename never landed";
-        }
+        ASSERT_TRUE(AttendFinSessions(serveur)) << "the session of the held rename never ended";
+        const std::string ligne =
+            ErreurCommencant(journal, "*** ERREUR *** - Envoi de " + (dir / "fichiers_sources.zip").string() + " vers ");
+        EXPECT_NE(ligne.find(plat::Complete(plat::textes::FichierNonTouche, {"fichiers_sources.zip"})), std::string::npos)
+            << ::testing::PrintToString(journal);
+        EXPECT_EQ(fs::exists(www / "fichiers_sources.zip"), existe);
         for (const std::string& n : Noms(www)) {
             const std::string contenu = vttest::ReadBytes(www / n);
-            if (n == "fichiers_sources.zip")
-                EXPECT_TRUE(contenu == (existe ? ancien : nouveau)) << contenu.size();
-            else
-                EXPECT_TRUE(n.ends_with(".part") && contenu == nouveau)
-                    << n << " holds " << contenu.size() << " bytes\n" << ::testing::PrintToString(journal);
+            if (n == "fichiers_sources.zip") {
+                EXPECT_TRUE(contenu == ancien) << contenu.size();
+                continue;
+            }
+            EXPECT_TRUE(n.ends_with(".part") && contenu.empty())
+                << n << " holds " << contenu.size() << " bytes\n" << ::testing::PrintToString(journal);
+            EXPECT_TRUE(n.starts_with(".essai") || ligne.find("<" + n + ">") != std::string::npos)
+                << n << "\n" << ::testing::PrintToString(journal);
         }
+    }
+}
+
+// The connector's commands over OpenSSH's sftp-server, driven in this process: the rename that
+// replaces an existing file in one step goes as the server's extension, which it offers, and
+// replaces the file where the plain rename is refused; where the server denies that request (it
+// then does not offer it), it is refused and both files stay.
+TEST(ConnecteurSftpSession, RenameReplacingInOneStep)
+{
+    ASSERT_EQ(libssh2_init(0), 0);
+    struct Fin {
+        ~Fin() { libssh2_exit(); }
+    } fin;
+    for (const bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "the request denied" : "the request allowed");
+        vttest::TempDir dir;
+        const fs::path www = dir / "distant" / "www";
+        vttest::ServeurSftpTest serveur((dir / "distant").string(), "m0t-de-passe;sftp", -1, true,
+                                        refuse ? "posix-rename" : "");
+        if (!serveur.Pret())
+            GTEST_SKIP() << "no loopback sshd: " << serveur.Raison();
+        fs::create_directories(www);
+        vttest::WriteBytes(www / "nouveau.zip", "nouveau");
+        vttest::WriteBytes(www / "site.zip", "ancien");
+        connecteur::Parametres p{"127.0.0.1", std::to_string(serveur.Port()), serveur.Utilisateur(), serveur.MotDePasse(),
+                                 {}};
+        std::string raison;
+        p.cle.cle = connecteur::LitCleSite(serveur.ClePublique(), raison);
+        ASSERT_TRUE(p.cle.cle) << raison;
+        connecteur::Rapport rapport((dir / "SFTP.log").string());
+        connecteur::SessionSftp session(std::move(p), 30, 600, rapport);
+        const connecteur::IssueSftp simple = session.Renomme("www/nouveau.zip", "www/site.zip");
+        EXPECT_TRUE(simple.Refusee()) << simple.raison;
+        const connecteur::IssueSftp issue = session.RenommeRemplacant("www/nouveau.zip", "www/site.zip");
+        if (refuse) {
+            EXPECT_TRUE(issue.Refusee()) << issue.raison;
+            EXPECT_EQ(vttest::ReadBytes(www / "site.zip"), "ancien");
+            EXPECT_EQ(vttest::ReadBytes(www / "nouveau.zip"), "nouveau");
+        } else {
+            EXPECT_TRUE(issue.Faite()) << issue.raison;
+            EXPECT_EQ(vttest::ReadBytes(www / "site.zip"), "nouveau");
+            EXPECT_FALSE(fs::exists(www / "nouveau.zip"));
+        }
+        // The extended request reached the server after the plain rename (the relay journals both
+        // as renames, 18); a server that denies it does not offer it, and it is refused unsent, as
+        // not supported.
+        const std::vector<std::string> requetes = serveur.Requetes();
+        if (refuse) {
+            EXPECT_EQ(issue.statut, connecteur::fx::NonPrisEnCharge);
+        }
+        EXPECT_EQ(RequetesDe(serveur, "18"), std::vector<std::string>(refuse ? 1 : 2, "www/nouveau.zip"))
+            << ::testing::PrintToString(requetes);
+        EXPECT_EQ(vttest::ReadBytes(dir / "SFTP.log"), "");
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -14,12 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "support/OctetsSsh.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
 #include "dossier/MotsPasseComptes.h"
 #include "dossier/ParamSiteWeb.h"
 #include "platform/CodePage.h"
+#include "platform/Fichiers.h"
 #include "platform/TexteAnsi.h"
+#include "platform/Textes.h"
 #include "publish/ConnecteurSftp.h"
 #include "publish/Textes.h"
 
@@ -67,8 +71,10 @@ TEST(ConnecteurSftp, ConnectionSectionInOrderWithOptionalKeyAndDefaultPort)
     ASSERT_TRUE(message.Valide());
     TParamSiteWeb site = SiteSftp();
     message.EcritConnexion(site);
+    // The program folder whose key proves the copies of uploads.
+    const std::string programme = "DossierProgramme=" + plat::RepertoireProgramme() + "\r\n";
     EXPECT_EQ(message.Contenu(), "[GENERAL]\r\nHost=sftp.exemple.fr\r\nUserName=deploi\r\n"
-                                 "Password=s3cret;Mot\r\nPort=2222\r\n");
+                                 "Password=s3cret;Mot\r\nPort=2222\r\n" + programme);
 
     site.ClePubliqueSftp = "C:\\cles\\serveur.pub";
     site.PortFTP.clear();
@@ -76,7 +82,7 @@ TEST(ConnecteurSftp, ConnectionSectionInOrderWithOptionalKeyAndDefaultPort)
     site.PasswordFTP = "clair";
     message.EcritConnexion(site);
     EXPECT_EQ(message.Contenu(), "[GENERAL]\r\nHost=sftp.exemple.fr\r\nUserName=deploi\r\nPassword=clair\r\n"
-                                 "ClePublique=C:\\cles\\serveur.pub\r\nPort=22\r\n");
+                                 "ClePublique=C:\\cles\\serveur.pub\r\nPort=22\r\n" + programme);
 }
 
 TEST(ConnecteurSftp, UploadAndDownloadOrders)
@@ -86,7 +92,8 @@ TEST(ConnecteurSftp, UploadAndDownloadOrders)
     message.EcritConnexion(SiteSftp());
     message.EcritEnvoi("www/appli", true, {{"C:\\src\\index.php", "index.php"}, {"C:\\src\\a b.zip", "a b.zip"}});
     const std::string general = "[GENERAL]\r\nHost=sftp.exemple.fr\r\nUserName=deploi\r\n"
-                                "Password=s3cret;Mot\r\nPort=2222\r\n";
+                                "Password=s3cret;Mot\r\nPort=2222\r\nDossierProgramme=" +
+                                plat::RepertoireProgramme() + "\r\n";
     EXPECT_EQ(message.Contenu(), general + "[ExecuteTransfertDepuisPC]\r\nActif=1\r\nCheminFichiersWeb=www/appli\r\n"
                                            "ViderRepertoireWeb=1\r\n"
                                            "MasqueSuppression=*.zip,*.php,*.htm,*.html,*.ico,*.txt,.htaccess.*,*.png\r\n"
@@ -303,7 +310,8 @@ TEST(ConnecteurSftp, ConnectorReportsEachFailureWithoutThePassword)
         Journal journal;
         EXPECT_FALSE(ExecuteConnecteurSftp(message, VT_CONNECTEUR_SFTP, journal.f));
         ASSERT_EQ(journal.lignes.size(), 4u) << ::testing::PrintToString(journal.lignes);
-        EXPECT_EQ(journal.lignes[1].rfind("*** ERREUR *** - Connexion \xE0 127.0.0.1 port ", 0), 0u) << journal.lignes[1];
+        EXPECT_EQ(journal.lignes[1].rfind("*** ERREUR *** - Connexion refus\xE9" "e par 127.0.0.1 (port ", 0), 0u)
+            << journal.lignes[1];
         EXPECT_EQ(journal.lignes[2].rfind("*** ERREUR *** - Envoi de ", 0), 0u) << journal.lignes[2];
         EXPECT_EQ(journal.lignes[3], plat::Complete(textes::publish::ConnecteurSftpCodeSortie, {"1"}));
         EXPECT_FALSE(fs::exists(message.Chemin()));
@@ -338,10 +346,83 @@ bool PortRefuse(int port)
 
 } // namespace
 
+namespace {
+
+// An SSH packet without encryption: its payload, padded.
+std::string PaquetSsh(const std::string& charge)
+{
+    size_t bourrage = 8 - (5 + charge.size()) % 8;
+    if (bourrage < 4)
+        bourrage += 8;
+    return vttest::EntierSsh(static_cast<uint32_t>(1 + charge.size() + bourrage)) + static_cast<char>(bourrage) + charge +
+           std::string(bourrage, '\0');
+}
+
+// Whether `recu` holds an identification line and then `paquets` whole packets.
+bool PaquetsRecus(const std::string& recu, int paquets)
+{
+    size_t i = recu.find("\r\n");
+    if (i == std::string::npos)
+        return false;
+    for (i += 2; paquets > 0; --paquets) {
+        if (recu.size() < i + 4)
+            return false;
+        const uint32_t longueur = static_cast<uint32_t>(static_cast<unsigned char>(recu[i])) << 24 |
+                                  static_cast<uint32_t>(static_cast<unsigned char>(recu[i + 1])) << 16 |
+                                  static_cast<uint32_t>(static_cast<unsigned char>(recu[i + 2])) << 8 |
+                                  static_cast<unsigned char>(recu[i + 3]);
+        i += 4 + longueur;
+        if (recu.size() < i)
+            return false;
+    }
+    return true;
+}
+
+// An SSH server that sends its identification (and with `kexinit` its key exchange offer, which
+// the connector accepts), reads until the connector sent `paquets` packets, then closes the
+// connection.
+std::function<void(int)> SshQuiCoupe(bool kexinit, int paquets)
+{
+    return [kexinit, paquets](int socket) {
+        std::string envoi = "SSH-2.0-Essai\r\n";
+        if (kexinit)
+            envoi += PaquetSsh(std::string(1, '\x14') + std::string(16, '\x2A') +
+                               vttest::ChaineSsh("curve25519-sha256,ecdh-sha2-nistp256,diffie-hellman-group14-sha256") +
+                               vttest::ChaineSsh("ssh-ed25519,ecdsa-sha2-nistp256,rsa-sha2-256,ssh-rsa") +
+                               vttest::ChaineSsh("aes128-ctr,aes256-ctr") + vttest::ChaineSsh("aes128-ctr,aes256-ctr") +
+                               vttest::ChaineSsh("hmac-sha2-256,hmac-sha1") + vttest::ChaineSsh("hmac-sha2-256,hmac-sha1") +
+                               vttest::ChaineSsh("none") + vttest::ChaineSsh("none") + vttest::ChaineSsh("") + vttest::ChaineSsh("") +
+                               std::string(5, '\0'));
+        ::send(socket, envoi.data(), envoi.size(), MSG_NOSIGNAL);
+        std::string recu;
+        char tampon[4096];
+        while (!PaquetsRecus(recu, paquets)) {
+            const ssize_t n = ::recv(socket, tampon, sizeof tampon, 0);
+            if (n <= 0)
+                return;
+            recu.append(tampon, static_cast<size_t>(n));
+        }
+    };
+}
+
+// Whether the system's resolver says that `hote` names no address.
+bool NomInconnu(const char* hote)
+{
+    addrinfo* adresses = nullptr;
+    const int code = ::getaddrinfo(hote, "22", nullptr, &adresses);
+    if (adresses)
+        ::freeaddrinfo(adresses);
+    return code == EAI_NONAME;
+}
+
+} // namespace
+
 // A connection that cannot be made is reported once, in French, with the host, the port and what
-// failed (a port where nothing listens, the FTP port said so; a server that answers as an FTP
-// server, its words quoted), then each file not sent is named; the connection is not tried again
-// for the second file.
+// failed, in the sentences of the program's other network requests where they have one (a port
+// where nothing listens, the FTP port said so; an unknown host; a server that closes the
+// connection during the SSH handshake) and otherwise as a connection impossible for a reason (a
+// server that answers as an FTP server, its words quoted), then each file not sent is named; the
+// connection is not tried again for the second file.
 TEST(ConnecteurSftp, ConnectionFailuresReadInFrenchWithHostAndPort)
 {
     PortFerme ferme;
@@ -351,48 +432,72 @@ TEST(ConnecteurSftp, ConnectionFailuresReadInFrenchWithHostAndPort)
         ::send(socket, accueil.data(), accueil.size(), MSG_NOSIGNAL);
         vttest::LitJusquALaFin(socket);
     });
+    vttest::ServeurTcpTest muet([](int) {});
+    vttest::ServeurTcpTest apresIdentification(SshQuiCoupe(false, 0));
+    vttest::ServeurTcpTest pendantEchangeCles(SshQuiCoupe(true, 2));
+    const std::string inconnu = "nom-inexistant.invalid";
+    auto lieu = [](const std::string& hote, const std::string& port) { return hote + " (port " + port + ")"; };
+    auto local = [&](int port) { return lieu("127.0.0.1", std::to_string(port)); };
     struct Cas {
         const char* nom;
-        int port;
-        std::string raison;
+        std::string hote, port;
+        std::string ligne;  // UTF-8
     };
+    const std::string perdue = " : elle a été coupée avant la fin de l'échange";
     const Cas cas[] = {
-        {"nothing listens", ferme.Port(), "connexion refusée (aucun serveur n'écoute sur ce port)"},
-        {"nothing listens on the FTP port", 21,
-         "connexion refusée (aucun serveur n'écoute sur ce port) ; le port 21 est celui du FTP, un serveur SFTP "
-         "écoute d'habitude sur le port 22"},
-        {"an FTP server", ftp.Port(), "le serveur ne répond pas en SSH, il a répondu : « 220 Serveur FTP prêt »"},
+        {"nothing listens", "127.0.0.1", std::to_string(ferme.Port()),
+         "Connexion refusée par " + local(ferme.Port()) + " : aucun serveur n'y attend de connexion, ou un pare-feu la rejette"},
+        {"nothing listens on the FTP port", "127.0.0.1", "21",
+         "Connexion refusée par " + local(21) +
+             " : aucun serveur n'y attend de connexion, ou un pare-feu la rejette ; le port 21 est celui du FTP, un "
+             "serveur SFTP écoute d'habitude sur le port 22"},
+        {"an unknown host", inconnu, "22",
+         "Nom d'hôte inconnu : " + lieu(inconnu, "22") + " ne correspond à aucune adresse ; vérifiez le nom du serveur"},
+        {"a port that is no number", "127.0.0.1", "22a", "Port invalide : 22a"},
+        {"an FTP server", "127.0.0.1", std::to_string(ftp.Port()),
+         "Connexion impossible avec " + local(ftp.Port()) + " : le serveur ne répond pas en SSH, il a répondu : « 220 "
+                                                             "Serveur FTP prêt »"},
+        {"a server that closes at once", "127.0.0.1", std::to_string(muet.Port()),
+         "Le serveur " + local(muet.Port()) + " a fermé la connexion sans répondre"},
+        {"a cut after the server's identification", "127.0.0.1", std::to_string(apresIdentification.Port()),
+         "Connexion perdue avec le serveur " + local(apresIdentification.Port()) + perdue},
+        {"a cut during the key exchange", "127.0.0.1", std::to_string(pendantEchangeCles.Port()),
+         "Connexion perdue avec le serveur " + local(pendantEchangeCles.Port()) + perdue},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        if (c.port == 21 && !PortRefuse(21)) {
+        if (c.port == "21" && !PortRefuse(21)) {
             ADD_FAILURE() << "something listens on port 21 here: case skipped";
+            continue;
+        }
+        if (c.hote == inconnu && !NomInconnu(inconnu.c_str())) {
+            std::printf("the resolver does not say that %s is unknown here: case skipped\n", inconnu.c_str());
             continue;
         }
         TempDir dir;
         vttest::WriteBytes(dir / "a.zip", "PK a");
         vttest::WriteBytes(dir / "b.zip", "PK b");
         TParamSiteWeb site = SiteSftp();
-        site.HostFTP = "127.0.0.1";
-        site.PortFTP = std::to_string(c.port);
+        site.HostFTP = c.hote;
+        site.PortFTP = c.port;
         TMessageSftp message(dir.str());
         message.EcritConnexion(site);
         message.EcritEnvoi("www", false, {{(dir / "a.zip").string(), "a.zip"}, {(dir / "b.zip").string(), "b.zip"}});
         Journal journal;
         EXPECT_FALSE(ExecuteConnecteurSftp(message, VT_CONNECTEUR_SFTP, journal.f));
-        const std::string nonEnvoye = plat::Utf8VersAnsi(" : non envoyé (pas de connexion au serveur) ; le fichier distant <");
+        const std::string nonEnvoye = " : pas de connexion au serveur ; ";
         EXPECT_EQ(journal.lignes,
                   (std::vector<std::string>{
                       std::string(textes::publish::ExecutionConnecteurSftp),
-                      "*** ERREUR *** - " + plat::Utf8VersAnsi("Connexion à 127.0.0.1 port " + std::to_string(c.port) +
-                                                               " impossible : " + c.raison),
+                      "*** ERREUR *** - " + plat::Utf8VersAnsi(c.ligne),
                       "*** ERREUR *** - Envoi de " + (dir / "a.zip").string() + " vers a.zip" + nonEnvoye +
-                          plat::Utf8VersAnsi("a.zip> est resté tel qu'il était"),
+                          plat::Complete(plat::textes::FichierNonTouche, {"a.zip"}),
                       "*** ERREUR *** - Envoi de " + (dir / "b.zip").string() + " vers b.zip" + nonEnvoye +
-                          plat::Utf8VersAnsi("b.zip> est resté tel qu'il était"),
+                          plat::Complete(plat::textes::FichierNonTouche, {"b.zip"}),
                       plat::Complete(textes::publish::ConnecteurSftpCodeSortie, {"1"})}));
     }
     EXPECT_EQ(ftp.Acceptees(), 1);
+    EXPECT_EQ(pendantEchangeCles.Acceptees(), 1);
 }
 
 // The connector speaks SFTP through libssh2's interface only: it defines none of libssh2's

@@ -36,11 +36,12 @@ struct FauxHote : HoteCopie {
 
     void AjouteJournal(const std::string& l) override { journal.push_back(l); }
     void Message(const std::string& t) override { messages.push_back(t); }
-    void EffaceFichiersWebFTP(plat::ClientFtp& client, const std::string& r) override
+    std::map<std::string, plat::Effacement> EffaceFichiersWebFTP(plat::ClientFtp& client, const std::string& r) override
     {
         effacementsFtp.push_back(r);
         if (effacementReel)
-            synchro::EffaceFichiersWebFTP(client, r);
+            return synchro::EffaceFichiersWebFTP(client, r);
+        return {};
     }
     bool effacementReel = false;   // the stage's own emptying
     void EffaceFichiersWebRepertoire(const std::string& r) override { effacementsDossier.push_back(r); }
@@ -158,7 +159,8 @@ TEST(CopieArchives, SendsArchivesOverFtpAndFtps)
 }
 
 // An account that may not rename gets every file of two publications straight under its name,
-// and the journal says so of each file; no temporary upload stays.
+// and the journal says so of each file, with the server's refusal of the trial's rename; no hidden
+// file stays.
 TEST(CopieArchives, AnAccountThatMayNotRenameGetsEveryFileAndTheJournalSaysHow)
 {
     vttest::TempDir racine;
@@ -178,7 +180,9 @@ TEST(CopieArchives, AnAccountThatMayNotRenameGetsEveryFileAndTheJournalSaysHow)
         for (const std::string nom : {"fichiers_sources.zip", "index.php"})
             EXPECT_NE(hote.Journal().find(plat::Complete(textes::publish::NoteEnvoiFichier,
                                                          {nom, plat::Complete(plat::textes::EnvoiDirect,
-                                                                              {plat::textes::PourquoiDirectRenommages, nom})})),
+                                                                              {plat::Complete(plat::textes::PourquoiDirectRenommages,
+                                                                                              {"550 Not enough privileges."}),
+                                                                               nom})})),
                       std::string::npos)
                 << nom << "\n" << hote.Journal();
         EXPECT_EQ(hote.Journal().find("*** ERREUR"), std::string::npos) << hote.Journal();
@@ -394,11 +398,50 @@ TEST(CopieArchives, AStoppedCopySaysWhatItLeftOnTheServer)
     }
 }
 
+// A sources' copy stopped just after the emptying of the remote folder (at its first progress,
+// its first upload then cut at once): each file not sent that the emptying deleted gets its line
+// saying that it is missing on the server, in the words the SFTP connector uses (the cut one by
+// the client's own line); one the emptying left has none, and the stop's summary names them.
+TEST(CopieArchives, AStopAfterTheEmptyingSaysWhatIsMissing)
+{
+    vttest::TempDir racine;
+    ServeurFtpTest serveur(racine.str(), false);
+    ASSERT_TRUE(serveur.Pret());
+    const fs::path www = racine.path() / "www" / "site";
+    fs::create_directories(www);
+    for (const char* nom : {"fichiers_sources.zip", "index.php"})
+        WriteBytes(www / nom, "ancien");
+    SiteLocal local;
+    const TParamSiteWeb site = SiteFtp(serveur, "FTP");
+    FauxHote hote;
+    hote.effacementReel = true;
+    CopieArchives copie(hote);
+    DemandeCopie d = local.Demande(site, synchro::TransfertSources);
+    hote.surProgression = [&](const ProgressionCopie&) { d.arret.Demande(); };
+    EXPECT_FALSE(copie.Execute(d));
+    for (const std::string nom : {"fichiers_sources.zip", "index.php"}) {
+        EXPECT_FALSE(fs::exists(www / nom)) << nom;
+        const std::string ligne = plat::Complete(
+            textes::publish::ErreurEnvoiFichier,
+            {nom, std::string(plat::textes::TransfertAnnule) + " ; " + plat::Complete(plat::textes::FichierManquant, {nom})});
+        EXPECT_NE(std::find(hote.journal.begin(), hote.journal.end(), ligne), hote.journal.end())
+            << ligne << "\n" << hote.Journal();
+    }
+    for (const std::string nom : {"fichiers_systeme.zip", ".htaccess.txt"})
+        EXPECT_EQ(hote.Journal().find("<" + nom + "> impossible"), std::string::npos) << hote.Journal();
+    EXPECT_EQ(hote.journal.back(),
+              plat::Complete(textes::publish::CopieAnnuleePendantEnvoi, {"fichiers_sources.zip"}) +
+                  plat::Complete(textes::publish::EffacementDemande, {"/www/site"}) +
+                  std::string(textes::publish::AucunAutreFichierMisEnPlace) +
+                  plat::Complete(textes::publish::FichiersNonEnvoyes, {"<fichiers_systeme.zip>, <index.php>, <.htaccess.txt>"}));
+}
+
 // A copy over FTP or FTPS that a failure ends once connected says last what it left on the
 // server, as a cancelled one does: the files put in place, the one whose upload failed (its own
 // line, the client's message, says what the server holds of it), the files not sent (each named
-// once), the emptying asked first. Against a real server: an upload answered with a refusal
-// (FTPS's "522" that a server requiring TLS session reuse gives) or with a dropped connection,
+// once), the emptying asked first. Against a real server: an upload answered with a refusal, its
+// copy's and then its own under its name (FTPS's "522" that a server requiring TLS session reuse
+// gives) or with a dropped connection,
 // an account that may not write, a reconnection that fails after the emptying lost the
 // connection, and the chosen archive's upload.
 TEST(CopieArchives, AFailedCopySaysWhatItLeftOnTheServer)
@@ -419,7 +462,7 @@ TEST(CopieArchives, AFailedCopySaysWhatItLeftOnTheServer)
                                      plat::Complete(T::FichiersMisEnPlace, {"<fichiers_sources.zip>"}) +
                                      plat::Complete(T::FichiersNonEnvoyes, {"<index.php>, <.htaccess.txt>"});
     const Cas cas[] = {
-        {"FTPS, the second upload refused", true, "", "ftp-refuse-envoi",
+        {"FTPS, the second upload refused", true, "", "ftp-refuse-envois",
          "fichiers_systeme.zip|522 SSL connection failed: session reuse required", synchro::TransfertSources,
          "fichiers_systeme.zip", apresSources},
         {"FTP, the connection dropped at the second upload", false, "", "ftp-coupe-envoi", "fichiers_systeme.zip",
@@ -433,7 +476,7 @@ TEST(CopieArchives, AFailedCopySaysWhatItLeftOnTheServer)
          "sans-reponse", synchro::TransfertSources, "",
          std::string(T::CopieInterrompue) + plat::Complete(T::EffacementDemande, {"/www/site"}) +
              std::string(T::AucunFichierMisEnPlace) + plat::Complete(T::FichiersNonEnvoyes, {tous})},
-        {"FTP, the chosen archive's upload refused", false, "", "ftp-refuse-envoi", "Maj.zip",
+        {"FTP, the chosen archive's upload refused", false, "", "ftp-refuse-envois", "Maj.zip",
          synchro::TransfertArchive, "Maj.zip",
          plat::Complete(T::CopieInterrompueEnvoi, {"Maj.zip"}) + std::string(T::AucunAutreFichierMisEnPlace)},
     };
@@ -549,6 +592,8 @@ TEST(CopieArchives, FolderCopyAndSftpOrder)
     // The remote folder, stored in the Windows form, is named in the system's form.
     EXPECT_EQ(hote.journal.at(0), "Copie de l'archive <fichiers_systeme.zip> vers le site distantCopie de <" +
                                       local.base.string() + "> \xE0 <" + distant.str() + ">");
+    // Every archive of the base folder goes, the sources' left by an earlier run too: named.
+    EXPECT_EQ(hote.journal.at(1), "Fichiers \xE0 copier : <fichiers_sources.zip>, <fichiers_systeme.zip>");
 
     TParamSiteWeb sftp;
     sftp.ProtocoleFTP = "SFTP";
@@ -565,9 +610,15 @@ TEST(CopieArchives, FolderCopyAndSftpOrder)
     EXPECT_EQ(o.masqueSuppression, "*.zip,*.php,*.htm,*.html,*.ico,*.txt,.htaccess.*,*.png");
     EXPECT_EQ(h2.motDePasseSftp, "clair");
     bool sources = false;
-    for (const auto& [chemin, nom] : o.copies)
+    for (const auto& [chemin, nom] : o.copies) {
         sources = sources || nom == "fichiers_sources.zip";
+        EXPECT_EQ(chemin, (local.base / nom).string());   // what the connector's report quotes
+    }
     EXPECT_TRUE(sources);
+    // A file that two masks take goes twice, named once.
+    const std::string liste =
+        "Fichiers \xE0 copier : <fichiers_sources.zip>, <index.php>, <.htaccess.txt>";
+    EXPECT_NE(std::find(h2.journal.begin(), h2.journal.end(), liste), h2.journal.end()) << h2.Journal();
     // A failed connector run keeps the archives.
     WriteBytes(local.base / "fichiers_sources.zip", "z");
     h2.sftpReussi = false;

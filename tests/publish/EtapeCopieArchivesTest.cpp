@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,8 @@
 #include "dossier/ParamSiteWeb.h"
 #include "platform/CodePage.h"
 #include "platform/Ftp.h"
+#include "platform/RemplacementDistant.h"
+#include "platform/Textes.h"
 #include "platform/Services.h"
 #include "publish/EtapeCopieArchives.h"
 #include "publish/MoteurSynchro.h"
@@ -142,19 +145,26 @@ TEST(EtapeCopieArchives, AnUnexpectedErrorEndsTheCopyWithAFrenchLine)
     }
 }
 
-// The emptying helpers: only the web files of the folder itself go.
+// The emptying helpers: only the web files of the folder itself go. Over FTP, each deletion sent
+// is told by name: answered (Fait), cut before its reply (SansReponse, though carried out), or
+// refused by an account that may not delete (Aucun, the file kept).
 TEST(EtapeCopieArchives, EmptyingHelpersKeepOtherFiles)
 {
     vttest::TempDir racine;
     const fs::path www = racine / "www";
-    fs::create_directories(www / "images");
-    for (const char* nom : {"index.PHP", "logo.png", "a.zip", "style.css", ".htaccess"})
-        WriteBytes(www / nom, "x");
-    WriteBytes(www / "images" / "b.png", "y");
-    {
-        SCOPED_TRACE("FTP");
-        vttest::ServeurFtpTest serveur(racine.str(), false);
+    using E = plat::Effacement;
+    for (const bool suppression : {true, false}) {
+        SCOPED_TRACE(suppression ? "FTP" : "FTP, an account that may not delete");
+        fs::create_directories(www / "images");
+        for (const char* nom : {"index.PHP", "logo.png", "a.zip", "style.css", ".htaccess"})
+            WriteBytes(www / nom, "x");
+        WriteBytes(www / "images" / "b.png", "y");
+        vttest::ServeurFtpTest serveur(racine.str(), false, "publieur", "m0t-de-passe", -1, false, true,
+                                       suppression ? "" : "elrawMT");
         ASSERT_TRUE(serveur.Pret());
+        // The first deletion is carried out, then its session closed without a reply.
+        if (suppression)
+            serveur.Prevoit("ftp-coupe-apres-suppression");
         plat::OptionsFtp o;
         o.hote = "127.0.0.1";
         o.port = serveur.Port();
@@ -163,11 +173,26 @@ TEST(EtapeCopieArchives, EmptyingHelpersKeepOtherFiles)
         plat::ClientFtp client(o);
         std::string erreur;
         ASSERT_TRUE(client.Connecte(erreur)) << erreur;
-        synchro::EffaceFichiersWebFTP(client, "www");
+        const std::map<std::string, E> effaces = synchro::EffaceFichiersWebFTP(client, "www");
         for (const char* nom : {"index.PHP", "logo.png", "a.zip"})
-            EXPECT_FALSE(fs::exists(www / nom)) << nom;
+            EXPECT_EQ(fs::exists(www / nom), !suppression) << nom;
         for (const char* nom : {"style.css", ".htaccess", "images/b.png"})
             EXPECT_TRUE(fs::exists(www / nom)) << nom;
+        std::vector<std::string> noms;
+        std::vector<E> issues;
+        for (const auto& [nom, effacement] : effaces) {
+            noms.push_back(nom);
+            issues.push_back(effacement);
+        }
+        EXPECT_EQ(noms, (std::vector<std::string>{"a.zip", "index.PHP", "logo.png"}));
+        if (suppression) {
+            EXPECT_TRUE(serveur.ConsigneAtteinte("ftp-coupe-apres-suppression"));
+            EXPECT_EQ(std::count(issues.begin(), issues.end(), E::SansReponse), 1);
+            EXPECT_EQ(std::count(issues.begin(), issues.end(), E::Fait), 2);
+        } else {
+            EXPECT_EQ(issues, std::vector<E>(3, E::Aucun));
+        }
+        fs::remove_all(www);
     }
     {
         SCOPED_TRACE("folder");
@@ -214,7 +239,9 @@ TEST(EtapeCopieArchives, SftpSitesGoThroughTheConnector)
         EXPECT_NE(ordre.find("Password=" + p.ftp.MotDePasse()), std::string::npos) << ordre;
         EXPECT_NE(ordre.find("CheminFichiersWeb=www/site"), std::string::npos) << ordre;
         EXPECT_NE(ordre.find("ViderRepertoireWeb=1"), std::string::npos) << ordre;
-        EXPECT_NE(ordre.find("\\fichiers_sources.zip\tfichiers_sources.zip"), std::string::npos) << ordre;
+        // The local path in one kind of separator, as the connector's report quotes it.
+        const std::string copie = "Copie1=" + (p.base / "fichiers_sources.zip").string() + "\tfichiers_sources.zip";
+        EXPECT_NE(ordre.find(copie), std::string::npos) << ordre;
         EXPECT_EQ(p.vue.journal.back(), std::string(c.reussie ? t::TransfertTermine : t::EchecCopie)) << p.vue.Texte();
         EXPECT_EQ(fs::exists(p.base / "fichiers_sources.zip"), !c.reussie);
         EXPECT_EQ(p.vue.Texte().find(p.ftp.MotDePasse()), std::string::npos);
@@ -358,40 +385,133 @@ TEST(EtapeCopieArchives, SftpDownloadPassesOverRefusedNamesAndNeedsTheDump)
         << ::testing::PrintToString(journal);
 }
 
-// The FTP server dies just after deleting the remote archive that the upload replaces (it does
-// not rename over a file): the stage fails, its journal names the whole upload left on the server
-// and says that the archive may be missing; the local archive stays for another try.
+// The program's copy stage over SFTP (the real connector, OpenSSH's server) with the emptying of
+// the remote folder asked, ended after some of its deletions: by the owner's stop while the server
+// holds the third deletion (let go once the copy has ended), or by the server gone once the first
+// deletion is carried out. Every file not sent is named: one the emptying deleted is missing on
+// the server (or its deletion without reply may still be carried out), one it left was not
+// touched and holds its old content; a deletion that could not be sent is never said pending.
+TEST(EtapeCopieArchives, SftpCopyEndedAfterTheEmptyingSaysWhatIsMissing)
+{
+    namespace pt = plat::textes;
+    using vttest::ServeurSftpTest;
+    const std::vector<std::string> noms = {"fichiers_sources.zip", "index.php", "page.html"};
+    for (const bool arret : {true, false}) {
+        SCOPED_TRACE(arret ? "stopped at the third deletion" : "server gone after the first deletion");
+        vttest::TempDir dossier;
+        const fs::path distant = dossier / "distant", www = distant / "www" / "site", base = dossier / "base";
+        ServeurSftpTest serveur(distant.string(), "m0t-de-passe;sftp", -1, true);
+        if (!serveur.Pret())
+            GTEST_SKIP() << "no loopback sshd: " << serveur.Raison();
+        fs::create_directories(www);
+        fs::create_directories(base);
+        for (const std::string& nom : noms) {
+            WriteBytes(www / nom, "ancien " + nom);
+            WriteBytes(base / nom, "nouveau " + nom);
+        }
+        if (arret)
+            serveur.Arme(ServeurSftpTest::RetientJusquAuSignal, "13 3");
+        else
+            serveur.Arme(ServeurSftpTest::MeurtApresSuppression);
+        TParamSiteWeb cible;
+        vttest::RenseigneSiteSftp(cible, serveur);
+        cible.RootFTP = "/www/site/";
+        synchro::TDemandeCopie d;
+        d.type = synchro::TransfertSources;
+        d.cible = &cible;
+        d.effacerFichiers = true;
+        d.repertoireBase = base.string();
+        d.repertoireTmpLocal = (base / "demo" / "work" / "tmp").string();
+        synchro::TEtapeCopieArchives etape;
+        etape.connecteur = VT_CONNECTEUR_SFTP;
+        std::atomic<bool> fini = false;
+        std::thread arrete([&] {
+            if (!arret)
+                return;
+            for (int i = 0; i < 6000 && !fini && !serveur.Atteint(ServeurSftpTest::RetientJusquAuSignal); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            etape.Annule();
+        });
+        auto [reussie, journal] = CopieJusquAuBout(etape, d);
+        fini = true;
+        arrete.join();
+        if (arret)
+            serveur.Arme(ServeurSftpTest::SignalDonne);
+        EXPECT_FALSE(reussie);
+        ASSERT_TRUE(serveur.Atteint(arret ? ServeurSftpTest::RetientJusquAuSignal : ServeurSftpTest::MeurtApresSuppression))
+            << ::testing::PrintToString(journal);
+        int manquants = 0;
+        for (const std::string& nom : noms) {
+            SCOPED_TRACE(nom);
+            std::string ligne;
+            for (const std::string& l : journal)
+                if (l.starts_with("*** ERREUR *** - Envoi de " + (base / nom).string() + " vers " + nom + " : "))
+                    ligne = l;
+            ASSERT_FALSE(ligne.empty()) << ::testing::PrintToString(journal);
+            const std::string suspens = " ; " + plat::Complete(pt::EffacementEnSuspens, {nom});
+            if (fs::exists(www / nom)) {
+                // Not deleted, or its deletion, sent without reply, has not landed (yet); one not
+                // sent for want of a connection is never said pending.
+                const bool envoyee = std::none_of(journal.begin(), journal.end(), [&](const std::string& l) {
+                    return l.starts_with("*** ERREUR *** - Suppression de " + nom + " : ") &&
+                           l.find("pas de connexion au serveur") != std::string::npos;
+                });
+                EXPECT_EQ(ReadBytes(www / nom), "ancien " + nom);
+                EXPECT_TRUE(ligne.ends_with(" ; " + plat::Complete(pt::FichierNonTouche, {nom})) ||
+                            (envoyee && ligne.ends_with(plat::Complete(pt::FichierAncienOuManquant, {nom}) + suspens)))
+                    << ligne << "\n" << ::testing::PrintToString(journal);
+            } else {
+                ++manquants;
+                EXPECT_TRUE(ligne.ends_with(" ; " + plat::Complete(pt::FichierManquant, {nom})) || ligne.ends_with(suspens))
+                    << ligne;
+            }
+        }
+        EXPECT_GE(manquants, arret ? 2 : 1);
+        EXPECT_TRUE(fs::exists(base / "fichiers_sources.zip"));
+    }
+}
+
+// The FTP server dies during the emptying of the remote folder asked before the sources' copy,
+// just after deleting the remote archive, once its reply is sent or before: the stage fails, and
+// its journal says of the archive, not sent, that it is missing on the server, or that its
+// deletion got no reply and may still be carried out (never that it was not touched alone); the
+// local archive stays for another try.
 TEST(EtapeCopieArchives, ServerDeadAfterTheDeletionIsReportedTruly)
 {
-    vttest::TempDir dossier;
-    const fs::path base = dossier / "base", racineFtp = dossier / "ftp", www = racineFtp / "www" / "site";
-    fs::create_directories(www);
-    vttest::ServeurFtpTest ftp{racineFtp.string(), false, "publieur", "m0t-de-passe", -1, true, true};
-    ASSERT_TRUE(ftp.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
-    ftp.Prevoit("ftp-arret-apres-suppression", "sans-reponse");
-    const std::string archive = "PK nouvelle " + std::string(100000, 'N');
-    fs::create_directories(base);
-    WriteBytes(base / "fichiers_sources.zip", archive);
-    WriteBytes(www / "fichiers_sources.zip", "PK ancienne");
-    vttest::MoteurPublication p(base, base / "demo" / "work" / "tmp", "UTF-8");
-    p.http.Repond("/local/sync_zip_dir.php", vttest::Reponse(200, "ok"));
-    p.CibleFtp(ftp);
-    p.moteur.Parametres.type = synchro::TransfertSources;
-    p.moteur.Parametres.effacerFichiers = false;
-    p.Execute();
-    EXPECT_TRUE(ftp.ConsigneAtteinte("ftp-arret-apres-suppression")) << p.vue.Texte();
-    std::vector<std::string> restes;
-    for (const auto& e : fs::directory_iterator(www))
-        restes.push_back(e.path().filename().string());
-    ASSERT_EQ(restes.size(), 1u) << p.vue.Texte();
-    EXPECT_TRUE(restes[0].ends_with(".part")) << restes[0];
-    EXPECT_EQ(ReadBytes(www / restes[0]), archive);
-    EXPECT_EQ(ReadBytes(base / "fichiers_sources.zip"), archive);
-    const std::string texte = p.vue.Texte();
-    EXPECT_TRUE(p.vue.Contient("*** ERREUR *** - Envoi du fichier <fichiers_sources.zip> impossible : ")) << texte;
-    EXPECT_NE(texte.find("<" + restes[0] + ">"), std::string::npos) << texte;
-    EXPECT_NE(texte.find("<fichiers_sources.zip> peut manquer jusqu'"), std::string::npos) << texte;
-    EXPECT_EQ(p.Scripts(), (std::vector<std::string>{"sync_ctrl_users_connectes.php", "sync_zip_dir.php"}));
-    ASSERT_FALSE(p.vue.journal.empty());
-    EXPECT_EQ(p.vue.journal.back(), std::string(t::EchecCopie)) << texte;
+    namespace pt = plat::textes;
+    const std::string f = "fichiers_sources.zip";
+    for (const bool repondu : {true, false}) {
+        SCOPED_TRACE(repondu ? "deletion answered" : "deletion without reply");
+        vttest::TempDir dossier;
+        const fs::path base = dossier / "base", racineFtp = dossier / "ftp", www = racineFtp / "www" / "site";
+        fs::create_directories(www);
+        vttest::ServeurFtpTest ftp{racineFtp.string(), false, "publieur", "m0t-de-passe", -1, true, true};
+        ASSERT_TRUE(ftp.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+        ftp.Prevoit("ftp-arret-apres-suppression", repondu ? "apres-reponse" : "sans-reponse");
+        const std::string archive = "PK nouvelle " + std::string(100000, 'N');
+        fs::create_directories(base);
+        WriteBytes(base / f, archive);
+        WriteBytes(www / f, "PK ancienne");
+        vttest::MoteurPublication p(base, base / "demo" / "work" / "tmp", "UTF-8");
+        p.http.Repond("/local/sync_zip_dir.php", vttest::Reponse(200, "ok"));
+        p.CibleFtp(ftp);
+        p.moteur.Parametres.type = synchro::TransfertSources;
+        p.moteur.Parametres.effacerFichiers = true;
+        p.Execute();
+        EXPECT_TRUE(ftp.ConsigneAtteinte("ftp-arret-apres-suppression")) << p.vue.Texte();
+        EXPECT_FALSE(fs::exists(www / f));
+        EXPECT_EQ(ReadBytes(base / f), archive);
+        const std::string texte = p.vue.Texte();
+        // The upload's own line, its connection lost.
+        std::string ligne;
+        for (const std::string& l : p.vue.journal)
+            if (l.starts_with(plat::Complete(t::ErreurEnvoiFichier, {f, ""})))
+                ligne = l;
+        EXPECT_TRUE(ligne.ends_with(repondu ? " ; " + plat::Complete(pt::FichierManquant, {f})
+                                            : " ; " + plat::Complete(pt::EffacementEnSuspens, {f})))
+            << texte;
+        EXPECT_EQ(p.Scripts(), (std::vector<std::string>{"sync_ctrl_users_connectes.php", "sync_zip_dir.php"}));
+        ASSERT_FALSE(p.vue.journal.empty());
+        EXPECT_EQ(p.vue.journal.back(), std::string(t::EchecCopie)) << texte;
+    }
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/TexteAnsi.h"
 #include "publish/MoteurSynchro.h"
 #include "publish/Textes.h"
 #include "support/MoteurPublication.h"
@@ -253,6 +254,9 @@ TEST_P(Publication, EveryFileArrivesWithItsBytes)
     EXPECT_TRUE(ReadBytes(racine / "fichiers_systeme.zip") == archiveConstruite);
     EXPECT_FALSE(fs::exists(base / "fichiers_systeme.zip"));
     EXPECT_TRUE(vue.Contient("Nombre de fichiers d")) << vue.Texte();
+    // The archive the copy sent, named, whatever the kind of site.
+    const std::string nommee = plat::Complete(t::FichiersACopier, {"<fichiers_systeme.zip>"});
+    EXPECT_EQ(std::count(vue.journal.begin(), vue.journal.end(), nommee), 1) << vue.Texte();
     EXPECT_EQ(vue.Texte().find(cible.PasswordFTP.empty() ? "\x01" : cible.PasswordFTP), std::string::npos);
     EXPECT_FALSE(vue.occupe);
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "models/ScriptModele.h"
 #include "platform/CleProgramme.h"
 #include "platform/Services.h"
+#include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "shell/CommandesFichiers.h"
 #include "shell/ControleurDossier.h"
@@ -105,6 +107,23 @@ protected:
             if (m.texte == texte)
                 return true;
         return false;
+    }
+    // Installing the theme `zip` again into `systeme`, once an opening said that nothing proves
+    // an installation cut short: it settles it, the new theme in place, the one set aside kept
+    // in a backup; the next opening has nothing to say.
+    void ReinstalleEtGardeLAncien(const fs::path& systeme, const fs::path& zip)
+    {
+        ASSERT_EQ(InstalleArchiveTheme(zip.string(), systeme.string()), ResultatInstallationTheme::Installe);
+        EXPECT_EQ(vttest::ReadBytes(systeme / "theme" / "theme.conf"), "nouveau");
+        messages.messages.clear();
+        ASSERT_EQ(controleur.ChargeConfiguration(parametres), TControleurDossier::EtatConfiguration::DossierOuvert);
+        EXPECT_TRUE(messages.messages.empty());
+        bool garde = false;
+        for (const auto& e : fs::directory_iterator(systeme))
+            garde = garde || (e.path().filename().string().rfind("sauvegarde_theme_", 0) == 0 &&
+                              fs::exists(e.path() / "ancien_theme" / "theme" / "theme.conf") &&
+                              vttest::ReadBytes(e.path() / "ancien_theme" / "theme" / "theme.conf") == "ancien");
+        EXPECT_TRUE(garde) << "the set-aside theme is kept";
     }
 
     vttest::TempDir prog;
@@ -402,18 +421,7 @@ TEST_F(ControleurDossier, OpeningSaysHowAThemeInstallationCutShortEnded)
                 EXPECT_NE(texte.find(chemin(e.path().filename().string())), std::string::npos) << texte;
             }
         }
-        // Installing again settles it: the new theme in place, the set-aside one kept.
-        ASSERT_EQ(InstalleArchiveTheme(zip.string(), systeme.string()), ResultatInstallationTheme::Installe);
-        EXPECT_EQ(vttest::ReadBytes(systeme / "theme" / "theme.conf"), "nouveau");
-        messages.messages.clear();
-        ASSERT_EQ(controleur.ChargeConfiguration(parametres), TControleurDossier::EtatConfiguration::DossierOuvert);
-        EXPECT_TRUE(messages.messages.empty());
-        bool garde = false;
-        for (const auto& e : fs::directory_iterator(systeme))
-            garde = garde || (e.path().filename().string().rfind("sauvegarde_theme_", 0) == 0 &&
-                              fs::exists(e.path() / "ancien_theme" / "theme" / "theme.conf") &&
-                              vttest::ReadBytes(e.path() / "ancien_theme" / "theme" / "theme.conf") == "ancien");
-        EXPECT_TRUE(garde) << "the set-aside theme is kept";
+        ReinstalleEtGardeLAncien(systeme, zip);
     }
     {
         SCOPED_TRACE("disk full");
@@ -428,7 +436,7 @@ TEST_F(ControleurDossier, OpeningSaysHowAThemeInstallationCutShortEnded)
         EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Avertissement);
         EXPECT_EQ(messages.messages[0].texte,
                   plat::Complete(textes::themes::FmtReglementDisquePlein,
-                                 {chemin(".installation-theme.journal") + " (disque plein)", ko}));
+                                 {chemin(".installation-theme.journal") + " (disque plein)", ko, ""}));
         // Room made: settled, the old theme in place, and said.
         ouvre();
         EXPECT_EQ(messages.messages[0].texte, plat::Complete(textes::themes::FmtReglementAnnule, {" <Vert>"}));
@@ -437,6 +445,102 @@ TEST_F(ControleurDossier, OpeningSaysHowAThemeInstallationCutShortEnded)
     }
 }
 
+
+namespace {
+
+// The disk fills once a settling of the system folder gThemeInstalle has put something into a
+// backup folder that was not there before (gSauvegardesAvant).
+std::set<std::string> gSauvegardesAvant;
+int DisquePleinQuandUneSauvegardeSeRemplit(OperationInstallationTheme)
+{
+    for (const auto& e : fs::directory_iterator(gThemeInstalle)) {
+        const std::string nom = e.path().filename().string();
+        if (nom.rfind("sauvegarde_theme_", 0) == 0 && !gSauvegardesAvant.count(nom) && e.is_directory() &&
+            !fs::is_empty(e.path()))
+            return ENOSPC;
+    }
+    return 0;
+}
+
+// The backup folders of a system folder.
+std::set<std::string> Sauvegardes(const fs::path& systeme)
+{
+    std::set<std::string> noms;
+    for (const auto& e : fs::directory_iterator(systeme))
+        if (e.path().filename().string().rfind("sauvegarde_theme_", 0) == 0)
+            noms.insert(e.path().filename().string());
+    return noms;
+}
+
+} // namespace
+
+// A theme installation cut short once the new theme was in place, whose roll-back at the
+// dossier's opening the disk stops once it has begun to fill the journal's backup: the message
+// names that folder and says not to delete it. The advice followed (room made, the folder
+// kept), the next opening rolls back and says where the new theme went. The folder deleted
+// anyway, the next opening changes nothing and says that an entry of the moves is missing (not
+// that the journal may come from elsewhere); installing a theme again, as it advises, settles
+// the dossier.
+TEST_F(ControleurDossier, OpeningOnAFullDiskNamesTheBackupItFills)
+{
+    namespace tx = textes::themes;
+    const fs::path systeme = base / "dossiers" / "crm" / "system";
+    const fs::path modele = base / "modele" / "system";
+    vttest::WriteBytes((fs::create_directories(modele / "theme"), modele / "theme" / "theme.conf"), "nouveau");
+    const fs::path zip = base / "Vert.zip";
+    ASSERT_TRUE(SauveArchiveTheme(modele.string(), zip.string()));
+    const auto chemin = [&](const std::string& nom) { return (systeme / nom).string(); };
+    const auto ouvre = [&] {
+        messages.messages.clear();
+        ASSERT_EQ(controleur.ChargeConfiguration(parametres), TControleurDossier::EtatConfiguration::DossierOuvert);
+        ASSERT_EQ(messages.messages.size(), 1u);
+    };
+    for (const bool supprimee : {false, true}) {
+        SCOPED_TRACE(supprimee ? "backup deleted" : "backup kept");
+        fs::remove_all(systeme / "theme");
+        vttest::Ecrit(systeme / "theme" / "theme.conf", "ancien");
+        ASSERT_TRUE(vttest::TueQuandLeThemeEst(zip, systeme, "nouveau"));
+        gThemeInstalle = systeme.string();
+        gSauvegardesAvant = Sauvegardes(systeme);
+        FixeCrochetInstallationTheme(DisquePleinQuandUneSauvegardeSeRemplit);
+        ouvre();
+        FixeCrochetInstallationTheme(nullptr);
+        if (HasFatalFailure())
+            return;
+        std::set<std::string> nouvelles = Sauvegardes(systeme);
+        for (const std::string& nom : gSauvegardesAvant)
+            nouvelles.erase(nom);
+        ASSERT_EQ(nouvelles.size(), 1u);
+        const std::string sauvegarde = *nouvelles.begin();
+        EXPECT_EQ(vttest::ReadBytes(systeme / sauvegarde / "theme" / "theme.conf"), "nouveau");
+        const std::string texte = messages.messages[0].texte;
+        EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Avertissement);
+        EXPECT_NE(texte.find(plat::Ansi("le disque est plein")), std::string::npos) << texte;
+        EXPECT_NE(texte.find(plat::Complete(tx::FmtSaufSauvegardeEnCours, {chemin(sauvegarde)})), std::string::npos)
+            << texte;
+
+        if (supprimee)
+            fs::remove_all(systeme / sauvegarde);
+        const auto avant = Arbre(systeme);
+        ouvre();
+        const std::string dit = messages.messages[0].texte;
+        if (!supprimee) {
+            EXPECT_EQ(dit, plat::Complete(tx::FmtReglementAnnule, {" <Vert>"}) +
+                               plat::Complete(tx::FmtReglementRetrait, {chemin(sauvegarde)}));
+            EXPECT_EQ(vttest::ReadBytes(systeme / "theme" / "theme.conf"), "ancien");
+            EXPECT_EQ(vttest::ReadBytes(systeme / sauvegarde / "theme" / "theme.conf"), "nouveau");
+            continue;
+        }
+        EXPECT_EQ(Arbre(systeme), avant);
+        EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Avertissement);
+        EXPECT_TRUE(dit.starts_with(plat::Complete(tx::FmtNonProuveEnteteAbsents,
+                                                   {" <Vert>", "1", "2", chemin(".installation-theme.journal")})))
+            << dit;
+        EXPECT_NE(dit.find(tx::NonProuveReinstaller), std::string::npos) << dit;
+        // As advised.
+        ReinstalleEtGardeLAncien(systeme, zip);
+    }
+}
 
 // A dossier received with a hand-written journal of a theme installation (one naming the
 // screens' folder as its extracted files, or one of proper names naming a file through a link
@@ -512,7 +616,11 @@ TEST_F(ControleurDossier, OpeningWithAJournalNamingTheDossiersOwnFilesKeepsThem)
         const std::string chemin =
             JoinChemin(shell::JointChemin(controleur.RepDossier(), "system"), ".installation-theme.journal");
         const std::string theme = journal[19] == '4' ? " <Vert>" : "";
-        EXPECT_EQ(messages.messages[0].texte, plat::Complete(textes::themes::FmtNonProuveEntete, {theme, plat::CheminAffichage(chemin)}) +
+        // With the token kept for it, the journal's moves are what does not hold: every entry is
+        // found, but not as an installation leaves them.
+        const std::string_view entete = &journal == &journaux[2] ? textes::themes::FmtNonProuveEnteteIncoherent
+                                                                  : textes::themes::FmtNonProuveEntete;
+        EXPECT_EQ(messages.messages[0].texte, plat::Complete(entete, {theme, plat::CheminAffichage(chemin)}) +
                                                   std::string(textes::themes::NonProuveReinstaller));
     }
 }

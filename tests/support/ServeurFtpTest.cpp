@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 ServeurFtpTest::ServeurFtpTest(std::string racine, bool tls, std::string utilisateur, std::string motDePasse,
                                long long place, bool renommeSansEcraser, bool renommagesControles,
                                const std::string& permissions,
-                               const std::vector<std::pair<std::string, std::string>>& permissionsDossiers)
+                               const std::vector<std::pair<std::string, std::string>>& permissionsDossiers,
+                               const std::vector<std::string>& genres)
     : racine_(std::move(racine)), utilisateur_(std::move(utilisateur)), motDePasse_(std::move(motDePasse))
 {
     std::error_code ec;
@@ -46,6 +47,8 @@ ServeurFtpTest::ServeurFtpTest(std::string racine, bool tls, std::string utilisa
         options += (options.empty() ? "permissions=" : ",permissions=") + permissions;
     for (const auto& [dossier, lettres] : permissionsDossiers)
         options += (options.empty() ? "dossier=" : ",dossier=") + dossier + ":" + lettres;
+    for (const std::string& genre : genres)
+        options += (options.empty() ? "" : ",") + genre;
     if (tls || place >= 0 || !options.empty())
         args.push_back(tls ? travail_ : std::string());
     if (place >= 0 || !options.empty())
@@ -150,6 +153,28 @@ std::vector<std::string> ServeurFtpTest::Commandes() const
     for (std::string verbe; std::getline(f, verbe);)
         verbes.push_back(verbe);
     return verbes;
+}
+
+std::vector<ServeurFtpTest::CommandeRecue> ServeurFtpTest::Journal() const
+{
+    std::vector<CommandeRecue> journal;
+    std::ifstream f(travail_ + "/controle/journal");
+    for (std::string ligne; std::getline(f, ligne);) {
+        CommandeRecue c;
+        const size_t espace = ligne.find(' ');
+        c.session = std::atoi(ligne.substr(0, espace).c_str());
+        const std::string reste = espace == std::string::npos ? std::string() : ligne.substr(espace + 1);
+        const size_t fin = reste.find(' ');
+        c.verbe = reste.substr(0, fin);
+        c.argument = fin == std::string::npos ? std::string() : reste.substr(fin + 1);
+        journal.push_back(std::move(c));
+    }
+    return journal;
+}
+
+void ServeurFtpTest::Signale()
+{
+    Prevoit("ftp-signal");
 }
 
 ServeurFtpTest::~ServeurFtpTest()

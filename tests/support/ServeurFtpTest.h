@@ -16,10 +16,12 @@ public:
     // BloqueRenommage say (tests/support/controle_renommages.py). `permissions`, when given: the
     // user's permission letters of pyftpdlib (all of them "elradfmwMT"; "f" renames, "d" deletes).
     // `permissionsDossiers`: letters for a folder of `racine` ("b") and below, which must exist.
+    // `genres`: serveur_ftp.py's other OPTIONS ("non-vides-fixes", "lent=20"...).
     ServeurFtpTest(std::string racine, bool tls, std::string utilisateur = "publieur",
                    std::string motDePasse = "m0t-de-passe", long long place = -1, bool renommeSansEcraser = false,
                    bool renommagesControles = false, const std::string& permissions = {},
-                   const std::vector<std::pair<std::string, std::string>>& permissionsDossiers = {});
+                   const std::vector<std::pair<std::string, std::string>>& permissionsDossiers = {},
+                   const std::vector<std::string>& genres = {});
     ~ServeurFtpTest();
     ServeurFtpTest(const ServeurFtpTest&) = delete;
     ServeurFtpTest& operator=(const ServeurFtpTest&) = delete;
@@ -53,6 +55,16 @@ public:
     void Inconnues(const std::string& verbes);
     // The verbs of the commands received so far, in order (with renommagesControles).
     std::vector<std::string> Commandes() const;
+    // One command received: its session (from 1, in the order of the connections), its verb and
+    // its argument as sent (empty for USER and PASS).
+    struct CommandeRecue {
+        int session = 0;
+        std::string verbe, argument;
+    };
+    // Every command received so far, in order (with renommagesControles).
+    std::vector<CommandeRecue> Journal() const;
+    // Carries out the commands held until the signal ("signal" in a control file).
+    void Signale();
 
 private:
     std::string racine_, utilisateur_, motDePasse_, travail_, certificat_;

@@ -18,10 +18,10 @@ class ServeurSftpTest {
 public:
     // With `limiteFichier` 0 or more (a multiple of 512), the server writes no file past that many
     // bytes (a write beyond fails, as on a full disk or an exceeded quota). With
-    // `renommagesControles`, the renames that follow a deletion answer as RefuseRenommages and
-    // BloqueRenommage say (tests/support/serveur_sftp.py); the controls below that meet a
-    // deletion or a rename leave those of temporary uploads (the deletion of a name ending in
-    // ".part", a rename onto one) alone. `refusees`, when given: the requests that the server
+    // `renommagesControles`, the renames onto a final name (not ending in ".part"), posix-renames
+    // included, answer as RefuseRenommages and BloqueRenommage say (tests/support/serveur_sftp.py);
+    // the controls below that meet a deletion or a rename leave those of hidden uploads (the
+    // deletion of a name ending in ".part", a rename onto one) alone. `refusees`, when given: the requests that the server
     // refuses as not permitted (sftp-server's names: "rename,posix-rename,remove").
     // The user is root, or with `uid` above 0 an account of that user and group id, which then
     // owns `racine` (its parents must let it in).
@@ -44,9 +44,9 @@ public:
     std::string AutreClePublique() const { return travail_ + "/autre.pub"; }
     void Arrete();
 
-    // The next `nombre` renames that follow a deletion are refused (-1: all of them).
+    // The next `nombre` renames onto a final name are refused (-1: all of them).
     void RefuseRenommages(int nombre);
-    // The next `nombre` renames that follow a deletion get no reply (each holds its session);
+    // The next `nombre` renames onto a final name get no reply (each holds its session);
     // RenommageBloque tells the first was reached.
     void BloqueRenommage(int nombre = 1);
     bool RenommageBloque() const;
@@ -58,6 +58,8 @@ public:
     static constexpr std::string_view PerdReponseSuppression = "perd-reponse-suppression";
     // The deletion is carried out, then the server stops listening and the session ends.
     static constexpr std::string_view MeurtApresSuppression = "meurt-apres-suppression";
+    // The rename onto a final name is carried out, its reply lost, and its session ends.
+    static constexpr std::string_view PerdReponseRenommage = "perd-reponse-renommage";
     // The rename's source file is deleted just before it.
     static constexpr std::string_view RetireTemporaireAvantRenommage = "retire-temporaire-avant-renommage";
     // With a delay in seconds as its value: the deletion reaches the server that late, the session
@@ -76,6 +78,9 @@ public:
     // SignalDonne is armed.
     static constexpr std::string_view RetientJusquAuSignal = "retient-jusqu-au-signal";
     static constexpr std::string_view SignalDonne = "signal-donne";
+    // With a request's number and rank as its value: that request does not reach the server, and
+    // a status of success for an id that no request has answers it.
+    static constexpr std::string_view RepondAutreId = "repond-autre-id";
     // The number RetientJusquAuSignal gives the renames onto a name that is not a temporary upload
     // (".part"), counted apart ("118 1": the first rename onto a final name of the session).
     static constexpr int RenommageFinal = 118;

@@ -15,6 +15,8 @@ session ends (its connection closes).
 (its listening process, whose id is in "sshd.pid" beside the control folder, ended) before the
 reply goes, and the session ends.
 "retire-temporaire-avant-renommage": the next rename has its source file deleted just before.
+"perd-reponse-renommage": the next rename onto a final name is carried out, its reply never
+sent, and the session ends.
 "retient-suppression" (a delay in seconds): the next deletion reaches the server that late, the
 session going on meanwhile; also when the session ended in between.
 "retient-session-suppression" (a delay in seconds): the next deletion and every later request of
@@ -30,6 +32,9 @@ Read at every stat, never removed: "refuse-etats", when present, refuses every s
 "retient-jusqu-au-signal" (a request's number and its rank among the requests of that number in
 the session, "18 2" for the second rename): that request is held, with the rest of its session,
 until "signal-donne" is there (the test stopped the client meanwhile); both are then used up.
+
+"repond-autre-id" (a request's number and rank, as above): that request does not reach the
+server; a status of success for another id, which no request has, answers it.
 
 "journal" gets a line per request: the request's number, and a space and its path for those that
 start with a path.
@@ -128,16 +133,21 @@ def refuse_etats(dossier):
     return os.path.exists(os.path.join(dossier, "refuse-etats"))
 
 
+def vise(dossier, nom, genre, rang):
+    """Whether the control file `nom` names the request of that number and rank ("18 2"); it is
+    then used (prend)."""
+    try:
+        with open(os.path.join(dossier, nom)) as f:
+            attendu = f.read().split()
+    except OSError:
+        return False
+    return attendu == [str(genre), str(rang)] and prend(dossier, nom)
+
+
 def retient_jusqu_au_signal(dossier, genre, rang):
     """Holds the request of that number and rank until "signal-donne" is there (a minute at most)."""
     import time
-    chemin = os.path.join(dossier, "retient-jusqu-au-signal")
-    try:
-        with open(chemin) as f:
-            attendu = f.read().split()
-    except OSError:
-        return
-    if attendu != [str(genre), str(rang)] or not prend(dossier, "retient-jusqu-au-signal"):
+    if not vise(dossier, "retient-jusqu-au-signal", genre, rang):
         return
     for _ in range(6000):
         if prend(dossier, "signal-donne"):

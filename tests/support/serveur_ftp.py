@@ -21,30 +21,38 @@ once used, and "<name>-atteint" written. A DELE there is one of a file other tha
       without a reply;
   "ftp-arret-apres-suppression": the next DELE deletes its file, then the server ends at once,
       without a reply ("sans-reponse" in the file) or once the reply is sent ("apres-reponse");
-  "ftp-coupe-apres-renommage": the next RNTO that follows a DELE renames, then the session is
-      closed without a reply;
-  "ftp-suppression-tardive": the next DELE gets no reply; its file is deleted as many seconds
-      later as the control file says, then "ftp-suppression-tardive-faite" written (a server
-      that carries a command out after the client stopped waiting);
   "ftp-renommage-fait-refuse": the next RNTO renames, then answers 553;
   "ftp-refuse-envoi" ("NAME" or "NAME|REPLY"): the next STOR of NAME, or of its upload's
       temporary name (".NAME.<digits>.part"), is answered with REPLY ("550 Upload refused." when
       not given), nothing written; a control file naming another file stays;
+  "ftp-refuse-envois" ("NAME|REPLY"): the same for every STOR of NAME or of a temporary name of
+      it, as long as the file is there (not used up; "-atteint" written at the first);
   "ftp-coupe-envoi" ("NAME"): the next STOR of NAME, or of its temporary name, closes the
       session without a reply, nothing written (the connection dropped at that upload).
 "ftp-renommage-tardif" ("RANG MODE [SECONDES]") holds the RANG-th RNTO from then on (counted
 over every session; 1: the next one): it gets no reply, and its rename is carried out late, as
 MODE says: "delai", that many seconds later; "stor-debut", once the next STOR (of any session)
-has opened its file; "stor-fin", once the next STOR has received its file whole. The file
-renamed is measured then: its size (-1: it was gone), a space and the target's name are written
-to "ftp-renommage-tardif-fait".
+has opened its file; "stor-fin", once the next STOR has received its file whole; "signal", at
+the signal; "jamais", never. The file renamed is measured then: its size (-1: it was gone), a
+space and the target's name are written to "ftp-renommage-tardif-fait".
+The signal is the file "ftp-signal" of the control folder (looked for every 20 ms, removed once
+seen): the held commands waiting for it are then carried out, in the order they came.
 With a control folder, the bytes received by each upload (STOR, whole or not) are appended to
 its file "octets", one upload a line.
 "dossier=SOUS:LETTRES" (in OPTIONS, repeatable) gives the user the permission letters LETTRES
 in the folder SOUS of RACINE and below (it must exist at start).
 With a control folder, the verb of every command received is appended to its file "commandes",
 one a line, and the verbs that its file "inconnues" names (separated by commas) are answered as
-unknown commands (500), as by a server without them.
+unknown commands (500), as by a server without them. Its file "journal" gets a line per command:
+the session's number (from 1, in the order of the connections), the verb and its argument (none
+for USER and PASS), separated by spaces.
+Servers of other kinds (OPTIONS):
+  "non-vides-fixes": RNTO refuses to rename a file with data (empty files rename);
+  "caches-refuses": STOR, APPE, RNTO and MKD refuse a name beginning with ".";
+  "sans-creation": STOR and APPE refuse a name that does not exist (existing files are written);
+  "liste-sans-caches": LIST, NLST and MLSD show no name beginning with ".";
+  "lent=MS": each command is carried out and answered MS milliseconds after it came;
+  "ensemble=N": the first STOR of each session waits until N sessions have sent theirs.
 """
 import datetime
 import errno
@@ -158,9 +166,9 @@ def consigne(dossier, nom):
     return contenu
 
 
-def consigne_envoi(dossier, nom, chemin):
+def consigne_envoi(dossier, nom, chemin, usee=True):
     """The content of the upload control file `nom` when it names the file of `chemin` (then
-    used as by consigne), or None."""
+    used as by consigne, or with `usee` False left in place), or None."""
     try:
         with open(os.path.join(dossier, nom)) as f:
             contenu = f.read().strip()
@@ -170,11 +178,25 @@ def consigne_envoi(dossier, nom, chemin):
     fichier = os.path.basename(chemin)
     if fichier != cible and not (fichier.startswith("." + cible + ".") and fichier.endswith(".part")):
         return None
+    if not usee:
+        with open(os.path.join(dossier, nom + "-atteint"), "w") as f:
+            f.write("1")
+        return contenu
     return consigne(dossier, nom)
 
 
 # Renames held by "ftp-renommage-tardif" until a STOR: (mode, source, target).
 renommages_en_attente = []
+# What the signal carries out, in order.
+au_signal = []
+
+
+def guette_signal(dossier):
+    if au_signal and consigne(dossier, "ftp-signal") is not None:
+        faits = list(au_signal)
+        del au_signal[:]
+        for action in faits:
+            action()
 
 
 def renommage_tardif(dossier):
@@ -236,7 +258,14 @@ def non_vide(chemin):
 
 
 def renommages_controles(base, dossier):
+    sessions = [0]
+
     class RenommagesControles(base):
+        def __init__(self, *args, **kwargs):
+            super().__init__(*args, **kwargs)
+            sessions[0] += 1
+            self.session = sessions[0]
+
         def on_file_received(self, file):
             atterrissages(dossier, "stor-fin")
             return super().on_file_received(file)
@@ -244,6 +273,8 @@ def renommages_controles(base, dossier):
         def pre_process_command(self, line, cmd, arg):
             with open(os.path.join(dossier, "commandes"), "a") as f:
                 f.write(cmd + "\n")
+            with open(os.path.join(dossier, "journal"), "a", encoding="utf-8", errors="replace") as f:
+                f.write("%d %s%s\n" % (self.session, cmd, "" if cmd in ("USER", "PASS") else " " + arg))
             try:
                 with open(os.path.join(dossier, "inconnues")) as f:
                     inconnues = f.read().strip().split(",")
@@ -255,9 +286,7 @@ def renommages_controles(base, dossier):
             return super().pre_process_command(line, cmd, arg)
 
         def ftp_DELE(self, path):
-            if path.endswith(".part"):  # an upload's own file, not the old one
-                return super().ftp_DELE(path)
-            tardive = consigne(dossier, "ftp-suppression-tardive")
+            tardive = consigne(dossier, "ftp-suppression-tardive") if non_vide(path) else None
             if tardive is not None:
                 def supprime():
                     try:
@@ -267,8 +296,13 @@ def renommages_controles(base, dossier):
                     with open(os.path.join(dossier, "ftp-suppression-tardive-faite"), "w") as f:
                         f.write("1")
 
-                self.ioloop.call_later(float(tardive), supprime)
+                if tardive == "signal":
+                    au_signal.append(supprime)
+                else:
+                    self.ioloop.call_later(float(tardive), supprime)
                 return None
+            if path.endswith(".part"):  # an upload's own file, not the old one
+                return super().ftp_DELE(path)
             controle_renommages.note_suppression(dossier)
             coupe = consigne(dossier, "ftp-coupe-apres-suppression")
             arret = consigne(dossier, "ftp-arret-apres-suppression")
@@ -285,6 +319,8 @@ def renommages_controles(base, dossier):
 
         def ftp_STOR(self, file, mode="w"):
             refus = consigne_envoi(dossier, "ftp-refuse-envoi", file)
+            if refus is None:
+                refus = consigne_envoi(dossier, "ftp-refuse-envois", file, False)
             if refus is not None:
                 reponse = refus.split("|", 1)
                 self.respond(reponse[1] if len(reponse) > 1 else "550 Upload refused.")
@@ -309,8 +345,19 @@ def renommages_controles(base, dossier):
                 source, self._rnfr = self._rnfr, None
                 if tardif[0] == "delai":
                     self.ioloop.call_later(float(tardif[1]), atterrit, dossier, source, path)
-                else:
+                elif tardif[0] == "signal":
+                    au_signal.append(lambda: atterrit(dossier, source, path))
+                elif tardif[0] != "jamais":
                     renommages_en_attente.append((tardif[0], source, path))
+                return None
+            sans_reponse = consigne(dossier, "ftp-renommage-sans-reponse") if non_vide(self._rnfr) else None
+            if sans_reponse is not None:
+                source, self._rnfr = self._rnfr, None
+                if sans_reponse == "arret":
+                    os._exit(0)
+                if sans_reponse == "fait":
+                    os.rename(source, path)
+                self.close()
                 return None
             if non_vide(self._rnfr) and consigne(dossier, "ftp-renommage-fait-refuse") is not None:
                 os.replace(self._rnfr, path)
@@ -322,15 +369,82 @@ def renommages_controles(base, dossier):
                 self._rnfr = None
                 self.respond("550 Rename refused.")
                 return None
-            if (self._rnfr and controle_renommages.apres_suppression(dossier)
-                    and consigne(dossier, "ftp-coupe-apres-renommage") is not None):
-                os.rename(self._rnfr, path)
-                self._rnfr = None
-                self.close()
-                return None
             return super().ftp_RNTO(path)
 
     return RenommagesControles
+
+
+def cache(chemin):
+    return os.path.basename(chemin).startswith(".")
+
+
+def regles(base, options):
+    """The server kinds of OPTIONS ("non-vides-fixes", "caches-refuses", "sans-creation")."""
+    class Regles(base):
+        def ftp_STOR(self, file, mode="w"):
+            if "caches-refuses" in options and cache(file):
+                self.respond("553 Hidden file names are not allowed.")
+                return None
+            if "sans-creation" in options and not os.path.lexists(file):
+                self.respond("550 Creating files is not allowed.")
+                return None
+            return super().ftp_STOR(file, mode)
+
+        def ftp_MKD(self, path):
+            if "caches-refuses" in options and cache(path):
+                self.respond("553 Hidden file names are not allowed.")
+                return None
+            return super().ftp_MKD(path)
+
+        def ftp_RNTO(self, path):
+            if self._rnfr and "caches-refuses" in options and cache(path):
+                self._rnfr = None
+                self.respond("553 Hidden file names are not allowed.")
+                return None
+            if "non-vides-fixes" in options and non_vide(self._rnfr):
+                self._rnfr = None
+                self.respond("550 Renaming a file with data is not allowed.")
+                return None
+            return super().ftp_RNTO(path)
+
+    return Regles
+
+
+def liste_sans_caches(base):
+    class ListeSansCaches(base):
+        def listdir(self, path):
+            return [n for n in super().listdir(path) if not n.startswith(".")]
+
+        def listdirinfo(self, path):
+            return [n for n in super().listdirinfo(path) if not n.startswith(".")]
+
+    return ListeSansCaches
+
+
+def lent(base, delai, ensemble):
+    """Commands carried out `delai` seconds after they came; the first STOR of each session held
+    until `ensemble` sessions have sent theirs."""
+    arrivees = []
+
+    class Lent(base):
+        premier_envoi = True
+
+        def pre_process_command(self, line, cmd, arg):
+            if cmd == "STOR" and self.premier_envoi and len(arrivees) < ensemble:
+                self.premier_envoi = False
+                arrivees.append((self, line, cmd, arg))
+                if len(arrivees) == ensemble:
+                    for session, l, c, a in arrivees:
+                        session.ioloop.call_later(delai, session.differe, l, c, a)
+                return None
+            self.ioloop.call_later(delai, self.differe, line, cmd, arg)
+            return None
+
+        def differe(self, line, cmd, arg):
+            if not self._closed:
+                super().pre_process_command(line, cmd, arg)
+
+    return Lent
 
 
 def main():
@@ -369,6 +483,8 @@ def main():
     if place >= 0:
         gestionnaire.abstracted_fs = systeme_limite(place)
         gestionnaire.dtp_handler = donnees_limitees(gestionnaire.dtp_handler)
+    if "liste-sans-caches" in options:
+        gestionnaire.abstracted_fs = liste_sans_caches(gestionnaire.abstracted_fs)
     if sans_ecrasement:
         base = gestionnaire
 
@@ -381,12 +497,20 @@ def main():
                 return super().ftp_RNTO(path)
 
         gestionnaire = SansEcrasement
+    if {"non-vides-fixes", "caches-refuses", "sans-creation"} & set(options):
+        gestionnaire = regles(gestionnaire, options)
     if controle:
         gestionnaire.dtp_handler = octets_comptes(gestionnaire.dtp_handler, controle)
         gestionnaire = renommages_controles(gestionnaire, controle)
+    delai = next((int(o[len("lent="):]) for o in options if o.startswith("lent=")), 0)
+    ensemble = next((int(o[len("ensemble="):]) for o in options if o.startswith("ensemble=")), 0)
+    if delai > 0 or ensemble > 1:
+        gestionnaire = lent(gestionnaire, delai / 1000.0, ensemble)
     gestionnaire.passive_ports = None
     logging.basicConfig(level=logging.WARNING)
     serveur = FTPServer(("127.0.0.1", 0), gestionnaire)
+    if controle:
+        serveur.ioloop.call_every(0.02, guette_signal, controle)
     port = serveur.socket.getsockname()[1]
     temporaire = fichier_port + ".tmp"
     with open(temporaire, "w") as f:

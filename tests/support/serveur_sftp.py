@@ -1,19 +1,19 @@
 #!/usr/bin/env python3
 """SFTP subsystem for the tests: OpenSSH's sftp-server behind a relay that can refuse or hold
-the renames that follow a deletion (a server that lost the rename after the old file went).
-Deletions and renames of temporary uploads (a name ending in ".part": the deletion of one, a
-rename onto one) pass untouched by the controls below: they aim at the old file's deletion and
-the renames onto the final name.
+the renames onto a final name (a name not ending in ".part"), posix-renames included, which the
+relay journals and counts as renames (18). Deletions and renames of hidden uploads (a name
+ending in ".part": the deletion of one, a rename onto one) pass untouched by the controls below:
+they aim at the deletions of the folder's files and the renames onto the final name.
 
 serveur_sftp.py DOSSIER_CONTROLE [OPTION...]
 The OPTIONs go to sftp-server ("-P rename,remove": the requests it refuses).
 Those renames are refused (a failure status) or held as the files of DOSSIER_CONTROLE say
 (controle_renommages.py); a held rename holds the session: no later request of it gets a reply.
-The same files can lose a deletion's reply and end the session, stop the server after a
-deletion, delete a rename's source file just before it, hold a deletion (alone, or with the rest
+The same files can lose a deletion's or a rename's reply and end the session, stop the server
+after a deletion, delete a rename's source file just before it, hold a deletion (alone, or with the rest
 of its session) before it reaches the server, leave every rename without reply, hold a request
-until the test has stopped the client, or refuse every stat. Every request is written to the file
-"journal" there, and the data length of each write to the file "ecritures" (a line each). Every
+until the test has stopped the client, refuse every stat, or answer a request for another id.
+Every request is written to the file "journal" there, and the data length of each write to the file "ecritures" (a line each). Every
 other request passes unchanged.
 """
 import os
@@ -27,7 +27,8 @@ import controle_renommages
 
 # The test's sftp-server (the unpacked one, tests/support/ServeursLocaux.h), else the system's.
 SERVEUR = os.environ.get("VT_SFTP_SERVER") or "/usr/lib/openssh/sftp-server"
-OUVERTURE_DOSSIER, SUPPRESSION, RENOMMAGE, ETAT = 11, 13, 18, 101
+OUVERTURE_DOSSIER, SUPPRESSION, RENOMMAGE, ETAT, ETENDUE = 11, 13, 18, 101, 200
+RENOMMAGE_POSIX = b"posix-rename@openssh.com"
 LSTAT, STAT = 7, 17
 ECHEC, PERMISSION_REFUSEE = 4, 3
 ECRITURE = 6
@@ -119,16 +120,24 @@ def main():
         genre = p[4]
         if bloque:
             continue
+        # Where the paths start: past the id, and past the name of an extended request.
+        debut = 9
+        if genre == ETENDUE and chaine_a(p, 9)[0] == RENOMMAGE_POSIX:
+            genre, debut = RENOMMAGE, chaine_a(p, 9)[1]
         rangs[genre] = rangs.get(genre, 0) + 1
-        controle_renommages.note_requete(
-            dossier, genre, p[13:13 + struct.unpack(">I", p[9:13])[0]] if genre in AVEC_CHEMIN else None)
+        controle_renommages.note_requete(dossier, genre, chaine_a(p, debut)[0] if genre in AVEC_CHEMIN else None)
         if genre == ECRITURE:
             # Handle, offset (8 bytes), then the data.
             donnees = chaine_a(p, chaine_a(p, 9)[1] + 8)[0]
             with open(os.path.join(dossier, "ecritures"), "a") as f:
                 f.write("%d\n" % len(donnees))
         controle_renommages.retient_jusqu_au_signal(dossier, genre, rangs[genre])
-        if genre == RENOMMAGE and not temporaire(chaine_a(p, chaine_a(p, 9)[1])[0]):
+        if controle_renommages.vise(dossier, "repond-autre-id", genre, rangs[genre]):
+            ident = (struct.unpack(">I", p[5:9])[0] + 1000) & 0xFFFFFFFF
+            corps = bytes([ETAT]) + struct.pack(">I", ident) + struct.pack(">I", 0) + chaine("") + chaine("")
+            envoie(struct.pack(">I", len(corps)) + corps)
+            continue
+        if genre == RENOMMAGE and not temporaire(chaine_a(p, chaine_a(p, debut)[1])[0]):
             rangs[RENOMMAGE_FINAL] = rangs.get(RENOMMAGE_FINAL, 0) + 1
             controle_renommages.retient_jusqu_au_signal(dossier, RENOMMAGE_FINAL, rangs[RENOMMAGE_FINAL])
         if genre in (LSTAT, STAT) and controle_renommages.refuse_etats(dossier):
@@ -140,7 +149,7 @@ def main():
         if genre == SUPPRESSION:
             cible = chaine_a(p, 9)[0]
         elif genre == RENOMMAGE:
-            cible = chaine_a(p, chaine_a(p, 9)[1])[0]
+            cible = chaine_a(p, chaine_a(p, debut)[1])[0]
         controle = cible is not None and not temporaire(cible)
         if genre == RENOMMAGE and controle and controle_renommages.sans_reponse_renommages(dossier):
             bloque = True
@@ -168,13 +177,15 @@ def main():
                 fin[:] = [p[5:9], False]
             elif controle_renommages.prend(dossier, "meurt-apres-suppression"):
                 fin[:] = [p[5:9], True]
+        if genre == RENOMMAGE and controle and controle_renommages.prend(dossier, "perd-reponse-renommage"):
+            fin[:] = [p[5:9], False]
         if genre == RENOMMAGE and controle and controle_renommages.prend(dossier, "retire-temporaire-avant-renommage"):
-            source = p[13:13 + struct.unpack(">I", p[9:13])[0]]
+            source = chaine_a(p, debut)[0]
             try:
                 os.unlink(source)
             except OSError:
                 pass
-        if genre == RENOMMAGE and controle and controle_renommages.apres_suppression(dossier):
+        if genre == RENOMMAGE and controle:
             ident = p[5:9]
             if controle_renommages.bloque(dossier):
                 bloque = True

@@ -31,6 +31,7 @@
 #include "support/TestSupport.h"
 #include "themes/ArchiveTheme.h"
 #include "themes/JournalInstallation.h"
+#include "themes/Textes.h"
 
 namespace fs = std::filesystem;
 using vttest::Arbre;
@@ -664,6 +665,15 @@ bool TueApresLeJournal(const fs::path& zip, const fs::path& systeme)
     }));
 }
 
+// An installation of `zip` into `systeme` killed once its journal is written, then that system
+// folder copied to `copie`, where nothing proves the journal.
+void CopieApresLeJournal(const fs::path& zip, const fs::path& systeme, const fs::path& copie)
+{
+    ASSERT_TRUE(TueApresLeJournal(zip, systeme));
+    fs::create_directories(copie.parent_path());
+    fs::copy(systeme, copie, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+}
+
 } // namespace
 
 namespace {
@@ -680,13 +690,13 @@ std::string JournalV4(const std::string& jeton, const std::string& deplacements)
 // message names the journal's own private folders only when they exist.
 void NommeCeQuiExiste(const std::string& texte, const fs::path& systeme)
 {
-    const std::string debut = systeme.string() + "\\";
+    // As the messages show a path: in the system's own form.
+    const std::string debut = systeme.string() + "/";
     for (size_t p = texte.find(debut); p != std::string::npos; p = texte.find(debut, p + 1)) {
         size_t fin = texte.find_first_of(" ,;)", p + debut.size());
         std::string nom = texte.substr(p + debut.size(), fin == std::string::npos ? std::string::npos : fin - p - debut.size());
         while (!nom.empty() && nom.back() == '.')
             nom.pop_back();
-        std::replace(nom.begin(), nom.end(), '\\', '/');
         EXPECT_TRUE(fs::exists(fs::symlink_status(systeme / nom))) << nom << " named but absent: " << texte;
     }
 }
@@ -976,11 +986,8 @@ TEST_F(InstallationSure, AjoutDansLeDossierDeTravailGardeParLaReinstallation)
 TEST_F(InstallationSure, RetraitInterrompuPuisOuvertureVraie)
 {
     SansCrochet sans;
-    const fs::path coupee = Copie("coupee");
-    ASSERT_TRUE(TueApresLeJournal(zip_, coupee));
     const fs::path etat = t_ / "etat" / "system";
-    fs::create_directories(etat.parent_path());
-    fs::copy(coupee, etat, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    ASSERT_NO_FATAL_FAILURE(CopieApresLeJournal(zip_, Copie("coupee"), etat));
     const it::Bilan b = it::RegleALOuverture(etat.string());
     ASSERT_EQ(b.resultat, RetablissementTheme::NonProuve);
     vttest::Ecrit(etat / b.nouveaux.substr(etat.string().size() + 1) / "images" / "ajout.png", "ajoutee");
@@ -1408,4 +1415,196 @@ TEST_F(InstallationSure, DisquePleinAuReglementDitCeQueFeraLOuvertureSuivante)
                          e.path().filename().string().rfind(".ancien-theme-", 0) == 0)
                 << e.path();
     }
+}
+
+namespace {
+
+int gOperationsPermises = 0;
+// The first gOperationsPermises file operations go through; every later one finds the disk full.
+int DisquePleinApres(OperationInstallationTheme)
+{
+    return gOperations++ < gOperationsPermises ? 0 : ENOSPC;
+}
+
+// The backup folder that the journal of `systeme` (version 4) names, or "".
+std::string SauvegardeDuJournal(const fs::path& systeme)
+{
+    std::error_code ec;
+    const fs::path journal = systeme / ".installation-theme.journal";
+    if (!fs::is_regular_file(journal, ec))
+        return {};
+    std::vector<std::string> lignes;
+    const std::string texte = ReadBytes(journal);
+    for (size_t debut = 0; debut < texte.size();) {
+        const size_t fin = std::min(texte.find('\n', debut), texte.size());
+        lignes.push_back(texte.substr(debut, fin - debut));
+        debut = fin + 1;
+    }
+    return lignes.size() > 6 && lignes[0] == "installation-theme 4" ? lignes[6] : std::string();
+}
+
+// The settling at an opening of a copy `essai` of `coupee`, on a disk that fills after each
+// number of its operations in turn (a fresh copy each time): `suite` gets each one's outcome.
+void ChaqueDisquePlein(const fs::path& coupee, const fs::path& essai, const std::function<void(const it::Bilan&)>& suite)
+{
+    CopieFidele(coupee, essai);
+    const int operations = Operations([&] { it::RegleALOuverture(essai.string()); });
+    for (int permises = 0; permises < operations && !::testing::Test::HasFailure(); ++permises) {
+        SCOPED_TRACE("disk full after " + std::to_string(permises) + " of " + std::to_string(operations) +
+                     " operations");
+        CopieFidele(coupee, essai);
+        gOperations = 0;
+        gOperationsPermises = permises;
+        FixeCrochetInstallationTheme(DisquePleinApres);
+        const it::Bilan plein = it::RegleALOuverture(essai.string());
+        FixeCrochetInstallationTheme(nullptr);
+        suite(plein);
+    }
+}
+
+// The first file below `dossier`, in name order.
+fs::path PremierFichier(const fs::path& dossier)
+{
+    std::vector<fs::path> fichiers;
+    for (const auto& e : fs::recursive_directory_iterator(dossier))
+        if (e.is_regular_file() && !e.is_symlink())
+            fichiers.push_back(e.path());
+    std::sort(fichiers.begin(), fichiers.end());
+    return fichiers.empty() ? fs::path() : fichiers.front();
+}
+
+} // namespace
+
+// An installation cut short with its moves under way, settled at an opening on a disk that
+// fills after each number of the settling's operations in turn. Once the settling has begun to
+// fill the journal's backup, its message names that folder and says not to delete it. The
+// advice followed (room made, the folder kept), the next opening rolls the installation back
+// and says so. Not followed (the folder deleted, wholly or in part), the next opening says true
+// things only: it rolls back what it still proves, or changes nothing because entries of the
+// moves are missing, naming where those it took out of the dossier that are left lie; never
+// that the journal may come from elsewhere.
+TEST_F(InstallationSure, DisquePleinPendantLAnnulationNommeLaSauvegardeQuIlRemplit)
+{
+    namespace tx = textes::themes;
+    SansCrochet sans;
+    const fs::path essai = t_ / "essai" / "system";
+    const fs::path ensuite = t_ / "ensuite" / "system";
+    const std::string etranger = plat::Ansi("rien ne prouve que son journal");
+    int nommees = 0, nonProuvees = 0, restesNommes = 0;
+    // Killed once its last move is done (before the journal says so): the roll-back has every
+    // move to undo, the archive's entries going one after the other to the backup.
+    const fs::path coupee = Copie("coupee");
+    vttest::gThemeEnPlace = coupee / "images" / "sous" / "b.png";
+    vttest::gOctetsThemeEnPlace = "nouveau b";
+    ASSERT_TRUE(vttest::TueParSigkill(vttest::EtatEnfant([&] {
+        FixeCrochetInstallationTheme(vttest::TueQuandLeThemeEstEnPlace);
+        InstalleArchiveTheme(zip_.string(), coupee.string());
+    })));
+    ChaqueDisquePlein(coupee, essai, [&](const it::Bilan& plein) {
+        if (plein.resultat != RetablissementTheme::Inacheve) {
+            EXPECT_EQ(plein.resultat, RetablissementTheme::Regle);   // its last step passes failures over
+            return;
+        }
+        bool avertissement = false;
+        const std::string texte = it::TexteBilan(plein, avertissement);
+        const std::string sauvegarde = SauvegardeDuJournal(essai);
+        ASSERT_FALSE(sauvegarde.empty());
+        const std::string sauf = plat::Complete(tx::FmtSaufSauvegardeEnCours, {(essai / sauvegarde).string()});
+        if (!fs::is_directory(essai / sauvegarde)) {
+            EXPECT_EQ(texte.find(plat::Ansi(" (mais pas ")), std::string::npos) << texte;
+            return;
+        }
+        ++nommees;
+        EXPECT_NE(texte.find(sauf), std::string::npos) << texte;
+        for (const char* suite : {"kept", "deleted", "partly deleted"}) {
+            SCOPED_TRACE(std::string("backup ") + suite);
+            CopieFidele(essai, ensuite);
+            if (suite == std::string("deleted")) {
+                fs::remove_all(ensuite / sauvegarde);
+            } else if (suite == std::string("partly deleted")) {
+                const fs::path fichier = PremierFichier(ensuite / sauvegarde);
+                if (fichier.empty())
+                    continue;
+                fs::remove(fichier);
+            }
+            const auto avant = Arbre(ensuite);
+            const it::Bilan b = it::RegleALOuverture(ensuite.string());
+            const std::string dit = it::TexteBilan(b, avertissement);
+            NommeCeQuiExiste(dit, ensuite);
+            EXPECT_EQ(dit.find(etranger), std::string::npos) << dit;
+            if (b.resultat == RetablissementTheme::NonProuve) {
+                EXPECT_NE(suite, std::string("kept"));
+                ++nonProuvees;
+                EXPECT_EQ(Arbre(ensuite), avant);
+                ASSERT_GT(b.absents, 0);
+                EXPECT_TRUE(dit.starts_with(plat::Complete(
+                    tx::FmtNonProuveEnteteAbsents,
+                    {" <Vert>", std::to_string(b.absents), std::to_string(b.anciensTotal + b.nouveauxTotal),
+                     (ensuite / ".installation-theme.journal").string()})))
+                    << dit;
+                // What the roll-back had taken out of the dossier and is left: named where it lies.
+                const bool reste =
+                    fs::is_directory(ensuite / sauvegarde) && !PremierFichier(ensuite / sauvegarde).empty();
+                EXPECT_EQ(b.retires > 0, reste) << dit;
+                if (b.retires > 0) {
+                    ++restesNommes;
+                    EXPECT_NE(dit.find(plat::Complete(tx::FmtNonProuveRetires, {std::to_string(b.retires),
+                                                                                (ensuite / sauvegarde).string()})),
+                              std::string::npos)
+                        << dit;
+                }
+            } else {
+                EXPECT_EQ(b.resultat, RetablissementTheme::Regle);
+                EXPECT_EQ(b.issue, it::Issue::Annulee);
+                EXPECT_EQ(ReadBytes(ensuite / "theme" / "theme.conf"), "ancien");
+            }
+        }
+    });
+    EXPECT_GT(nommees, 0) << "no settling began to fill its backup";
+    EXPECT_GT(nonProuvees, 0) << "no deletion left entries missing";
+    EXPECT_GT(restesNommes, 0) << "no partial deletion left entries in the backup";
+}
+
+// The retirement of an installation whose journal proves nothing, cut short, then taken up at an
+// opening on a disk that fills after each number of its operations in turn: once it has begun
+// to fill its backup, the message names that folder and says not to delete it. Deleted all the
+// same, the next opening ends the retirement and says nothing untrue of what the installation's
+// folders held (they held its extracted files).
+TEST_F(InstallationSure, RetraitSurDisquePleinNommeSaSauvegarde)
+{
+    namespace tx = textes::themes;
+    SansCrochet sans;
+    // Found where nothing proves its journal (a copy), then retired by an installation killed once
+    // its journal says so.
+    const fs::path copie = t_ / "copie" / "system";
+    ASSERT_NO_FATAL_FAILURE(CopieApresLeJournal(zip_, Copie("coupee"), copie));
+    gQuandTuer = [&](OperationInstallationTheme) {
+        return ReadBytes(copie / ".installation-theme.journal").find("\nretrait\n") != std::string::npos;
+    };
+    ASSERT_TRUE(vttest::TueParSigkill(vttest::EtatEnfant([&] {
+        FixeCrochetInstallationTheme(TueQuand);
+        InstalleArchiveTheme(zip_.string(), copie.string());
+    })));
+    const std::string sauvegarde = SauvegardeDuJournal(copie);
+    ASSERT_FALSE(sauvegarde.empty());
+    const fs::path essai = t_ / "essai" / "system";
+    int nommees = 0;
+    ChaqueDisquePlein(copie, essai, [&](const it::Bilan& plein) {
+        if (plein.resultat != RetablissementTheme::Inacheve || !fs::is_directory(essai / sauvegarde))
+            return;
+        ++nommees;
+        bool avertissement = false;
+        const std::string texte = it::TexteBilan(plein, avertissement);
+        EXPECT_NE(texte.find(plat::Complete(tx::FmtSaufSauvegardeEnCours, {(essai / sauvegarde).string()})),
+                  std::string::npos)
+            << texte;
+        fs::remove_all(essai / sauvegarde);
+        const it::Bilan b = it::RegleALOuverture(essai.string());
+        EXPECT_EQ(b.resultat, RetablissementTheme::Regle);
+        EXPECT_EQ(b.issue, it::Issue::Retiree);
+        const std::string dit = it::TexteBilan(b, avertissement);
+        NommeCeQuiExiste(dit, essai);
+        EXPECT_EQ(dit.find(tx::RetraitVide), std::string::npos) << dit;
+    });
+    EXPECT_GT(nommees, 0) << "no retirement began to fill its backup";
 }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -122,10 +123,64 @@ TEST(FenSynchroBdd, ExecuterPublishesTheSourcesOverFtp)
     }
 }
 
-// A publication whose upload the server refuses ends with the copy's failure, the journal saying
-// just before it what the server holds: the upload's own line (what the server holds of that file),
-// then that the remote folder's emptying was asked first and that no file was put in place.
-// Nothing is unpacked; the archive stays for another try.
+// Two publications in a row from the window to the loopback FTP server, each finding beside
+// its own archive the other type's left by an earlier run (sent too, the masks taking every
+// archive of the base folder): the journal names every archive that the copy sends, and the
+// progress bar of the second run starts from nothing, not from the first run's figures.
+TEST(FenSynchroBdd, TwoPublicationsNameEveryArchiveSentAndRestartTheProgress)
+{
+    namespace fs = std::filesystem;
+    vttest::SitesPublication p;
+    const fs::path ftpRacine = p.dir / "ftp";
+    vttest::ServeurFtpTest ftp(ftpRacine.string(), false);
+    ASSERT_TRUE(ftp.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+    const std::string sources = "PK\x03\x04 sources " + std::string(30000, 'S');
+    const std::string systeme = "PK\x03\x04 systeme " + std::string(20000, 'Y');
+    p.SourcesParFtp(ftp, p.base, sources);
+    p.serveur.Traite("/crm/sync_zip_files.php", [&](const vttest::RequeteHttpRecue&) {
+        vttest::WriteBytes(p.base / "fichiers_systeme.zip", systeme);
+        return vttest::Reponse(200, "");
+    });
+    p.messages.reponses = {true, true};   // the database block over plain HTTP, at each unpacking
+    TFenSynchroBdd fen(nullptr);
+    fen.CleAcces = std::string(100, 'A');
+    fen.show();
+    auto* barre = vttest::Enfant<QProgressBar>(fen, "barProgression");
+    // The bar as each report of the copy leaves it.
+    std::vector<std::pair<int, QString>> etats;
+    QObject::connect(barre, &QProgressBar::valueChanged, barre, [&](int v) { etats.emplace_back(v, barre->text()); });
+    const auto publie = [&](int type, const std::string& laissee, const std::string& octetsLaisses) {
+        vttest::WriteBytes(p.base / laissee, octetsLaisses);
+        vttest::Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert"), textes::fensynchro::Types[type]);
+        etats.clear();
+        vttest::Enfant<QPushButton>(fen, "btnExecuterTransfert")->click();
+        EXPECT_FALSE(barre->isVisible()) << "the previous run's figures: " << barre->text().toStdString();
+        ASSERT_TRUE(vttest::Attends([&] { return !fen.Moteur().Occupe(); }, 60000)) << "the end of the transfer";
+        const std::vector<std::string> journal = vttest::Lignes(vttest::Enfant<QListWidget>(fen, "lstListeEvts"));
+        EXPECT_EQ(journal.back(), plat::Ansi("Transfert terminé")) << ::testing::PrintToString(journal);
+        const std::string liste =
+            plat::Complete(textes::publish::FichiersACopier, {"<fichiers_sources.zip>, <fichiers_systeme.zip>"});
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), liste), 1) << ::testing::PrintToString(journal);
+        const bool sourcesPubliees = type == synchro::TransfertSources;
+        EXPECT_EQ(vttest::ReadBytes(ftpRacine / "fichiers_sources.zip"), sourcesPubliees ? sources : octetsLaisses);
+        EXPECT_EQ(vttest::ReadBytes(ftpRacine / "fichiers_systeme.zip"), sourcesPubliees ? octetsLaisses : systeme);
+        ASSERT_FALSE(etats.empty());
+        EXPECT_EQ(etats.front().first, 0);
+        EXPECT_TRUE(etats.front().second.startsWith(QStringLiteral("Copie : 0 / 2 fichiers - 0 / ")))
+            << etats.front().second.toStdString();
+        EXPECT_EQ(barre->value(), 1000);
+        EXPECT_TRUE(barre->isVisible());
+    };
+    // An earlier run's system archive beside the sources, then a cancelled run's sources archive
+    // beside the system's.
+    publie(synchro::TransfertSources, "fichiers_systeme.zip", "PK\x03\x04 ancien systeme");
+    publie(synchro::TransfertSysteme, "fichiers_sources.zip", "PK\x03\x04 sources annulees");
+}
+
+// A publication whose upload the server refuses (its copy, then the file under its own name) ends
+// with the copy's failure, the journal saying just before it what the server holds: the upload's
+// own line (what the server holds of that file), then that the remote folder's emptying was asked
+// first and that no file was put in place. Nothing is unpacked; the archive stays for another try.
 TEST(FenSynchroBdd, AFailedUploadSaysWhatTheServerHolds)
 {
     namespace t = textes::publish;
@@ -135,19 +190,22 @@ TEST(FenSynchroBdd, AFailedUploadSaysWhatTheServerHolds)
     ASSERT_TRUE(ftp.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
     p.SourcesParFtp(ftp, p.base, archive);
     vttest::WriteBytes(p.dir / "ftp" / "fichiers_sources.zip", "ancienne");
-    ftp.Prevoit("ftp-refuse-envoi", "fichiers_sources.zip");
+    ftp.Prevoit("ftp-refuse-envois", "fichiers_sources.zip");
     p.messages.reponses = {true};   // the database block over plain HTTP
     TFenSynchroBdd fen(nullptr);
     fen.CleAcces = std::string(100, 'A');
     vttest::Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert"), textes::fensynchro::Types[0]);
     vttest::Enfant<QPushButton>(fen, "btnExecuterTransfert")->click();
     ASSERT_TRUE(vttest::Attends([&] { return !fen.Moteur().Occupe(); }, 60000)) << "the end of the transfer";
-    EXPECT_TRUE(ftp.ConsigneAtteinte("ftp-refuse-envoi"));
+    EXPECT_TRUE(ftp.ConsigneAtteinte("ftp-refuse-envois"));
     const std::vector<std::string> journal = vttest::Lignes(vttest::Enfant<QListWidget>(fen, "lstListeEvts"));
     const std::string texte = ::testing::PrintToString(journal);
     ASSERT_GE(journal.size(), 3u) << texte;
     const std::string envoi = plat::Complete(t::ErreurEnvoiFichier, {"fichiers_sources.zip", ""});
-    EXPECT_TRUE(journal.end()[-3].starts_with(envoi) && journal.end()[-3].size() > envoi.size()) << texte;
+    // The emptying took the old archive first: what was not sent is missing on the server.
+    EXPECT_TRUE(journal.end()[-3].starts_with(envoi) &&
+                journal.end()[-3].ends_with(" ; " + plat::Complete(plat::textes::FichierManquant, {"fichiers_sources.zip"})))
+        << texte;
     EXPECT_EQ(journal.end()[-2], plat::Complete(t::CopieInterrompueEnvoi, {"fichiers_sources.zip"}) +
                                      plat::Complete(t::EffacementDemande, {"/"}) +
                                      std::string(t::AucunAutreFichierMisEnPlace))
@@ -570,6 +628,50 @@ TEST(FenSynchroBdd, TableTransferOfTheTickedTables)
     EXPECT_EQ(vttest::Enfant<QListWidget>(fen, "lstTablesTransferees")->item(1)->checkState(), Qt::Unchecked);
 }
 
+// A table transfer whose FTP server refuses to make the dossier's remote work folder: the
+// journal says that the folder's creation was refused, with the server's reply, and the copy
+// fails.
+TEST(FenSynchroBdd, ARefusedRemoteWorkFolderIsSaid)
+{
+    namespace fs = std::filesystem;
+    namespace t = textes::publish;
+    vttest::SitesPublication p;
+    p.bdd.Tables.push_back(std::make_unique<TTableBDD>("factures"));
+    const fs::path ftpRacine = p.dir / "ftp";
+    fs::create_directories(ftpRacine / "dossiers" / "compta");
+    // No folder may be made in the remote dossier.
+    vttest::ServeurFtpTest ftp(ftpRacine.string(), false, "publieur", "m0t-de-passe", -1, false, false, {},
+                               {{"dossiers/compta", "elr"}});
+    ASSERT_TRUE(ftp.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+    vttest::RenseigneSiteFtp(*p.distant, ftp);
+    p.PersonneConnecte();
+    p.serveur.Repond("/crm/sources/interne/save_bdd/dump_save.php", vttest::Reponse(200, "SUCCES|factures|FIN"));
+    p.serveur.Traite("/crm/sync_zip_dir.php", [&](const vttest::RequeteHttpRecue&) {
+        fs::create_directories(p.repDossier / "work" / "tmp");
+        vttest::WriteBytes(p.repDossier / "work" / "tmp" / "fichiers_sql.zip", "PK\x03\x04 tables");
+        return vttest::Reponse(200, "ok");
+    });
+    p.messages.reponses = {true};   // the tables' confirmation
+    TFenSynchroBdd fen(nullptr);
+    fen.CleAcces = "cle";
+    Choisit(vttest::Enfant<QComboBox>(fen, "cboTypeTransfert"), fx::Types[3]);
+    vttest::Enfant<QListWidget>(fen, "lstTablesTransferees")->item(0)->setCheckState(Qt::Checked);
+    vttest::Enfant<QPushButton>(fen, "btnExecuterTransfert")->click();
+    ASSERT_TRUE(vttest::Attends([&] { return !fen.Moteur().Occupe(); }, 60000)) << "the end of the transfer";
+    const std::vector<std::string> journal = vttest::Lignes(vttest::Enfant<QListWidget>(fen, "lstListeEvts"));
+    const std::string texte = ::testing::PrintToString(journal);
+    const std::string debut = plat::Complete(t::ErreurDossierDistant, {"/dossiers/compta/work", ""});
+    const auto ligne =
+        std::find_if(journal.begin(), journal.end(), [&](const std::string& l) { return l.starts_with(debut); });
+    ASSERT_NE(ligne, journal.end()) << texte;
+    const std::string refus = plat::Complete(t::CreationDossierDistantRefusee, {""});
+    const size_t p550 = ligne->find(refus);
+    ASSERT_NE(p550, std::string::npos) << *ligne;
+    EXPECT_NE(ligne->find("550", p550), std::string::npos) << *ligne;   // the server's reply quoted
+    EXPECT_EQ(journal.back(), std::string(t::EchecCopie)) << texte;
+    EXPECT_FALSE(fs::exists(ftpRacine / "dossiers" / "compta" / "work"));
+}
+
 namespace {
 
 // Holds every request until the test answers it.
@@ -794,8 +896,10 @@ TEST(FenSynchroBdd, ClosingDuringTheCopyCancelsItAndKeepsTheWindowOpen)
                                                       echec, nonDemandee};
             EXPECT_EQ(fin, attendues);
         } else {
+            ASSERT_GE(journal.size(), 9u) << texte;
+            EXPECT_EQ(journal.end()[-9], std::string(t::AnnonceSources) + std::string(t::Protocole) + "FTP") << texte;
             const std::vector<std::string> attendues {
-                std::string(t::AnnonceSources) + std::string(t::Protocole) + "FTP",
+                plat::Complete(t::FichiersACopier, {"<fichiers_sources.zip>"}),
                 std::string(t::AnnulationCopieDemandee), attente, fin[3], fin[4],
                 plat::Complete(t::CopieAnnuleePendantEnvoi, {"fichiers_sources.zip"}) +
                     plat::Complete(t::EffacementDemande, {"/"}) + std::string(t::AucunAutreFichierMisEnPlace),

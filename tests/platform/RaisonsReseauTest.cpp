@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/CodePage.h"
+#include "platform/RaisonsReseau.h"
+
+// A TCP connection that failed reads as what its system error tells: refused, unreachable, no
+// answer in time, or another error named in French.
+TEST(RaisonsReseau, FailedConnectionBySystemError)
+{
+    struct Cas {
+        long erreur;
+        std::string raison;  // UTF-8
+    };
+    const Cas cas[] = {
+        {ECONNREFUSED,
+         "Connexion refusée par serveur.fr (port 2222) : aucun serveur n'y attend de connexion, ou un pare-feu la rejette"},
+        {EHOSTUNREACH, "Hôte injoignable : aucune route du réseau ne mène à serveur.fr (port 2222) depuis ce poste"},
+        {ETIMEDOUT, "Aucune réponse de serveur.fr (port 2222) : délai de connexion dépassé (30000 ms)"},
+        {EACCES, "Connexion impossible avec serveur.fr (port 2222) : accès refusé"},
+        {0, "Connexion impossible avec serveur.fr (port 2222)"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.erreur);
+        plat::ContexteEchec contexte;
+        contexte.hote = "serveur.fr";
+        contexte.port = 2222;
+        contexte.delaiConnexionMs = 30000;
+        contexte.erreurSysteme = c.erreur;
+        EXPECT_EQ(plat::RaisonConnexionEchouee(contexte), plat::Utf8VersAnsi(c.raison));
+    }
+}

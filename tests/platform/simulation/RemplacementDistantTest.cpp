@@ -1,0 +1,1000 @@
+// The upload rule against a simulated server: every answer of every command (done, refused, no
+// reply and carried out at once, a command later, after the publication, after the next one, or
+// never, the owner's stop during it), on servers of every kind, from every state before, for one
+// publication, two in a row and two at once; then, once every late effect has landed, what each
+// remote name holds is checked against what each report said.
+#include <gtest/gtest.h>
+
+#include <ucontext.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/RemplacementDistant.h"
+
+using namespace plat;
+
+namespace {
+
+using R = ReponseDistante;
+
+const std::string F = "f.zip", G = "g.zip";
+const std::optional<std::string> CleA = std::string(32, 'a'), CleB = std::string(32, 'b');
+
+// What a file of the simulated server holds: a source and whether only part of it.
+constexpr int SourceVide = 0, SourceAncienne = 1, SourcePrecedente = 2, SourceUtilisateur = 3;
+constexpr int SourceAbsent = -1, SourceDossier = -2;
+int SourceEnvoi(int publication) { return 10 + publication; }
+
+struct Contenu {
+    int source = SourceVide;
+    bool partiel = false;
+    auto operator<=>(const Contenu&) const = default;
+};
+
+std::string Decrit(const Contenu& c)
+{
+    switch (c.source) {
+    case SourceVide: return "vide";
+    case SourceAncienne: return "ancien";
+    case SourcePrecedente: return "copie précédente";
+    case SourceUtilisateur: return "fichier de l'utilisateur";
+    case SourceAbsent: return "absent";
+    case SourceDossier: return "dossier";
+    default: return "envoi " + std::to_string(c.source - 10) + (c.partiel ? " partiel" : "");
+    }
+}
+
+// A kind of server: what it lets the account do, and how it shows a folder.
+struct Droits {
+    const char* nom;
+    bool renomme = true;           // renames at all
+    bool ecrase = true;            // a rename over an existing file
+    bool nonVidesFixes = false;    // renames of non-empty files refused
+    bool versVisibles = true;      // renames onto names not beginning with "."
+    bool supprime = true;
+    bool cree = true;              // new names (existing files stay writable)
+    bool caches = true;            // names beginning with "."
+    bool regarde = true;           // stat, MLST or SIZE (else the client looks in the listing)
+    enum class Liste { Honnete, Plafonnee, SansCaches } liste = Liste::Honnete;
+};
+
+const Droits Serveurs[] = {
+    {"tout permis"},
+    {"ne renomme pas sur un fichier existant", true, false},
+    {"renommages refusés", false},
+    {"suppressions refusées", true, true, false, true, false},
+    {"ni écrasement ni suppression", true, false, false, true, false},
+    {"renommages de fichiers non vides refusés", true, true, true},
+    {"ni suppression ni renommage de fichiers non vides", true, true, true, true, false},
+    {"renommages vers un nom visible refusés", true, true, false, false},
+    {"fichiers cachés refusés", true, true, false, true, true, true, false},
+    {"création refusée", true, true, false, true, true, false},
+    {"ni stat ni SIZE", true, true, false, true, true, true, true, false},
+    {"liste plafonnée, sans SIZE", true, true, false, true, true, true, true, false, Droits::Liste::Plafonnee},
+    {"liste sans fichiers cachés, sans SIZE", true, true, false, true, true, true, true, false,
+     Droits::Liste::SansCaches},
+};
+
+// What one command gets.
+enum class Sort : uint8_t {
+    Normal,            // carried out, answered
+    Refus,             // refused (before any data, for a write)
+    RefusApres,        // a write refused once part of its data was written
+    Plein,             // a write refused before any data, the disk full
+    Perdue,            // carried out at once, no reply
+    Tard,              // carried out after the next command (of any client), no reply
+    ApresPublication,  // carried out once its publication ended, no reply
+    ApresTout,         // carried out once every publication ended, no reply
+    Jamais,            // never carried out, no reply
+    Coupee,            // a write cut: part of its data written, no reply
+    Arret,             // the owner's stop during it: carried out, no reply
+    ArretJamais,       // the owner's stop during it: never carried out
+};
+
+const char* NomSort(Sort s)
+{
+    static const char* const noms[] = {"normale", "refusée", "refusée après une partie des données",
+                                       "refusée, disque plein", "perdue",
+                                       "faite une commande plus tard", "faite après sa publication",
+                                       "faite à la fin", "jamais faite", "coupée", "arrêt (faite)",
+                                       "arrêt (jamais faite)"};
+    return noms[static_cast<int>(s)];
+}
+
+enum class Verbe : uint8_t { Ecrit, Renomme, Supprime, Regarde, Liste };
+
+const std::vector<Sort>& SortsDe(Verbe v)
+{
+    static const std::vector<Sort> ecriture = {Sort::Refus, Sort::RefusApres, Sort::Plein, Sort::Perdue, Sort::Tard,
+                                               Sort::ApresPublication, Sort::ApresTout, Sort::Jamais,
+                                               Sort::Coupee, Sort::Arret, Sort::ArretJamais};
+    static const std::vector<Sort> commande = {Sort::Refus, Sort::Perdue, Sort::Tard, Sort::ApresPublication,
+                                               Sort::ApresTout, Sort::Jamais, Sort::Arret, Sort::ArretJamais};
+    static const std::vector<Sort> regard = {Sort::Jamais, Sort::Arret};
+    return v == Verbe::Ecrit ? ecriture : v == Verbe::Regarde || v == Verbe::Liste ? regard : commande;
+}
+
+// Where the faults of a path fall: command number (from 0, across every client) and what it gets.
+using Fautes = std::vector<std::pair<int, Sort>>;
+
+struct Entree {
+    bool dossier = false;
+    Contenu contenu;
+};
+
+bool Cache(const std::string& nom) { return !nom.empty() && nom[0] == '.'; }
+
+// The server: its folder, and the effects of commands still to land.
+class Serveur {
+public:
+    explicit Serveur(const Droits& d) : d_(d) {}
+
+    std::map<std::string, Entree> noms;
+    // Each hidden name's data writers (publications).
+    std::map<std::string, std::set<int>> ecrivains;
+
+    R Ecrit(const std::string& nom, Contenu c, bool exclusif, bool& occupee, int publication)
+    {
+        occupee = false;
+        const auto i = noms.find(nom);
+        if (i != noms.end() && i->second.dossier)
+            return R::Refusee;
+        if (i == noms.end() && (!d_.cree || (!d_.caches && Cache(nom))))
+            return R::Refusee;
+        if (i != noms.end() && exclusif) {
+            occupee = true;
+            return R::Refusee;
+        }
+        noms[nom] = {false, c};
+        if (c.source != SourceVide && Cache(nom))
+            ecrivains[nom].insert(publication);
+        return R::Faite;
+    }
+    R Renomme(const std::string& de, const std::string& vers)
+    {
+        const auto i = noms.find(de);
+        if (!d_.renomme || i == noms.end() || i->second.dossier)
+            return R::Refusee;
+        const auto j = noms.find(vers);
+        if (j != noms.end() && (j->second.dossier || !d_.ecrase))
+            return R::Refusee;
+        if ((d_.nonVidesFixes && i->second.contenu.source != SourceVide) || (!d_.versVisibles && !Cache(vers)))
+            return R::Refusee;
+        const Entree e = i->second;
+        noms.erase(i);
+        noms[vers] = e;
+        return R::Faite;
+    }
+    R Supprime(const std::string& nom)
+    {
+        const auto i = noms.find(nom);
+        if (!d_.supprime || i == noms.end() || i->second.dossier)
+            return R::Refusee;
+        noms.erase(i);
+        return R::Faite;
+    }
+    VueNom Voit(const std::string& nom) const
+    {
+        const auto i = noms.find(nom);
+        if (i == noms.end())
+            return {VueNom::Genre::Absent, -1};
+        if (i->second.dossier)
+            return {VueNom::Genre::Dossier, -1};
+        return {VueNom::Genre::Fichier, i->second.contenu.source == SourceVide ? 0 : 100};
+    }
+    std::vector<std::string> Liste() const
+    {
+        std::vector<std::string> l;
+        for (const auto& [nom, e] : noms) {
+            if (d_.liste == Droits::Liste::SansCaches && Cache(nom))
+                continue;
+            if (d_.liste == Droits::Liste::Plafonnee && l.size() == 2)
+                break;
+            l.push_back(nom);
+        }
+        return l;
+    }
+
+    // Late effects: after a number of further commands, after a publication, or at the end.
+    void Plus(std::function<void()> effet, Sort quand, int publication)
+    {
+        tardifs_.push_back({quand == Sort::Tard ? 1 : -1, quand, publication, std::move(effet)});
+    }
+    void ApresCommande()
+    {
+        std::vector<std::function<void()>> dus;
+        for (auto i = tardifs_.begin(); i != tardifs_.end();) {
+            if (i->quand == Sort::Tard && --i->restant < 0) {
+                dus.push_back(std::move(i->effet));
+                i = tardifs_.erase(i);
+            } else {
+                ++i;
+            }
+        }
+        for (auto& e : dus)
+            e();
+    }
+    void FinPublication(int publication)
+    {
+        Atterrit([&](const Tardif& t) { return t.quand != Sort::ApresTout && t.publication == publication; });
+    }
+    void Fin()
+    {
+        Atterrit([](const Tardif&) { return true; });
+    }
+    const Droits& D() const { return d_; }
+
+private:
+    struct Tardif {
+        int restant;
+        Sort quand;
+        int publication;
+        std::function<void()> effet;
+    };
+    const Droits& d_;
+    std::vector<Tardif> tardifs_;
+
+    template <typename Pred>
+    void Atterrit(Pred pred)
+    {
+        std::vector<std::function<void()>> dus;
+        for (auto i = tardifs_.begin(); i != tardifs_.end();) {
+            if (pred(*i)) {
+                dus.push_back(std::move(i->effet));
+                i = tardifs_.erase(i);
+            } else {
+                ++i;
+            }
+        }
+        for (auto& e : dus)
+            e();
+    }
+};
+
+// The faults of a path, and every command sent (verb, publication), for the paths that follow.
+struct Plan {
+    Fautes fautes;
+    std::vector<std::pair<Verbe, int>> commandes;
+    Sort Prochain(Verbe v, int publication)
+    {
+        const int i = static_cast<int>(commandes.size());
+        commandes.emplace_back(v, publication);
+        for (const auto& [p, s] : fautes)
+            if (p == i)
+                return s;
+        return Sort::Normal;
+    }
+};
+
+// A publication run on a stack of its own, which gives the hand back before each of its commands:
+// two of them interleave their commands on one thread, in an order the test chooses.
+class Fibre {
+public:
+    // `pile`: TaillePile bytes that no other live fibre uses.
+    Fibre(std::function<void()> corps, char* pile) : corps_(std::move(corps)), pile_(pile)
+    {
+        getcontext(&contexte_);
+        contexte_.uc_stack.ss_sp = pile_;
+        contexte_.uc_stack.ss_size = TaillePile;
+        contexte_.uc_link = nullptr;
+        const auto adresse = reinterpret_cast<uintptr_t>(this);
+        makecontext(&contexte_, reinterpret_cast<void (*)()>(&Fibre::Entree), 2, static_cast<unsigned>(adresse >> 32),
+                    static_cast<unsigned>(adresse));
+    }
+    Fibre(const Fibre&) = delete;
+    Fibre& operator=(const Fibre&) = delete;
+
+    bool Finie() const { return finie_; }
+    // Runs the fibre until it gives the hand back or ends.
+    void Reprend()
+    {
+        void* faux = nullptr;
+        DebutBascule(&faux, pile_, TaillePile);
+        swapcontext(&appelant_, &contexte_);
+        FinBascule(faux, nullptr, nullptr);
+    }
+    // From inside the fibre: back to the one that resumed it.
+    void Cede()
+    {
+        void* faux = nullptr;
+        DebutBascule(&faux, basAppelant_, tailleAppelant_);
+        swapcontext(&contexte_, &appelant_);
+        FinBascule(faux, &basAppelant_, &tailleAppelant_);
+    }
+
+    static constexpr size_t TaillePile = 1 << 18;
+
+private:
+    std::function<void()> corps_;
+    char* pile_;
+    ucontext_t contexte_{}, appelant_{};
+    bool finie_ = false;
+    const void* basAppelant_ = nullptr;
+    size_t tailleAppelant_ = 0;
+
+    static void Entree(unsigned haut, unsigned bas)
+    {
+        auto* f = reinterpret_cast<Fibre*>((static_cast<uintptr_t>(haut) << 32) | bas);
+        FinBascule(nullptr, &f->basAppelant_, &f->tailleAppelant_);
+        f->corps_();
+        f->finie_ = true;
+        DebutBascule(nullptr, f->basAppelant_, f->tailleAppelant_);
+        setcontext(&f->appelant_);
+    }
+    // AddressSanitizer follows the switches of stack.
+    static void DebutBascule(void** faux, const void* bas, size_t taille)
+    {
+#ifdef __SANITIZE_ADDRESS__
+        __sanitizer_start_switch_fiber(faux, bas, taille);
+#else
+        (void)faux, (void)bas, (void)taille;
+#endif
+    }
+    static void FinBascule(void* faux, const void** bas, size_t* taille)
+    {
+#ifdef __SANITIZE_ADDRESS__
+        __sanitizer_finish_switch_fiber(faux, bas, taille);
+#else
+        (void)faux, (void)bas, (void)taille;
+#endif
+    }
+};
+
+// A client of the server: an FTP-like one (no exclusive write) or an SFTP-like one.
+class Client final : public TransportRemplacement {
+public:
+    Client(Serveur& s, Plan& plan, int publication, bool exclusif, std::optional<std::string> cle, Fibre* fibre)
+        : s_(s), plan_(plan), publication_(publication), exclusif_(exclusif), cle_(std::move(cle)), fibre_(fibre)
+    {
+    }
+
+    std::vector<std::string> fautesDeRegle;
+    // Data writes that put bytes on the line, by file (its name, or a hidden name made from it).
+    std::map<std::string, int> envoisDeDonnees;
+
+    IssueCommande Ecrit(const std::string& nom, bool vide, bool exclusif, long long& envoyes) override
+    {
+
+        if (!vide && arret_)
+            fautesDeRegle.push_back("données envoyées après l'arrêt");
+        const Contenu c{vide ? SourceVide : SourceEnvoi(publication_)};
+        const bool excl = exclusif && exclusif_;
+        // Late effects outlive the client: they hold the server and values only.
+        auto occupee = std::make_shared<bool>(false);
+        auto effet = [s = &s_, nom, c, excl, occupee, p = publication_](bool partiel) {
+            Contenu ecrit = c;
+            ecrit.partiel = partiel && c.source != SourceVide;
+            return s->Ecrit(nom, ecrit, excl, *occupee, p);
+        };
+        IssueCommande issue = Commande(Verbe::Ecrit, effet, true);
+        issue.occupee = issue.reponse == R::Refusee && *occupee;
+        // Bytes went on the line unless the write was refused before its data.
+        if (!vide && !(issue.reponse == R::Refusee && issue.avantDonnees))
+            ++envoisDeDonnees[nom == G || nom.starts_with("." + G + ".") ? G : F];
+        envoyes = issue.reponse == R::Faite ? (vide ? 0 : 100) : -1;
+        return issue;
+    }
+    IssueCommande Renomme(const std::string& de, const std::string& vers) override
+    {
+        if (de == F || de == G)
+            fautesDeRegle.push_back("le fichier renommé");
+        if ((vers == F || vers == G) && arret_)
+            fautesDeRegle.push_back("renommage sur le fichier après l'arrêt");
+        return Commande(Verbe::Renomme, [s = &s_, de, vers](bool) { return s->Renomme(de, vers); }, false);
+    }
+    IssueCommande Supprime(const std::string& nom) override
+    {
+        if (nom == F || nom == G)
+            fautesDeRegle.push_back("le fichier supprimé");
+        return Commande(Verbe::Supprime, [s = &s_, nom](bool) { return s->Supprime(nom); }, false);
+    }
+    VueNom Regarde(const std::string& nom) override
+    {
+        if (!s_.D().regarde) {
+            if (Cache(nom))
+                return {};
+            std::vector<std::string> noms;
+            if (!Liste(noms))
+                return {};
+            return std::find(noms.begin(), noms.end(), nom) != noms.end() ? s_.Voit(nom) : VueNom{VueNom::Genre::Absent, -1};
+        }
+        VueNom vue;
+        Regard(Verbe::Regarde, [&] { vue = s_.Voit(nom); });
+        return vue;
+    }
+    bool Liste(std::vector<std::string>& noms) override
+    {
+        return Regard(Verbe::Liste, [&] { noms = s_.Liste(); });
+    }
+    bool ArretDemande() const override { return arret_; }
+    std::string RaisonArret() const override { return "Transfert annulé"; }
+    SavoirDossier& Savoir() override { return savoir_; }
+    const std::optional<std::string>& Cle() const override { return cle_; }
+    bool NettoyagePermis() override { return true; }
+    std::string Tirage(size_t chiffres) override
+    {
+        char t[32];
+        std::snprintf(t, sizeof t, "%02x%010x", publication_, tirages_++);
+        return std::string(t) + std::string(chiffres > 12 ? chiffres - 12 : 0, 'e');
+    }
+
+private:
+    Serveur& s_;
+    Plan& plan_;
+    int publication_;
+    bool exclusif_;
+    std::optional<std::string> cle_;
+    Fibre* fibre_;
+    bool arret_ = false;
+    SavoirDossier savoir_;
+    unsigned tirages_ = 0;
+
+    // One command under its plan. The effect is evaluated when it lands.
+    template <typename Effet>
+    IssueCommande Commande(Verbe v, Effet effet, bool ecriture)
+    {
+        if (fibre_)
+            fibre_->Cede();
+        const Sort sort = plan_.Prochain(v, publication_);
+        IssueCommande issue{R::SansReponse, "pas de réponse"};
+        bool apres = false;
+        switch (sort) {
+        case Sort::Normal:
+            issue.reponse = effet(false);
+            break;
+        case Sort::Refus:
+            issue.reponse = R::Refusee;
+            break;
+        case Sort::Plein:
+            issue.reponse = R::Refusee;
+            issue.disquePlein = issue.pleinPossible = true;
+            break;
+        case Sort::RefusApres:
+            // Refused after part of the data, where the write began at all.
+            apres = effet(true) == R::Faite;
+            issue.reponse = R::Refusee;
+            break;
+        case Sort::Perdue:
+            effet(false);
+            break;
+        case Sort::Tard:
+        case Sort::ApresPublication:
+        case Sort::ApresTout:
+            s_.Plus([effet]() mutable { effet(false); }, sort, publication_);
+            break;
+        case Sort::Jamais:
+            break;
+        case Sort::Coupee:
+            effet(true);
+            break;
+        case Sort::Arret:
+            effet(false);
+            arret_ = true;
+            break;
+        case Sort::ArretJamais:
+            arret_ = true;
+            break;
+        }
+        if (issue.reponse == R::Refusee) {
+            issue.raison = issue.disquePlein ? "452 disque plein" : "550 refusé";
+            issue.avantDonnees = ecriture && !apres;
+        } else if (issue.reponse == R::Faite) {
+            issue.raison.clear();
+        }
+        s_.ApresCommande();
+        return issue;
+    }
+    template <typename Lecture>
+    bool Regard(Verbe v, Lecture lecture)
+    {
+        if (fibre_)
+            fibre_->Cede();
+        const Sort sort = plan_.Prochain(v, publication_);
+        if (sort == Sort::Normal)
+            lecture();
+        if (sort == Sort::Arret)
+            arret_ = true;
+        s_.ApresCommande();
+        return sort == Sort::Normal;
+    }
+};
+
+// What the folder holds before the first publication.
+enum class Avant {
+    Absent,
+    Ancien,
+    Dossier,
+    CopieEnSuspens,  // an earlier upload's copy whose rename onto the file lands after this publication
+    CopieVide,       // an earlier upload's copy, emptied
+    FichierUtilisateur,  // a file of the user's under a name that looks like a copy
+    Essais,          // the trial's two names (an account that may not delete)
+};
+
+const char* NomAvant(Avant a)
+{
+    static const char* const noms[] = {"absent", "ancien", "dossier", "copie en suspens", "copie vidée",
+                                       "fichier de l'utilisateur", "essais restés"};
+    return noms[static_cast<int>(a)];
+}
+
+const std::string CopiePrecedente = NomCopie(F, "c0ffee000000", CleA);
+const std::string NomUtilisateur = "." + F + ".0123456789ab0123456789ab.part";
+
+
+enum class Forme { Une, DeuxDeSuite, DeuxEnMeme };
+
+struct Scenario {
+    const Droits* droits;
+    bool exclusif;
+    Avant avant;  // of F
+    Forme forme;
+    std::vector<int> motif;  // DeuxEnMeme: whose command comes next, in turn
+    // Each publication uploads G (an old file) then F over one connection.
+    bool deuxFichiers = false;
+    std::vector<std::string> Fichiers() const { return deuxFichiers ? std::vector<std::string>{G, F} : std::vector<std::string>{F}; }
+    std::string Decrit() const
+    {
+        std::string d = std::string(droits->nom) + (exclusif ? ", SFTP" : ", FTP") + ", avant : " + NomAvant(avant);
+        d += forme == Forme::Une ? ", une publication" : forme == Forme::DeuxDeSuite ? ", deux de suite" : ", deux à la fois";
+        return d + (deuxFichiers ? ", g.zip puis f.zip" : "");
+    }
+};
+
+struct Bilan {
+    // By publication (from 0), by file.
+    std::vector<std::map<std::string, IssueRemplacement>> issues;
+    std::vector<std::map<std::string, Entree>> instantanes;  // after each publication, in a row
+    std::map<std::string, Entree> fin;
+    std::map<std::string, std::set<int>> ecrivains;
+    std::vector<std::pair<Verbe, int>> commandes;
+    std::vector<std::string> fautesDeRegle;
+    std::vector<std::map<std::string, int>> envoisDeDonnees;  // by publication (from 1) and file
+    Fautes fautes;
+};
+
+void Prepare(Serveur& s, Avant a, bool deuxFichiers)
+{
+    if (deuxFichiers)
+        s.noms[G] = {false, {SourceAncienne}};
+    if (a == Avant::Absent)
+        return;
+    if (a == Avant::Dossier) {
+        s.noms[F] = {true, {}};
+        return;
+    }
+    s.noms[F] = {false, {SourceAncienne}};
+    switch (a) {
+    case Avant::CopieEnSuspens:
+        s.noms[CopiePrecedente] = {false, {SourcePrecedente}};
+        s.Plus([&s] { s.Renomme(CopiePrecedente, F); }, Sort::ApresPublication, 1);
+        break;
+    case Avant::CopieVide:
+        s.noms[CopiePrecedente] = {false, {SourceVide}};
+        break;
+    case Avant::FichierUtilisateur:
+        s.noms[NomUtilisateur] = {false, {SourceUtilisateur}};
+        break;
+    case Avant::Essais:
+        s.noms[NomEssai(1, CleA)] = {false, {SourceVide}};
+        s.noms[NomEssai(2, CleA)] = {false, {SourceVide}};
+        break;
+
+    default:
+        break;
+    }
+}
+
+Bilan Execute(const Scenario& sc, const Fautes& fautes)
+{
+    Serveur s(*sc.droits);
+    Prepare(s, sc.avant, sc.deuxFichiers);
+    Plan plan{fautes, {}};
+    Bilan b;
+    b.fautes = fautes;
+    b.envoisDeDonnees.resize(4);
+    auto publie = [&](int publication, const std::optional<std::string>& cle, Fibre* fibre) {
+        Client c(s, plan, publication, sc.exclusif, cle, fibre);
+        std::map<std::string, IssueRemplacement> issues;
+        for (const std::string& fichier : sc.Fichiers())
+            issues[fichier] = EnvoieRemplacant(c, fichier);
+        for (std::string& f : c.fautesDeRegle)
+            b.fautesDeRegle.push_back("publication " + std::to_string(publication) + " : " + f);
+        b.envoisDeDonnees[publication] = c.envoisDeDonnees;
+        return issues;
+    };
+    if (sc.forme == Forme::DeuxEnMeme) {
+        b.issues.resize(2);
+        static std::vector<char> piles[2] = {std::vector<char>(Fibre::TaillePile), std::vector<char>(Fibre::TaillePile)};
+        std::unique_ptr<Fibre> fibres[2];
+        fibres[0] = std::make_unique<Fibre>([&] { b.issues[0] = publie(1, CleA, fibres[0].get()); }, piles[0].data());
+        fibres[1] = std::make_unique<Fibre>([&] { b.issues[1] = publie(2, CleB, fibres[1].get()); }, piles[1].data());
+        // Each turn, one command of the publication `motif` names (the other one's once it ended).
+        for (size_t tour = 0; !fibres[0]->Finie() || !fibres[1]->Finie(); ++tour) {
+            int qui = sc.motif[tour % sc.motif.size()];
+            if (fibres[qui]->Finie())
+                qui = 1 - qui;
+            fibres[qui]->Reprend();
+        }
+        s.FinPublication(1);
+        s.FinPublication(2);
+    } else {
+        const int n = sc.forme == Forme::Une ? 1 : 2;
+        for (int p = 1; p <= n; ++p) {
+            b.issues.push_back(publie(p, CleA, nullptr));
+            s.FinPublication(p);
+            b.instantanes.push_back(s.noms);
+        }
+    }
+    s.Fin();
+    b.fin = s.noms;
+    b.ecrivains = s.ecrivains;
+    b.commandes = std::move(plan.commandes);
+    return b;
+}
+
+using Contenus = std::set<Contenu>;
+
+Contenu Dans(const std::map<std::string, Entree>& noms, const std::string& fichier)
+{
+    const auto i = noms.find(fichier);
+    if (i == noms.end())
+        return {SourceAbsent};
+    return i->second.dossier ? Contenu{SourceDossier} : i->second.contenu;
+}
+
+// What a publication's report says the file may hold, `avant` what it held before.
+Contenus Permis(const IssueRemplacement& i, int publication, const Contenus& avant)
+{
+    Contenus c;
+    if (i.final & ContenuAncien)
+        c.insert(avant.begin(), avant.end());
+    if (i.final & ContenuNouveau)
+        c.insert({SourceEnvoi(publication)});
+    if (i.final & ContenuPartiel)
+        c.insert({SourceEnvoi(publication), true});
+    return c;
+}
+
+bool Contient(const std::vector<std::string>& v, const std::string& s)
+{
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+// Whether a name the publication claims to leave, with `bits`, may hold `c`.
+bool ContenuLaissePermis(unsigned bits, const Contenu& c, int publication)
+{
+    // An earlier upload's copy: whatever it held, empty or not.
+    if ((bits & ContenuAncien) && c.source != SourceEnvoi(publication))
+        return true;
+    if (c.source == SourceVide)
+        return (bits & (ContenuVide | ContenuPartiel)) != 0;
+    if (c.source == SourceEnvoi(publication))
+        return (bits & (c.partiel ? ContenuPartiel : ContenuNouveau | ContenuPartiel)) != 0;
+    return (bits & ContenuAncien) != 0;
+}
+
+bool EstEssai(const std::string& nom)
+{
+    static const std::set<std::string> essais = {NomEssai(1, CleA), NomEssai(2, CleA), NomEssai(1, CleB), NomEssai(2, CleB)};
+    return essais.contains(nom);
+}
+
+// What `fichier` may hold once everything landed, as the reports said.
+Contenus PermisFin(const Scenario& sc, const Bilan& b, const std::string& fichier)
+{
+    // A listing cut short is not told from a whole one; one without hidden files is (the trial's
+    // names are hidden), and the report then says the earlier copies were not looked for.
+    const bool listeCoupee = sc.droits->liste == Droits::Liste::Plafonnee;
+    const bool estF = fichier == F;
+    Contenus avant;
+    avant.insert(!estF || (sc.avant != Avant::Absent && sc.avant != Avant::Dossier) ? Contenu{SourceAncienne}
+                 : sc.avant == Avant::Absent                                       ? Contenu{SourceAbsent}
+                                                                                   : Contenu{SourceDossier});
+    const bool suspensInitial = estF && sc.avant == Avant::CopieEnSuspens;
+    if (suspensInitial)
+        avant.insert({SourcePrecedente});
+    Contenus permis;
+    if (sc.forme == Forme::DeuxEnMeme) {
+        // Either publication's upload, the old content only when neither put its own in place.
+        bool ancien = true;
+        for (int p = 0; p < 2; ++p) {
+            const IssueRemplacement& i = b.issues[p].at(fichier);
+            const Contenus c = Permis(i, p + 1, {});
+            permis.insert(c.begin(), c.end());
+            ancien = ancien && (i.final & ContenuAncien);
+        }
+        if (ancien)
+            permis.insert(avant.begin(), avant.end());
+        return permis;
+    }
+    const size_t n = b.issues.size();
+    for (size_t p = 0; p < n; ++p) {
+        permis = Permis(b.issues[p].at(fichier), static_cast<int>(p + 1), avant);
+        avant = permis;
+        if (suspensInitial)
+            avant.insert({SourcePrecedente});
+    }
+    // A late effect an earlier report announced, which the last publication could not set aside.
+    const IssueRemplacement& derniere = b.issues.back().at(fichier);
+    const bool neSaitPas = listeCoupee || derniere.restesNonCherches;
+    if (suspensInitial && (neSaitPas || Contient(derniere.anciensEnSuspens, CopiePrecedente)))
+        permis.insert({SourcePrecedente});
+    for (size_t p = 0; p + 1 < n; ++p) {
+        const IssueRemplacement& i = b.issues[p].at(fichier);
+        if (i.tardif && (i.tardifDe.empty() || neSaitPas || Contient(derniere.anciensEnSuspens, i.tardifDe)))
+            permis.insert({{SourceEnvoi(static_cast<int>(p + 1))}, {SourceEnvoi(static_cast<int>(p + 1)), true}});
+    }
+    return permis;
+}
+
+std::string Verifie(const Scenario& sc, const Bilan& b)
+{
+    std::ostringstream e;
+    for (const std::string& f : b.fautesDeRegle)
+        e << f << "\n";
+    for (const std::string& fichier : sc.Fichiers()) {
+        const Contenus permis = PermisFin(sc, b, fichier);
+        const Contenu fin = Dans(b.fin, fichier);
+        if (!permis.contains(fin)) {
+            e << fichier << " tient : " << Decrit(fin) << " ; les rapports permettent :";
+            for (const Contenu& c : permis)
+                e << " [" << Decrit(c) << "]";
+            e << "\n";
+        }
+    }
+    // Every hidden name at the end is one the reports named, holding what they said.
+    for (const auto& [nom, entree] : b.fin) {
+        if (!Cache(nom) || EstEssai(nom))
+            continue;
+        if (nom == NomUtilisateur) {
+            if (entree.contenu.source != SourceUtilisateur)
+                e << "le fichier de l'utilisateur " << nom << " a été touché\n";
+            continue;
+        }
+        if (nom == CopiePrecedente && entree.contenu.source == (sc.avant == Avant::CopieVide ? SourceVide : SourcePrecedente))
+            continue;
+        bool nomme = false, permisContenu = false;
+        for (size_t p = 0; p < b.issues.size(); ++p)
+            for (const auto& [fichier, issue] : b.issues[p])
+                for (const NomLaisse& l : issue.laisses)
+                    if (l.nom == nom) {
+                        nomme = true;
+                        permisContenu = permisContenu || ContenuLaissePermis(l.contenu, entree.contenu, static_cast<int>(p + 1));
+                    }
+        if (!nomme)
+            e << "le nom caché " << nom << " (" << Decrit(entree.contenu) << ") n'est nommé par aucun rapport\n";
+        else if (!permisContenu)
+            e << "le nom caché " << nom << " tient " << Decrit(entree.contenu) << ", que son rapport ne dit pas\n";
+    }
+    // A name left for sure is there once its publication ended.
+    for (size_t p = 0; p < b.instantanes.size(); ++p)
+        for (const auto& [fichier, issue] : b.issues[p])
+            for (const NomLaisse& l : issue.laisses)
+                if (l.certain && !b.instantanes[p].contains(l.nom))
+                    e << "le rapport " << p + 1 << " de " << fichier << " dit que " << l.nom << " reste, il n'y est pas\n";
+    for (const auto& [nom, qui] : b.ecrivains)
+        if (qui.size() > 1)
+            e << "deux envois ont écrit des données sous " << nom << "\n";
+    // A publication that met no fault puts each file in place wherever it can be written, its
+    // bytes sent once where the trial told what the folder does (twice at most where a rename
+    // of a non-empty file or onto a visible name is refused though the trial's rename was not).
+    const bool essaiTrompe = !sc.droits->versVisibles || sc.droits->nonVidesFixes;
+    for (size_t p = 0; p < b.issues.size() && sc.forme != Forme::DeuxEnMeme; ++p) {
+        const int publication = static_cast<int>(p + 1);
+        const bool sansFaute = std::none_of(b.fautes.begin(), b.fautes.end(), [&](const auto& f) {
+            return b.commandes[f.first].second == publication;
+        });
+        if (!sansFaute)
+            continue;
+        for (const auto& [fichier, issue] : b.issues[p]) {
+            const bool ecrivable =
+                fichier != F || (sc.avant != Avant::Dossier && (sc.avant != Avant::Absent || sc.droits->cree));
+            if (ecrivable && !issue.enPlace)
+                e << "la publication " << publication << ", sans faute, n'a pas mis " << fichier << " en place\n";
+            const auto envois = b.envoisDeDonnees[publication].find(fichier);
+            const int n = envois == b.envoisDeDonnees[publication].end() ? 0 : envois->second;
+            if (n > (essaiTrompe ? 2 : 1))
+                e << "la publication " << publication << " a envoyé les données de " << fichier << " " << n << " fois\n";
+        }
+    }
+    if (sc.avant == Avant::FichierUtilisateur && !b.fin.contains(NomUtilisateur))
+        e << "le fichier de l'utilisateur a disparu\n";
+    return e.str();
+}
+
+std::string DecritChemin(const Scenario& sc, const Fautes& fautes, const Bilan& b)
+{
+    std::ostringstream d;
+    d << sc.Decrit() << " ; fautes :";
+    static const char* const verbes[] = {"écrit", "renomme", "supprime", "regarde", "liste"};
+    for (const auto& [p, s] : fautes)
+        d << " [commande " << p << " (" << verbes[static_cast<int>(b.commandes[p].first)] << ", publication "
+          << b.commandes[p].second << ") " << NomSort(s) << "]";
+    for (size_t p = 0; p < b.issues.size(); ++p)
+        for (const std::string& fichier : sc.Fichiers()) {
+            const IssueRemplacement& i = b.issues[p].at(fichier);
+            d << "\n  rapport " << p + 1 << ", " << fichier << " : " << (i.enPlace ? "en place" : "pas en place")
+              << " — " << i.message;
+        }
+    d << "\n  fin :";
+    for (const auto& [nom, entree] : b.fin)
+        d << " " << nom << "=" << (entree.dossier ? "dossier" : Decrit(entree.contenu));
+    return d.str();
+}
+
+// Every path of up to `fautesMax` faults; returns the number of paths run.
+size_t Explore(const Scenario& sc, size_t fautesMax, int& echecs)
+{
+    std::vector<Fautes> pile = {{}};
+    size_t chemins = 0;
+    while (!pile.empty() && echecs < 10) {
+        const Fautes fautes = std::move(pile.back());
+        pile.pop_back();
+        const Bilan b = Execute(sc, fautes);
+        ++chemins;
+        if (const std::string e = Verifie(sc, b); !e.empty()) {
+            ADD_FAILURE() << DecritChemin(sc, fautes, b) << "\n" << e;
+            ++echecs;
+        }
+        if (fautes.size() >= fautesMax)
+            continue;
+        const int debut = fautes.empty() ? 0 : fautes.back().first + 1;
+        for (int p = debut; p < static_cast<int>(b.commandes.size()); ++p)
+            for (const Sort s : SortsDe(b.commandes[p].first)) {
+                // One publication: landing after it or at the end is the same.
+                if (s == Sort::ApresTout && sc.forme == Forme::Une)
+                    continue;
+                Fautes suite = fautes;
+                suite.emplace_back(p, s);
+                pile.push_back(std::move(suite));
+            }
+    }
+    return chemins;
+}
+
+// `nombre` paths of `fautes` faults drawn one after the other (a fault after the previous one,
+// among the commands the path sends), from a fixed seed: deeper than the enumeration can go.
+size_t Echantillonne(const Scenario& sc, size_t nombre, size_t fautes, uint32_t graine, int& echecs)
+{
+    uint64_t etat = graine * 0x9E3779B97F4A7C15ULL + 1;
+    auto tirage = [&](size_t n) {
+        etat ^= etat << 13;
+        etat ^= etat >> 7;
+        etat ^= etat << 17;
+        return static_cast<size_t>(etat % n);
+    };
+    size_t chemins = 0;
+    for (size_t i = 0; i < nombre && echecs < 10; ++i) {
+        Fautes f;
+        Bilan b = Execute(sc, f);
+        while (f.size() < fautes) {
+            const size_t debut = f.empty() ? 0 : f.back().first + 1;
+            if (debut >= b.commandes.size())
+                break;
+            const size_t p = debut + tirage(b.commandes.size() - debut);
+            const std::vector<Sort>& sorts = SortsDe(b.commandes[p].first);
+            f.emplace_back(static_cast<int>(p), sorts[tirage(sorts.size())]);
+            b = Execute(sc, f);
+        }
+        ++chemins;
+        if (const std::string e = Verifie(sc, b); !e.empty()) {
+            ADD_FAILURE() << DecritChemin(sc, f, b) << "\n" << e;
+            ++echecs;
+        }
+    }
+    return chemins;
+}
+
+// Every state before, with a client of each kind, and the faults a path holds at most.
+struct Depart {
+    Avant avant;
+    bool exclusif;
+    size_t fautes;
+};
+std::vector<Depart> Departs()
+{
+    std::vector<Depart> v;
+    for (const Avant a : {Avant::Absent, Avant::Ancien, Avant::CopieEnSuspens})
+        for (const bool exclusif : {false, true})
+            v.push_back({a, exclusif, 3});
+    for (const Avant a : {Avant::Dossier, Avant::CopieVide, Avant::FichierUtilisateur, Avant::Essais})
+        v.push_back({a, false, 2});
+    for (const Avant a : {Avant::Ancien, Avant::CopieEnSuspens})
+        v.emplace_back(a, true);
+    return v;
+}
+
+class RemplacementDistantSimule : public testing::TestWithParam<const Droits*> {
+protected:
+    int echecs_ = 0;
+    size_t chemins_ = 0;
+    void TearDown() override { std::printf("%s : %zu chemins\n", GetParam()->nom, chemins_); }
+};
+
+} // namespace
+
+// Up to three faults on each path of one publication, from every state before.
+TEST_P(RemplacementDistantSimule, OnePublication)
+{
+    for (const Depart& d : Departs())
+        chemins_ += Explore({GetParam(), d.exclusif, d.avant, Forme::Une, {}}, d.fautes, echecs_);
+}
+
+// Two files in one publication, over one connection: what was learnt with the first serves the
+// second.
+TEST_P(RemplacementDistantSimule, TwoFilesOfOnePublication)
+{
+    for (const Avant avant : {Avant::Absent, Avant::Ancien, Avant::CopieEnSuspens}) {
+        const Scenario sc{GetParam(), false, avant, Forme::Une, {}, true};
+        chemins_ += Explore(sc, 2, echecs_);
+        chemins_ += Echantillonne(sc, 500, 3, 4, echecs_);
+    }
+}
+
+// Two publications in a row (the second a new connection of the same program folder), every path
+// of two faults and drawn paths of three and four: late effects of the first land during or after
+// the second.
+TEST_P(RemplacementDistantSimule, TwoPublicationsInARow)
+{
+    for (const Avant avant : {Avant::Ancien, Avant::CopieEnSuspens}) {
+        const Scenario sc{GetParam(), false, avant, Forme::DeuxDeSuite, {}};
+        chemins_ += Explore(sc, 2, echecs_);
+        // Deeper: three and four faults, drawn.
+        chemins_ += Echantillonne(sc, 500, 3, 1, echecs_) + Echantillonne(sc, 500, 4, 2, echecs_);
+    }
+}
+
+// Two publications of two program folders at once, their commands interleaved: every path of two
+// faults, drawn paths of three.
+TEST_P(RemplacementDistantSimule, TwoPublicationsAtOnce)
+{
+    for (const std::vector<int>& motif : {std::vector<int>{0, 1}, std::vector<int>{0, 0, 1}}) {
+        const Scenario sc{GetParam(), false, Avant::Ancien, Forme::DeuxEnMeme, motif};
+        chemins_ += Explore(sc, 2, echecs_);
+        chemins_ += Echantillonne(sc, 300, 3, 3, echecs_);
+    }
+}
+
+// Without faults, the hidden names on the server never grow in number, whatever the account.
+TEST_P(RemplacementDistantSimule, FaultFreePublicationsLeaveNoMoreHiddenNames)
+{
+    for (const Avant avant : {Avant::Absent, Avant::Ancien, Avant::Essais}) {
+        Serveur s(*GetParam());
+        Prepare(s, avant, false);
+        std::vector<size_t> caches;
+        for (int p = 1; p <= 3; ++p) {
+            Plan plan;
+            Client c(s, plan, p, true, CleA, nullptr);
+            const IssueRemplacement issue = EnvoieRemplacant(c, F);
+            EXPECT_TRUE(issue.enPlace || (avant == Avant::Absent && !GetParam()->cree)) << issue.message;
+            // At most the file's one set-aside name, emptied (an account that may not delete).
+            for (const NomLaisse& l : issue.laisses)
+                EXPECT_TRUE(l.nom == NomReste(F, CleA) && l.contenu == ContenuVide) << issue.message;
+            s.FinPublication(p);
+            caches.push_back(std::count_if(s.noms.begin(), s.noms.end(), [](const auto& n) { return Cache(n.first); }));
+        }
+        EXPECT_LE(caches[0], 3u) << NomAvant(avant);
+        EXPECT_EQ(caches[1], caches[0]) << NomAvant(avant);
+        EXPECT_EQ(caches[2], caches[0]) << NomAvant(avant);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Serveurs, RemplacementDistantSimule, testing::ValuesIn([] {
+                             std::vector<const Droits*> v;
+                             for (const Droits& d : Serveurs)
+                                 v.push_back(&d);
+                             return v;
+                         }()));
