@@ -638,7 +638,7 @@ TEST_F(ConnecteurSftpRenommage, RefusedRenameSendsTheFileStraightUnderItsName)
 }
 
 // A rename refused once is not tried again: the file goes straight under its name all the same.
-TEST_F(ConnecteurSftpRenommage, RenameRetriedAfterTheDeletion)
+TEST_F(ConnecteurSftpRenommage, ARenameRefusedOnceSendsTheFileStraightAllTheSame)
 {
     serveur_.RefuseRenommages(1);
     EXPECT_TRUE(Execute(envoi_)) << ::testing::PrintToString(journal_);
