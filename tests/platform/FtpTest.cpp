@@ -18,6 +18,8 @@
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
 
+using namespace plat::litteraux;
+
 using namespace plat;
 using vttest::NomsDossier;
 using vttest::ServeurFtpTest;
@@ -207,7 +209,7 @@ TEST(Ftp, FailuresReadInFrenchWithHostAndPort)
     auto lieu = [](int port) { return "127.0.0.1 (port " + std::to_string(port) + ")"; };
     const std::string conseil =
         ". Faites reconnaître par le système l'autorité de certification de l'hébergeur, ou demandez à l'hébergeur "
-        "un certificat signé par une autorité reconnue ; un certificat non reconnu n'est jamais accepté";
+        "un certificat signé par une autorité reconnue ; un certificat non reconnu n'est jamais accepté"_utf8;
     struct Cas {
         const char* nom;
         OptionsFtp options;
@@ -218,7 +220,7 @@ TEST(Ftp, FailuresReadInFrenchWithHostAndPort)
         OptionsFtp o = Options(plain, false);
         o.port = vttest::PortFerme();
         cas.push_back({"closed port", o,
-                       "Connexion refusée par 127.0.0.1 (port " + std::to_string(o.port) +
+                       "Connexion refusée par 127.0.0.1 (port "_utf8 + std::to_string(o.port) +
                            ") : aucun serveur n'y attend de connexion, ou un pare-feu la rejette"});
     }
     {
@@ -226,7 +228,7 @@ TEST(Ftp, FailuresReadInFrenchWithHostAndPort)
         o.motDePasse = "faux";
         cas.push_back({"refused login", o,
                        "Le serveur " + lieu(plain.Port()) +
-                           " a refusé l'identifiant ou le mot de passe (réponse : 530 Authentication failed.)"});
+                           " a refusé l'identifiant ou le mot de passe (réponse : 530 Authentication failed.)"_utf8});
     }
     {
         OptionsFtp o = Options(plain, false);
@@ -234,13 +236,13 @@ TEST(Ftp, FailuresReadInFrenchWithHostAndPort)
         o.motDePasse = "secret-123";
         cas.push_back({"refused login quoting the password", o,
                        "Le serveur " + lieu(bavard.Port()) +
-                           " a refusé l'identifiant ou le mot de passe (réponse : 530 Le mot de passe **** est faux.)"});
+                           " a refusé l'identifiant ou le mot de passe (réponse : 530 Le mot de passe **** est faux.)"_utf8});
     }
     {
         OptionsFtp o = Options(plain, false);
         o.port = muet.Port();
         o.delaiConnexionMs = 300;
-        cas.push_back({"no greeting", o, "Aucune réponse de " + lieu(muet.Port()) + " : délai de connexion dépassé (300 ms)"});
+        cas.push_back({"no greeting", o, "Aucune réponse de "_utf8 + lieu(muet.Port()) + " : délai de connexion dépassé (300 ms)"_utf8});
     }
     {
         OptionsFtp o = Options(tls, true);
@@ -248,7 +250,7 @@ TEST(Ftp, FailuresReadInFrenchWithHostAndPort)
         cas.push_back({"self-signed certificate", o,
                        "Certificat du serveur " + lieu(tls.Port()) +
                            " non reconnu : il est auto-signé, aucune autorité de certification reconnue par le système "
-                           "ne le garantit" + conseil});
+                           "ne le garantit"_utf8 + conseil});
     }
     {
         OptionsFtp o = Options(tls, true);
@@ -257,7 +259,7 @@ TEST(Ftp, FailuresReadInFrenchWithHostAndPort)
                        "Certificat du serveur localhost (port " + std::to_string(tls.Port()) +
                            ") non reconnu : il ne porte pas le nom localhost. Indiquez le nom d'hôte que porte le "
                            "certificat, ou demandez à l'hébergeur un certificat à ce nom ; un certificat non reconnu "
-                           "n'est jamais accepté"});
+                           "n'est jamais accepté"_utf8});
     }
     {
         OptionsFtp o = Options(plain, true);
@@ -265,7 +267,7 @@ TEST(Ftp, FailuresReadInFrenchWithHostAndPort)
         cas.push_back({"server without TLS", o,
                        "Le serveur " + lieu(plain.Port()) +
                            " refuse le chiffrement TLS (AUTH TLS non pris en charge, réponse : 500 Command \"AUTH\" "
-                           "not understood.)"});
+                           "not understood.)"_utf8});
     }
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -283,15 +285,15 @@ TEST(Ftp, FailuresReadInFrenchWithHostAndPort)
         ASSERT_TRUE(client.Connecte(erreur)) << erreur;
         EXPECT_FALSE(client.Supprime("absent.zip", erreur));
         EXPECT_EQ(erreur, Utf8VersAnsi("Le serveur " + lieu(s->Port()) +
-                                       " a refusé la commande DELE (réponse : 550 No such file or directory.)"));
+                                       " a refusé la commande DELE (réponse : 550 No such file or directory.)"_utf8));
         EXPECT_TRUE(client.EstConnecte());
         EXPECT_FALSE(client.ChangeRepertoire("absent", erreur));
         EXPECT_EQ(erreur, Utf8VersAnsi("Le serveur " + lieu(s->Port()) +
-                                       " a refusé l'accès au dossier (réponse : 550 No such file or directory.)"));
+                                       " a refusé l'accès au dossier (réponse : 550 No such file or directory.)"_utf8));
         EXPECT_TRUE(client.EstConnecte());
         EXPECT_TRUE(client.CreeRepertoire("d", erreur)) << erreur;
         EXPECT_FALSE(client.CreeRepertoire("d", erreur));
-        EXPECT_EQ(erreur.rfind(Utf8VersAnsi("Le serveur " + lieu(s->Port()) + " a refusé la commande MKD (réponse : 5"), 0),
+        EXPECT_EQ(erreur.rfind(Utf8VersAnsi("Le serveur " + lieu(s->Port()) + " a refusé la commande MKD (réponse : 5"_utf8), 0),
                   0u)
             << erreur;
         EXPECT_TRUE(client.EstConnecte());
@@ -399,8 +401,8 @@ TEST(Ftp, StoppedOrFullDiskUploadLeavesTheOldFileWhole)
         ASSERT_EQ(noms.size(), 2u) << ::testing::PrintToString(noms);
         EXPECT_TRUE(noms[0].starts_with(".fichiers_sources.zip.") && noms[0].ends_with(".part")) << noms[0];
         EXPECT_EQ(vttest::ReadBytes(racine / noms[0]), "");
-        EXPECT_NE(erreur.find(Utf8VersAnsi(" ; la copie envoyée <" + noms[0] +
-                                           "> n'a pas pu être effacée et reste vide sur le serveur")),
+        EXPECT_NE(erreur.find(Utf8VersAnsi(" ; la copie envoyée <"_utf8 + noms[0] +
+                                           "> n'a pas pu être effacée et reste vide sur le serveur"_utf8)),
                   std::string::npos)
             << erreur;
     }

@@ -8,6 +8,9 @@
 
 #include "platform/CodePage.h"
 #include "platform/RemplacementDistant.h"
+#include "platform/TexteAnsi.h"
+
+using namespace plat::litteraux;
 
 using namespace plat;
 
@@ -107,7 +110,7 @@ public:
     {
         EXPECT_TRUE(Cache(temporaire)) << temporaire;
         if (Occupee(temporaire))
-            return {R::Refusee, "occupée", true};
+            return {R::Refusee, "occupée"_utf8, true};
         const IssueCommande issue = Commande("donnees", donnees, {}, temporaire);
         envoyes = issue.reponse == R::Faite ? static_cast<long long>(local.size()) : -1;
         return issue;
@@ -147,7 +150,7 @@ public:
         Appel("vide");
         EXPECT_TRUE(Cache(temporaire)) << temporaire;
         if (Occupee(temporaire))
-            return {R::Refusee, "occupée", true};
+            return {R::Refusee, "occupée"_utf8, true};
         const auto i = Trouve(temporaire);
         if (videRefuse || (i != fichiers.end() && i->second == Dossier))
             return {R::Refusee, "553 Refused."};
@@ -327,8 +330,8 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
          .tempApres = Temp::Absent, .enPlace = true, .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
         {.nom = "refused with no old file, every time, renames known to work", .avant = Fichier::Absent,
          .renommages = {refus, refus, refus}, .apres = Fichier::Absent, .tempApres = Temp::Entier,
-         .enPlace = false, .dit = {"reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>",
-                                   "<f.zip> manque jusqu'à la prochaine publication"},
+         .enPlace = false, .dit = {"reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"_utf8,
+                                   "<f.zip> manque jusqu'à la prochaine publication"_utf8},
          .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 3},
         {.nom = "refused with no old file, then done", .avant = Fichier::Absent, .renommages = {refus},
          .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true, .listes = 0,
@@ -345,16 +348,16 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
         // nor emptied, and the message says either may end up under the final name.
         {.nom = "rename never answered, landing late", .ecraseRefuse = false, .renommages = {tard, perdue, perdue},
          .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = false,
-         .dit = {"aucune réponse", "<f.zip> n'a pas été supprimé",
-                 "sera remplacé par la copie envoyée, laissée entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"},
+         .dit = {"aucune réponse"_utf8, "<f.zip> n'a pas été supprimé"_utf8,
+                 "sera remplacé par la copie envoyée, laissée entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"_utf8},
          .listes = 3, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 3},
         {.nom = "rename never answered, landing late, no deletion", .ecraseRefuse = false,
          .suppressionInterdite = true, .renommages = {tard, perdue, perdue}, .apres = Fichier::Nouveau,
-         .tempApres = Temp::Absent, .enPlace = false, .dit = {"aucune réponse", "laissée entière"}, .listes = 3,
+         .tempApres = Temp::Absent, .enPlace = false, .dit = {"aucune réponse"_utf8, "laissée entière"_utf8}, .listes = 3,
          .suppressionsEnvoyees = 0, .renommagesEnvoyes = 3},
         {.nom = "rename unanswered, the listing fails", .renommages = {perdue}, .listeEchoue = true,
          .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"n'a pas pu être vérifié", "<f.zip> n'a pas été supprimé", "<.f.zip.0a1b2c3d.part>"}, .listes = 1,
+         .dit = {"n'a pas pu être vérifié"_utf8, "<f.zip> n'a pas été supprimé"_utf8, "<.f.zip.0a1b2c3d.part>"}, .listes = 1,
          .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
         {.nom = "deletion's reply lost once done", .suppressions = {perdueFaite}, .apres = Fichier::Nouveau,
          .tempApres = Temp::Absent, .enPlace = true, .listes = 1, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2},
@@ -372,23 +375,23 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
         // The old file stands and may not be deleted: the upload goes straight under its name.
         {.nom = "deletion refused, the old file standing: uploaded under its name", .suppressions = {refus},
          .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true,
-         .dit = {"ne renomme pas sur un fichier existant", "<f.zip> a été envoyé directement sous son nom"},
+         .dit = {"ne renomme pas sur un fichier existant", "<f.zip> a été envoyé directement sous son nom"_utf8},
          .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 1, .directsEnvoyes = 1,
          .suppressionsApprises = Permission::Refusee, .ecrasementsAppris = Permission::Refusee},
         {.nom = "no deletion at all: uploaded under its name, the upload emptied", .suppressionInterdite = true,
          .apres = Fichier::Nouveau, .tempApres = Temp::Vide, .enPlace = true,
-         .dit = {"<f.zip> a été envoyé directement sous son nom", "<.f.zip.0a1b2c3d.part> n'a pas pu être effacée et reste vide"},
+         .dit = {"<f.zip> a été envoyé directement sous son nom"_utf8, "<.f.zip.0a1b2c3d.part> n'a pas pu être effacée et reste vide"_utf8},
          .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 1, .directsEnvoyes = 1,
          .suppressionsApprises = Permission::Refusee, .ecrasementsAppris = Permission::Refusee},
         {.nom = "deletions known refused: uploaded under its name without trying", .suppressionInterdite = true,
          .apres = Fichier::Nouveau, .tempApres = Temp::Vide, .enPlace = true,
-         .dit = {"<f.zip> a été envoyé directement sous son nom"}, .listes = 0, .suppressionsEnvoyees = 0,
+         .dit = {"<f.zip> a été envoyé directement sous son nom"_utf8}, .listes = 0, .suppressionsEnvoyees = 0,
          .renommagesEnvoyes = 1, .directsEnvoyes = 1, .suppressionsConnues = Permission::Refusee,
          .ecrasementsAppris = Permission::Refusee},
         {.nom = "the upload under its name refused after the deletion was", .suppressions = {refus}, .directs = {refus},
          .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"envoi refusé par le serveur", "<f.zip> peut être incomplet",
-                 "reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"},
+         .dit = {"envoi refusé par le serveur"_utf8, "<f.zip> peut être incomplet"_utf8,
+                 "reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"_utf8},
          .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 1, .directsEnvoyes = 1},
         // Known to rename onto free names only: the deletion comes first, no rename is wasted.
         {.nom = "renames onto free names only: deleted, then renamed", .apres = Fichier::Nouveau,
@@ -403,8 +406,8 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
          .renommagesEnvoyes = 0, .ecrasementsConnus = Permission::Refusee},
         {.nom = "renames refused after the deletion", .renommages = {refus, refus, refus, refus},
          .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"<f.zip> a été supprimé pour être remplacé", "reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>",
-                 "<f.zip> manque jusqu'à la prochaine publication"},
+         .dit = {"<f.zip> a été supprimé pour être remplacé"_utf8, "reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"_utf8,
+                 "<f.zip> manque jusqu'à la prochaine publication"_utf8},
          .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 4},
         {.nom = "rename after the deletion unanswered, the listing fails", .renommages = {refus, perdue},
          .listeEchoue = true, .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
@@ -412,38 +415,38 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
          .renommagesEnvoyes = 2},
         {.nom = "rename after the deletion unanswered, landing late", .renommages = {refus, tard, perdue, perdue},
          .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = false,
-         .dit = {"à moins que le renommage interrompu n'ait abouti"}, .listes = 3, .suppressionsEnvoyees = 1,
+         .dit = {"à moins que le renommage interrompu n'ait abouti"_utf8}, .listes = 3, .suppressionsEnvoyees = 1,
          .renommagesEnvoyes = 4},
         {.nom = "stop before the rename", .arretAvant = true, .apres = Fichier::Ancien, .tempApres = Temp::Absent,
-         .enPlace = false, .dit = {"Transfert annulé"}, .listes = 0, .suppressionsEnvoyees = 0,
+         .enPlace = false, .dit = {"Transfert annulé"_utf8}, .listes = 0, .suppressionsEnvoyees = 0,
          .renommagesEnvoyes = 0},
         {.nom = "stop during the rename, not done", .ecraseRefuse = false, .renommages = {perdue},
          .arretALaCommande = 0, .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"Transfert annulé", "<f.zip> n'a pas été supprimé", "laissée entière"}, .listes = 1,
+         .dit = {"Transfert annulé"_utf8, "<f.zip> n'a pas été supprimé"_utf8, "laissée entière"_utf8}, .listes = 1,
          .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
         {.nom = "stop during the rename, done", .ecraseRefuse = false, .arretALaCommande = 0,
          .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true, .listes = 1,
          .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
         {.nom = "stop during the rename, landing late", .ecraseRefuse = false, .renommages = {tard},
          .arretALaCommande = 0, .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = false,
-         .dit = {"Transfert annulé", "si le renommage resté sans réponse aboutit encore"}, .listes = 1,
+         .dit = {"Transfert annulé"_utf8, "si le renommage resté sans réponse aboutit encore"_utf8}, .listes = 1,
          .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
         {.nom = "stop during the rename, landing late, no deletion", .ecraseRefuse = false,
          .suppressionInterdite = true, .renommages = {tard}, .arretALaCommande = 0, .apres = Fichier::Nouveau,
-         .tempApres = Temp::Absent, .enPlace = false, .dit = {"Transfert annulé", "laissée entière"}, .listes = 1,
+         .tempApres = Temp::Absent, .enPlace = false, .dit = {"Transfert annulé"_utf8, "laissée entière"_utf8}, .listes = 1,
          .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
         {.nom = "stop during the rename of a new file, not done", .avant = Fichier::Absent, .renommages = {perdue},
          .arretALaCommande = 0, .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"Transfert annulé", "(nom <.f.zip.0a1b2c3d.part>)", "à moins que le renommage interrompu"},
+         .dit = {"Transfert annulé"_utf8, "(nom <.f.zip.0a1b2c3d.part>)", "à moins que le renommage interrompu"_utf8},
          .listes = 1, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
         {.nom = "stop during a slow deletion", .suppressions = {tard}, .arretALaCommande = 1,
          .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"Transfert annulé", "<f.zip> peut manquer", "<.f.zip.0a1b2c3d.part>"}, .listes = 1,
+         .dit = {"Transfert annulé"_utf8, "<f.zip> peut manquer", "<.f.zip.0a1b2c3d.part>"}, .listes = 1,
          .suppressionsEnvoyees = 1, .renommagesEnvoyes = 1},
         {.nom = "stop during the deletion, done", .arretALaCommande = 1, .apres = Fichier::Absent,
          .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"Transfert annulé", "<f.zip> a été supprimé pour être remplacé",
-                 "reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"},
+         .dit = {"Transfert annulé"_utf8, "<f.zip> a été supprimé pour être remplacé"_utf8,
+                 "reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"_utf8},
          .listes = 1, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 1},
         // Once the deletion was answered, a stop still lets one rename go: the file is not left missing.
         {.nom = "stop once the deletion was done: renamed in the clean-up", .arretApresLaCommande = 1,
@@ -451,12 +454,12 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
          .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2},
         {.nom = "stop once the deletion was done, the rename refused", .renommages = {refus, refus},
          .arretApresLaCommande = 1, .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"Transfert annulé", "<f.zip> a été supprimé pour être remplacé",
-                 "<f.zip> manque jusqu'à la prochaine publication"},
+         .dit = {"Transfert annulé"_utf8, "<f.zip> a été supprimé pour être remplacé"_utf8,
+                 "<f.zip> manque jusqu'à la prochaine publication"_utf8},
          .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2},
         {.nom = "stop once the deletion was done, the rename unanswered", .renommages = {refus, perdue},
          .arretApresLaCommande = 1, .apres = Fichier::Absent, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"à moins que le renommage interrompu n'ait abouti"}, .listes = 1, .suppressionsEnvoyees = 1,
+         .dit = {"à moins que le renommage interrompu n'ait abouti"_utf8}, .listes = 1, .suppressionsEnvoyees = 1,
          .renommagesEnvoyes = 2},
         {.nom = "stop during the rename after the deletion", .renommages = {refus, perdue}, .arretALaCommande = 2,
          .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true, .listes = 1,
@@ -467,23 +470,23 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
         {.nom = "stop during the rename after the deletion, the next one unanswered too",
          .renommages = {refus, perdue, perdue}, .arretALaCommande = 2, .apres = Fichier::Absent,
          .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"<f.zip> manque jusqu'à la prochaine publication, à moins que"}, .listes = 2,
+         .dit = {"<f.zip> manque jusqu'à la prochaine publication, à moins que"_utf8}, .listes = 2,
          .suppressionsEnvoyees = 1, .renommagesEnvoyes = 3},
         {.nom = "a folder under the final name", .avant = Fichier::Dossier, .apres = Fichier::Dossier,
          .tempApres = Temp::Absent, .enPlace = false, .dit = {"<f.zip> n'est pas un fichier"}, .listes = 0,
          .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
         {.nom = "the upload gone before the rename", .tempAvant = Temp::Absent, .apres = Fichier::Ancien,
-         .tempApres = Temp::Absent, .enPlace = false, .dit = {"<f.zip> est resté tel qu'il était"}, .listes = 0,
+         .tempApres = Temp::Absent, .enPlace = false, .dit = {"<f.zip> est resté tel qu'il était"_utf8}, .listes = 0,
          .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
         {.nom = "the upload no longer whole", .tempAvant = Temp::Partiel, .apres = Fichier::Ancien,
-         .tempApres = Temp::Absent, .enPlace = false, .dit = {"n'est plus entière", "<f.zip> est resté tel qu'il était"},
+         .tempApres = Temp::Absent, .enPlace = false, .dit = {"n'est plus entière"_utf8, "<f.zip> est resté tel qu'il était"_utf8},
          .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
         {.nom = "the names cannot be looked at", .regardeEchoue = true, .apres = Fichier::Ancien,
-         .tempApres = Temp::Entier, .enPlace = false, .dit = {"n'a pas pu être vérifié", "<f.zip> n'a pas été supprimé"},
+         .tempApres = Temp::Entier, .enPlace = false, .dit = {"n'a pas pu être vérifié"_utf8, "<f.zip> n'a pas été supprimé"_utf8},
          .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
         {.nom = "listed in another letter case", .renommages = {perdue}, .insensibleCasse = true,
          .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"n'a pas pu être vérifié", "<f.zip> n'a pas été supprimé"}, .listes = 1, .suppressionsEnvoyees = 0,
+         .dit = {"n'a pas pu être vérifié"_utf8, "<f.zip> n'a pas été supprimé"_utf8}, .listes = 1, .suppressionsEnvoyees = 0,
          .renommagesEnvoyes = 1},
         {.nom = "looked at in another letter case", .insensibleCasse = true, .apres = Fichier::Nouveau,
          .tempApres = Temp::Absent, .enPlace = true, .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 2},
@@ -494,55 +497,55 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
         {.nom = "renamed to another name, then refused after the deletion", .connus = Connus::Inconnus,
          .renommages = {refus, refus, refus, refus}, .apres = Fichier::Absent, .tempApres = Temp::Entier,
          .enPlace = false,
-         .dit = {"<f.zip> a été supprimé pour être remplacé",
-                 "reste entière sur le serveur sous le nom <.f.zip.4e5f6a7b.part>"},
+         .dit = {"<f.zip> a été supprimé pour être remplacé"_utf8,
+                 "reste entière sur le serveur sous le nom <.f.zip.4e5f6a7b.part>"_utf8},
          .listes = 0, .suppressionsEnvoyees = 1, .renommagesEnvoyes = 4, .sondesEnvoyees = 1,
          .appris = Connus::Possibles},
         {.nom = "no rename at all: uploaded under its name", .connus = Connus::Inconnus, .renommageInterdit = true,
          .apres = Fichier::Nouveau, .tempApres = Temp::Absent, .enPlace = true,
-         .dit = {"renommages refusés par le serveur : <f.zip> a été envoyé directement sous son nom"}, .listes = 0,
+         .dit = {"renommages refusés par le serveur : <f.zip> a été envoyé directement sous son nom"_utf8}, .listes = 0,
          .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .directsEnvoyes = 1,
          .appris = Connus::Refuses},
         {.nom = "neither renames nor deletions: uploaded under its name, the upload emptied", .connus = Connus::Inconnus,
          .renommageInterdit = true, .suppressionInterdite = true, .apres = Fichier::Nouveau, .tempApres = Temp::Vide,
          .enPlace = true,
-         .dit = {"<f.zip> a été envoyé directement sous son nom",
-                 "la copie envoyée <.f.zip.0a1b2c3d.part> n'a pas pu être effacée et reste vide sur le serveur"},
+         .dit = {"<f.zip> a été envoyé directement sous son nom"_utf8,
+                 "la copie envoyée <.f.zip.0a1b2c3d.part> n'a pas pu être effacée et reste vide sur le serveur"_utf8},
          .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .directsEnvoyes = 1,
          .appris = Connus::Refuses},
         {.nom = "neither renames, deletions nor an empty upload: the upload stays", .connus = Connus::Inconnus,
          .renommageInterdit = true, .suppressionInterdite = true, .videRefuse = true, .apres = Fichier::Nouveau,
          .tempApres = Temp::Entier, .enPlace = true,
-         .dit = {"<f.zip> a été envoyé directement sous son nom",
-                 "la copie envoyée <.f.zip.0a1b2c3d.part> n'a pas pu être effacée et peut rester sur le serveur"},
+         .dit = {"<f.zip> a été envoyé directement sous son nom"_utf8,
+                 "la copie envoyée <.f.zip.0a1b2c3d.part> n'a pas pu être effacée et peut rester sur le serveur"_utf8},
          .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .directsEnvoyes = 1,
          .appris = Connus::Refuses},
         // Where the account may not delete, the upload that has to go is emptied.
         {.nom = "stop before the rename, no deletion", .suppressionInterdite = true, .arretAvant = true,
          .apres = Fichier::Ancien, .tempApres = Temp::Vide, .enPlace = false,
-         .dit = {"Transfert annulé", "<.f.zip.0a1b2c3d.part> n'a pas pu être effacée et reste vide sur le serveur",
-                 "<f.zip> n'a pas été supprimé"},
+         .dit = {"Transfert annulé"_utf8, "<.f.zip.0a1b2c3d.part> n'a pas pu être effacée et reste vide sur le serveur"_utf8,
+                 "<f.zip> n'a pas été supprimé"_utf8},
          .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 0},
         {.nom = "a folder under the final name, no deletion", .avant = Fichier::Dossier, .suppressionInterdite = true,
          .apres = Fichier::Dossier, .tempApres = Temp::Vide, .enPlace = false,
-         .dit = {"<f.zip> n'est pas un fichier", "<.f.zip.0a1b2c3d.part>, qui n'a pas pu être effacée, reste vide"},
+         .dit = {"<f.zip> n'est pas un fichier", "<.f.zip.0a1b2c3d.part>, qui n'a pas pu être effacée, reste vide"_utf8},
          .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1},
         {.nom = "rename never answered, no deletion: never emptied", .ecraseRefuse = false,
          .suppressionInterdite = true, .renommages = {perdue, perdue, perdue}, .apres = Fichier::Ancien,
          .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"aucune réponse", "laissée entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>",
-                 "<f.zip> n'a pas été supprimé"},
+         .dit = {"aucune réponse"_utf8, "laissée entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"_utf8,
+                 "<f.zip> n'a pas été supprimé"_utf8},
          .listes = 3, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 3},
         {.nom = "no rename at all, no old file: tried again, then uploaded under its name", .connus = Connus::Inconnus,
          .avant = Fichier::Absent, .renommageInterdit = true, .apres = Fichier::Nouveau, .tempApres = Temp::Absent,
-         .enPlace = true, .dit = {"<f.zip> a été envoyé directement sous son nom"}, .listes = 0,
+         .enPlace = true, .dit = {"<f.zip> a été envoyé directement sous son nom"_utf8}, .listes = 0,
          .suppressionsEnvoyees = 0, .renommagesEnvoyes = 3, .directsEnvoyes = 1, .appris = Connus::Refuses},
         {.nom = "renames known refused: straight under its name", .connus = Connus::Refuses, .apres = Fichier::Nouveau,
-         .tempApres = Temp::Absent, .enPlace = true, .dit = {"<f.zip> a été envoyé directement sous son nom"},
+         .tempApres = Temp::Absent, .enPlace = true, .dit = {"<f.zip> a été envoyé directement sous son nom"_utf8},
          .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 0, .directsEnvoyes = 1},
         {.nom = "the rename to another name unanswered", .connus = Connus::Inconnus, .sondes = {perdue},
          .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"aucune réponse", "<f.zip> n'a pas été supprimé",
+         .dit = {"aucune réponse"_utf8, "<f.zip> n'a pas été supprimé"_utf8,
                  "sous le nom <.f.zip.0a1b2c3d.part> ou <.f.zip.4e5f6a7b.part>"},
          .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1},
         {.nom = "the rename to another name unanswered, landing late", .connus = Connus::Inconnus, .sondes = {tard},
@@ -551,27 +554,27 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
          .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1},
         {.nom = "stop during the rename to another name", .connus = Connus::Inconnus, .arretALaCommande = 1,
          .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"Transfert annulé", "sous le nom <.f.zip.0a1b2c3d.part> ou <.f.zip.4e5f6a7b.part>"}, .listes = 0,
+         .dit = {"Transfert annulé"_utf8, "sous le nom <.f.zip.0a1b2c3d.part> ou <.f.zip.4e5f6a7b.part>"}, .listes = 0,
          .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1},
         {.nom = "stop once renamed to another name: the upload goes", .connus = Connus::Inconnus,
          .arretApresLaCommande = 1, .apres = Fichier::Ancien, .tempApres = Temp::Absent, .enPlace = false,
-         .dit = {"Transfert annulé", "<f.zip> est resté tel qu'il était"}, .listes = 0, .suppressionsEnvoyees = 0,
+         .dit = {"Transfert annulé"_utf8, "<f.zip> est resté tel qu'il était"_utf8}, .listes = 0, .suppressionsEnvoyees = 0,
          .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .appris = Connus::Possibles},
         {.nom = "stop once the rename to another name was refused", .connus = Connus::Inconnus,
          .renommageInterdit = true, .arretApresLaCommande = 1, .apres = Fichier::Ancien, .tempApres = Temp::Absent,
-         .enPlace = false, .dit = {"Transfert annulé", "<f.zip> est resté tel qu'il était"}, .listes = 0,
+         .enPlace = false, .dit = {"Transfert annulé"_utf8, "<f.zip> est resté tel qu'il était"_utf8}, .listes = 0,
          .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .appris = Connus::Refuses},
         {.nom = "the upload under its name refused", .connus = Connus::Inconnus, .renommageInterdit = true,
          .directs = {refus}, .apres = Fichier::Ancien, .tempApres = Temp::Entier, .enPlace = false,
-         .dit = {"envoi refusé par le serveur (réponse : 553 Refused.)", "<f.zip> peut être incomplet",
-                 "reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"},
+         .dit = {"envoi refusé par le serveur (réponse : 553 Refused.)"_utf8, "<f.zip> peut être incomplet"_utf8,
+                 "reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"_utf8},
          .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .directsEnvoyes = 1,
          .appris = Connus::Refuses},
         {.nom = "the upload under its name cut short", .connus = Connus::Inconnus, .renommageInterdit = true,
          .directs = {{R::SansReponse, Plan::Partiel}}, .apres = Fichier::Partiel, .tempApres = Temp::Entier,
          .enPlace = false,
-         .dit = {"aucune réponse", "<f.zip> peut être incomplet",
-                 "reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"},
+         .dit = {"aucune réponse"_utf8, "<f.zip> peut être incomplet"_utf8,
+                 "reste entière sur le serveur sous le nom <.f.zip.0a1b2c3d.part>"_utf8},
          .listes = 0, .suppressionsEnvoyees = 0, .renommagesEnvoyes = 1, .sondesEnvoyees = 1, .directsEnvoyes = 1,
          .appris = Connus::Refuses},
         {.nom = "a folder under the final name, renames unknown", .connus = Connus::Inconnus, .avant = Fichier::Dossier,
@@ -631,31 +634,31 @@ TEST(RemplacementDistant, EveryAnswerEndsWithTheFileOrTheUploadAndATrueMessage)
         for (const char* fragment : c.dit)
             EXPECT_TRUE(Contient(issue.message, fragment)) << fragment << "\n" << issue.message;
         // Each claim holds of the folder as it ends.
-        if (Contient(issue.message, "est resté tel qu'il était")) {
+        if (Contient(issue.message, "est resté tel qu'il était"_utf8)) {
             EXPECT_EQ(f, Ancien) << issue.message;
         }
-        if (Contient(issue.message, "reste entière")) {
+        if (Contient(issue.message, "reste entière"_utf8)) {
             EXPECT_EQ(t, Nouveau) << issue.message;
         }
-        if (Contient(issue.message, "manque jusqu'à") && !Contient(issue.message, "à moins que")) {
+        if (Contient(issue.message, "manque jusqu'à"_utf8) && !Contient(issue.message, "à moins que"_utf8)) {
             EXPECT_EQ(f, std::nullopt) << issue.message;
         }
         if (Contient(issue.message, "manque") || Contient(issue.message, "peut manquer")) {
             EXPECT_TRUE(t == Nouveau || f == Nouveau) << issue.message;
         }
-        if (Contient(issue.message, "a été effacée")) {
+        if (Contient(issue.message, "a été effacée"_utf8)) {
             EXPECT_EQ(t, std::nullopt) << issue.message;
         }
         if (Contient(issue.message, "reste vide")) {
             EXPECT_EQ(t, "") << issue.message;
         }
-        if (Contient(issue.message, "a été envoyé directement")) {
+        if (Contient(issue.message, "a été envoyé directement"_utf8)) {
             EXPECT_EQ(f, Nouveau) << issue.message;
         }
-        if (Contient(issue.message, "laissée entière")) {
+        if (Contient(issue.message, "laissée entière"_utf8)) {
             EXPECT_TRUE(t == Nouveau || f == Nouveau) << issue.message;
         }
-        if (Contient(issue.message, "peut être incomplet")) {
+        if (Contient(issue.message, "peut être incomplet"_utf8)) {
             EXPECT_EQ(t, Nouveau) << issue.message;
         }
         EXPECT_EQ(s.appels["liste"], c.listes);
@@ -718,11 +721,11 @@ TEST(RemplacementDistant, AnUploadLearnsTheFolderBeforeSendingItsData)
         {.nom = "renames onto free names only", .enPlace = true, .final = "nouveau", .donneesEnvoyees = 1,
          .directsEnvoyes = 0, .appris = {RS::Possibles, P::Accordee, P::Refusee}},
         {.nom = "no rename: the data sent once, under its name", .renommageInterdit = true, .enPlace = true,
-         .final = "nouveau", .dit = {"renommages refusés par le serveur : <f.zip> a été envoyé directement"},
+         .final = "nouveau", .dit = {"renommages refusés par le serveur : <f.zip> a été envoyé directement"_utf8},
          .donneesEnvoyees = 0, .directsEnvoyes = 1, .appris = {RS::Refuses, P::Inconnue, P::Inconnue}},
         {.nom = "neither renames nor deletions: the empty trial file stays alone", .renommageInterdit = true,
          .suppressionInterdite = true, .enPlace = true, .final = "nouveau", .caches = {T},
-         .dit = {"<.f.zip.0a1b2c3d.part> n'a pas pu être effacée et reste vide"}, .donneesEnvoyees = 0,
+         .dit = {"<.f.zip.0a1b2c3d.part> n'a pas pu être effacée et reste vide"_utf8}, .donneesEnvoyees = 0,
          .directsEnvoyes = 1, .appris = {RS::Refuses, P::Refusee, P::Inconnue}},
         {.nom = "renames onto free names only, no deletion: under its name, the emptied upload alone",
          .suppressionInterdite = true, .enPlace = true, .final = "nouveau", .caches = {T},
@@ -733,26 +736,26 @@ TEST(RemplacementDistant, AnUploadLearnsTheFolderBeforeSendingItsData)
          .appris = {RS::Possibles, P::Refusee, P::Inconnue}},
         {.nom = "known to allow nothing else: straight under its name",
          .savoir = {RS::Possibles, P::Refusee, P::Refusee}, .enPlace = true, .final = "nouveau",
-         .dit = {"a été envoyé directement"}, .donneesEnvoyees = 0, .directsEnvoyes = 1,
+         .dit = {"a été envoyé directement"_utf8}, .donneesEnvoyees = 0, .directsEnvoyes = 1,
          .appris = {RS::Possibles, P::Refusee, P::Refusee}},
         {.nom = "a new file", .ancien = false, .enPlace = true, .final = "nouveau", .donneesEnvoyees = 1,
          .directsEnvoyes = 0, .appris = {RS::Possibles, P::Accordee, P::Inconnue}},
         {.nom = "the empty trial file refused", .videRefuse = true, .enPlace = false, .final = "ancien",
-         .dit = {"fichier vide d'essai refusé", "<f.zip> n'a pas été touché"}, .donneesEnvoyees = 0,
+         .dit = {"fichier vide d'essai refusé"_utf8, "<f.zip> n'a pas été touché"_utf8}, .donneesEnvoyees = 0,
          .directsEnvoyes = 0},
         {.nom = "the trial rename unanswered", .sondes = {perdue}, .enPlace = false, .final = "ancien",
-         .caches = {T}, .dit = {"rien n'a été envoyé", "<.f.zip.0a1b2c3d.part> ou <.f.zip.4e5f6a7b.part>"},
+         .caches = {T}, .dit = {"rien n'a été envoyé"_utf8, "<.f.zip.0a1b2c3d.part> ou <.f.zip.4e5f6a7b.part>"},
          .donneesEnvoyees = 0, .directsEnvoyes = 0},
         {.nom = "the trial rename refused but nothing tells why", .sondes = {refus}, .regardeEchoue = true,
          .enPlace = false,
-         .final = "ancien", .dit = {"n'a pas pu être vérifié", "rien n'a été envoyé"}, .donneesEnvoyees = 0,
+         .final = "ancien", .dit = {"n'a pas pu être vérifié"_utf8, "rien n'a été envoyé"_utf8}, .donneesEnvoyees = 0,
          .directsEnvoyes = 0, .appris = {RS::Inconnus, P::Inconnue, P::Inconnue}},
         {.nom = "the data cut short", .donnees = {coupee}, .enPlace = false, .final = "ancien",
-         .dit = {"aucune réponse", "<f.zip> n'a pas été touché"}, .donneesEnvoyees = 1,
+         .dit = {"aucune réponse"_utf8, "<f.zip> n'a pas été touché"_utf8}, .donneesEnvoyees = 1,
          .directsEnvoyes = 0, .appris = {RS::Possibles, P::Accordee, P::Inconnue}},
         {.nom = "the data cut short, no deletion: the upload emptied", .suppressionInterdite = true,
          .donnees = {coupee}, .enPlace = false, .final = "ancien", .caches = {T},
-         .dit = {"<f.zip> n'a pas été touché", "reste vide"}, .donneesEnvoyees = 1, .directsEnvoyes = 0,
+         .dit = {"<f.zip> n'a pas été touché"_utf8, "reste vide"}, .donneesEnvoyees = 1, .directsEnvoyes = 0,
          .appris = {RS::Possibles, P::Refusee, P::Inconnue}},
         // A whole upload an earlier rename without reply left under the temporary name may still
         // be moved by that rename: it is never written, another name serves.
@@ -774,7 +777,7 @@ TEST(RemplacementDistant, AnUploadLearnsTheFolderBeforeSendingItsData)
          .tempAvant = "", .enPlace = true, .final = "nouveau", .donneesEnvoyees = 1, .directsEnvoyes = 0,
          .appris = {RS::Possibles, P::Accordee, P::Inconnue}},
         {.nom = "stopped before anything", .arretAvant = true, .enPlace = false, .final = "ancien",
-         .dit = {"Transfert annulé", "rien n'a été envoyé"}, .donneesEnvoyees = 0, .directsEnvoyes = 0},
+         .dit = {"Transfert annulé"_utf8, "rien n'a été envoyé"_utf8}, .donneesEnvoyees = 0, .directsEnvoyes = 0},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

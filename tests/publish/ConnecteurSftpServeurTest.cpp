@@ -17,6 +17,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include "platform/TexteAnsi.h"
 #include "support/ServeurHttpTest.h"
 #include "support/ServeurSftpTest.h"
 #include "support/SiteFtpTest.h"
@@ -25,6 +26,8 @@
 #include "platform/CodePage.h"
 #include "publish/ConnecteurSftp.h"
 #include "publish/Textes.h"
+
+using namespace plat::litteraux;
 
 using namespace synchro;
 using vttest::TempDir;
@@ -206,7 +209,7 @@ TEST_F(ConnecteurSftpServeur, ConnectionRefusalsReadInFrenchWithHostAndPort)
         std::string home;
         ~Remet() { ::setenv("HOME", home.c_str(), 1); }
     } remet{sauve};
-    const std::string debut = "*** ERREUR *** - " + plat::Utf8VersAnsi("Connexion à 127.0.0.1 port " + port + " impossible : ");
+    const std::string debut = "*** ERREUR *** - " + plat::Utf8VersAnsi("Connexion à 127.0.0.1 port "_utf8 + port + " impossible : ");
     struct Cas {
         const char* nom;
         std::string motDePasse, cle, connus;
@@ -216,19 +219,19 @@ TEST_F(ConnecteurSftpServeur, ConnectionRefusalsReadInFrenchWithHostAndPort)
     const std::string fichierConnus = plat::NomDepuisSysteme(connus.string());
     const Cas cas[] = {
         {"the server's key is not the site's", serveur_.MotDePasse(), serveur_.AutreClePublique(), "", false,
-         "la clé du serveur n'est pas celle du fichier de clé publique du site <" + serveur_.AutreClePublique() +
+         "la clé du serveur n'est pas celle du fichier de clé publique du site <"_utf8 + serveur_.AutreClePublique() +
              "> : serveur non reconnu"},
         {"wrong password", "faux;Mot-de-passe", serveur_.ClePublique(), "", false,
-         "identifiant ou mot de passe refusé par le serveur (utilisateur <" + serveur_.Utilisateur() + ">)"},
+         "identifiant ou mot de passe refusé par le serveur (utilisateur <"_utf8 + serveur_.Utilisateur() + ">)"},
         {"no key file, the host not in the known hosts", serveur_.MotDePasse(), "",
          "127.0.0.2 " + CleDe(serveur_.ClePublique()) + "\n", false,
-         "la clé du serveur n'est pas dans <" + fichierConnus +
-             "> : serveur non reconnu (donnez au site le fichier de sa clé publique)"},
+         "la clé du serveur n'est pas dans <"_utf8 + fichierConnus +
+             "> : serveur non reconnu (donnez au site le fichier de sa clé publique)"_utf8},
         {"another key for the host in the known hosts", serveur_.MotDePasse(), "",
          hote + CleDe(serveur_.AutreClePublique()) + "\n", false,
-         "la clé du serveur n'est pas celle que <" + fichierConnus + "> donne pour cet hôte : serveur non reconnu"},
+         "la clé du serveur n'est pas celle que <"_utf8 + fichierConnus + "> donne pour cet hôte : serveur non reconnu"_utf8},
         {"the same, hashed", serveur_.MotDePasse(), "", hote + CleDe(serveur_.AutreClePublique()) + "\n", true,
-         "la clé du serveur n'est pas celle que <" + fichierConnus + "> donne pour cet hôte : serveur non reconnu"},
+         "la clé du serveur n'est pas celle que <"_utf8 + fichierConnus + "> donne pour cet hôte : serveur non reconnu"_utf8},
         {"the host's key in the known hosts", serveur_.MotDePasse(), "",
          "# commentaire\n" + hote + CleDe(serveur_.AutreClePublique()).substr(0, 11) + " pas-une-cle\n" + hote +
              CleDe(serveur_.ClePublique()) + " commentaire\n",
@@ -480,8 +483,8 @@ TEST(ConnecteurSftpServeurPlein, FailedUploadLeavesTheOldFileWhole)
         ASSERT_EQ(noms.size(), 2u) << ::testing::PrintToString(noms);
         EXPECT_TRUE(noms[0].starts_with(".fichiers_sources.zip.") && noms[0].ends_with(".part")) << noms[0];
         EXPECT_EQ(vttest::ReadBytes(www / noms[0]), "");
-        const std::string dit = plat::Utf8VersAnsi("la copie envoyée <" + noms[0] +
-                                                   "> n'a pas pu être effacée et reste vide sur le serveur");
+        const std::string dit = plat::Utf8VersAnsi("la copie envoyée <"_utf8 + noms[0] +
+                                                   "> n'a pas pu être effacée et reste vide sur le serveur"_utf8);
         EXPECT_NE(std::find_if(journal.begin(), journal.end(),
                                [&](const std::string& l) { return l.find(dit) != std::string::npos; }),
                   journal.end())

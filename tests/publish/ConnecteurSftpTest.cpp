@@ -23,6 +23,8 @@
 #include "publish/ConnecteurSftp.h"
 #include "publish/Textes.h"
 
+using namespace plat::litteraux;
+
 using namespace synchro;
 using vttest::TempDir;
 namespace fs = std::filesystem;
@@ -357,11 +359,11 @@ TEST(ConnecteurSftp, ConnectionFailuresReadInFrenchWithHostAndPort)
         std::string raison;
     };
     const Cas cas[] = {
-        {"nothing listens", ferme.Port(), "connexion refusée (aucun serveur n'écoute sur ce port)"},
+        {"nothing listens", ferme.Port(), "connexion refusée (aucun serveur n'écoute sur ce port)"_utf8},
         {"nothing listens on the FTP port", 21,
          "connexion refusée (aucun serveur n'écoute sur ce port) ; le port 21 est celui du FTP, un serveur SFTP "
-         "écoute d'habitude sur le port 22"},
-        {"an FTP server", ftp.Port(), "le serveur ne répond pas en SSH, il a répondu : « 220 Serveur FTP prêt »"},
+         "écoute d'habitude sur le port 22"_utf8},
+        {"an FTP server", ftp.Port(), "le serveur ne répond pas en SSH, il a répondu : « 220 Serveur FTP prêt »"_utf8},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -384,7 +386,7 @@ TEST(ConnecteurSftp, ConnectionFailuresReadInFrenchWithHostAndPort)
         EXPECT_EQ(journal.lignes,
                   (std::vector<std::string>{
                       std::string(textes::publish::ExecutionConnecteurSftp),
-                      "*** ERREUR *** - " + plat::Utf8VersAnsi("Connexion à 127.0.0.1 port " + std::to_string(c.port) +
+                      "*** ERREUR *** - " + plat::Utf8VersAnsi("Connexion à 127.0.0.1 port "_utf8 + std::to_string(c.port) +
                                                                " impossible : " + c.raison),
                       "*** ERREUR *** - Envoi de " + (dir / "a.zip").string() + " vers a.zip" + nonEnvoye +
                           plat::Utf8VersAnsi("a.zip> est resté tel qu'il était"),
