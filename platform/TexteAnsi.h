@@ -35,8 +35,11 @@ void TexteSourceNonConvertible();
 // Not constexpr: reaching it while checking a literal stops the compilation.
 void LitteralUtf8();
 
+} // namespace detail
+
 // Whether `s` holds a well-formed UTF-8 sequence of two to four bytes: the form a character
-// outside ASCII written in a source takes, never 8-bit French text ("Ã©").
+// outside ASCII written in a source takes, never 8-bit French text (8-bit text holding one is
+// UTF-8 shown as 8-bit: "Ã©").
 constexpr bool ContientUtf8(std::string_view s)
 {
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -55,8 +58,6 @@ constexpr bool ContientUtf8(std::string_view s)
     }
     return false;
 }
-
-} // namespace detail
 
 // A UTF-8 source literal held in Windows-1252 (a structural type, so that it can be a template
 // argument); `octets` is NUL-terminated.
@@ -123,7 +124,7 @@ public:
     template <std::size_t N>
     consteval VueAnsi(const char (&litteral)[N]) : std::string_view(litteral)
     {
-        if (detail::ContientUtf8(*this))
+        if (ContientUtf8(*this))
             detail::LitteralUtf8();
     }
 };

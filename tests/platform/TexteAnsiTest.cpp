@@ -41,7 +41,7 @@ TEST(TexteAnsi, Utf8IsToldFromEightBitText)
         {"", false},
     };
     for (const auto& c : cas)
-        EXPECT_EQ(detail::ContientUtf8(c.texte), c.utf8) << AnsiVersUtf8(c.texte);
+        EXPECT_EQ(ContientUtf8(c.texte), c.utf8) << AnsiVersUtf8(c.texte);
     static_assert(VueAnsi("inhib\xE9") == "inhib\xE9");
 }
 

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "platform/CodePage.h"
+#include "platform/TexteAnsi.h"
 
 namespace vttest {
 
@@ -26,29 +27,13 @@ bool CheminAvecAntislash(std::string_view texte)
     return false;
 }
 
-// The UTF-8 form of a character of the code page ("Ã©" for "é", "â€™" for "’"): UTF-8 text shown
-// as 8-bit text, which no French message holds.
-bool Utf8CommeAnsi(std::string_view texte)
-{
-    const auto octet = [&](size_t i) { return i < texte.size() ? static_cast<unsigned char>(texte[i]) : 0; };
-    const auto suite = [&](size_t i) { return octet(i) >= 0x80 && octet(i) <= 0xBF; };
-    for (size_t i = 0; i < texte.size(); ++i) {
-        const unsigned char c = octet(i);
-        if ((c == 0xC2 || c == 0xC3 || c == 0xC5) && suite(i + 1))
-            return true;
-        if (c == 0xE2 && (octet(i + 1) == 0x80 || octet(i + 1) == 0x82 || octet(i + 1) == 0x84) && suite(i + 2))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 void FauxServiceMessages::Enregistre(plat::GenreMessage genre, plat::VueAnsi titre, plat::VueAnsi texte)
 {
     if (!antislashPermis && (CheminAvecAntislash(titre) || CheminAvecAntislash(texte)))
         ADD_FAILURE() << "message shows a path with \\ (not in the system's form): " << titre << ": " << texte;
-    if (Utf8CommeAnsi(titre) || Utf8CommeAnsi(texte))
+    if (plat::ContientUtf8(titre) || plat::ContientUtf8(texte))
         ADD_FAILURE() << "message shows UTF-8 as 8-bit text (a UTF-8 text where program text is expected): "
                       << plat::AnsiVersUtf8(titre) << ": " << plat::AnsiVersUtf8(texte);
     messages.push_back({genre, std::string(titre), std::string(texte)});

@@ -2,7 +2,7 @@
 // Scripted message service: records every message and answers questions from a script (No when
 // the script is empty). Install it with plat::ServiceInstalle<plat::ServiceMessages>. A message
 // showing a path built with backslashes fails the test: the program shows paths in the system's
-// form ("/"); so does one holding UTF-8 text ("Ã©" where "é" was meant).
+// form ("/"); so does one holding UTF-8 (plat::ContientUtf8: "Ã©" where "é" was meant).
 #include <deque>
 #include <string>
 #include <vector>
