@@ -20,12 +20,15 @@
 #include <vector>
 
 #include "dossier/ParamSiteWeb.h"
+#include "platform/TexteAnsi.h"
 #include "publish/ConnecteurSftp.h"
 #include "support/ServeurSftpTest.h"
 #include "support/SiteFtpTest.h"
 #include "support/TestSupport.h"
 
 namespace {
+
+using namespace plat::litteraux;
 
 constexpr int Envois = 100;
 
@@ -62,12 +65,12 @@ void EnvoisRemplacants(benchmark::State& etat, int autres, int retardMs)
         envoi.EcritConnexion(site);
         envoi.EcritEnvoi("www", false, copies);
         if (!synchro::ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP, [](std::string_view) {}))
-            etat.SkipWithError("envoi en échec");
+            etat.SkipWithError("envoi en échec"_utf8);
     }
     etat.counters["s_par_envoi"] =
         benchmark::Counter(static_cast<double>(Envois), benchmark::Counter::kIsIterationInvariantRate |
                                                             benchmark::Counter::kInvert);
-    etat.SetLabel(std::to_string(Envois + autres) + " entrées" +
+    etat.SetLabel(std::to_string(Envois + autres) + " entrées"_utf8 +
                   (retardMs > 0 ? ", " + std::to_string(retardMs) + " ms par aller-retour" : std::string()));
 }
 
@@ -107,10 +110,10 @@ void BM_Envoi20Mo(benchmark::State& etat)
         envoi.EcritConnexion(site);
         envoi.EcritEnvoi("www", false, {{(dir / "gros.zip").string(), "gros.zip"}});
         if (!synchro::ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP, [](std::string_view) {}))
-            etat.SkipWithError("envoi en échec");
+            etat.SkipWithError("envoi en échec"_utf8);
     }
     if (vttest::ReadBytes(www / "gros.zip") != octets)
-        etat.SkipWithError("fichier distant différent");
+        etat.SkipWithError("fichier distant différent"_utf8);
     etat.counters["Mo_par_s"] = benchmark::Counter(static_cast<double>(Taille) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_Envoi20Mo)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();

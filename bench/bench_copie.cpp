@@ -16,11 +16,14 @@
 #include <vector>
 
 #include "dossier/ParamSiteWeb.h"
+#include "platform/TexteAnsi.h"
 #include "publish/CopieArchives.h"
 #include "support/ServeurFtpTest.h"
 #include "support/TestSupport.h"
 
 namespace {
+
+using namespace plat::litteraux;
 
 using Horloge = std::chrono::steady_clock;
 
@@ -131,7 +134,7 @@ void BM_EtapeCopie(benchmark::State& etat)
         Hote hote;
         publish::CopieArchives copie(hote);
         if (!copie.Execute(d))
-            etat.SkipWithError("copie en échec");
+            etat.SkipWithError("copie en échec"_utf8);
         secondes += Secondes(Horloge::now() - debut);
         durees.insert(durees.end(), hote.durees.begin(), hote.durees.end());
     }
@@ -157,7 +160,7 @@ void BM_CommandeCurl(benchmark::State& etat)
         const auto debut = Horloge::now();
         std::FILE* sortie = popen(commande.c_str(), "r");
         if (!sortie) {
-            etat.SkipWithError("curl non lancé");
+            etat.SkipWithError("curl non lancé"_utf8);
             break;
         }
         int fichiers = 0;
@@ -167,7 +170,7 @@ void BM_CommandeCurl(benchmark::State& etat)
             durees.push_back(duree);
         }
         if (pclose(sortie) != 0 || fichiers != NombreFichiers)
-            etat.SkipWithError("curl en échec");
+            etat.SkipWithError("curl en échec"_utf8);
         secondes += Secondes(Horloge::now() - debut);
     }
     etat.SetBytesProcessed(etat.iterations() * NombreFichiers * TailleFichier);

@@ -9,9 +9,12 @@
 
 #include "dossier/ParamGeneraux.h"
 #include "dossier/ParamLangues.h"
+#include "platform/TexteAnsi.h"
 #include "qrb/StructQRB.h"
 
 namespace {
+
+using namespace plat::litteraux;
 
 // The file as the builder writes it (UTF-8 files hold some texts of a non-standard language).
 std::string GenereQRB(bool utf8)
@@ -107,7 +110,7 @@ void Ecriture(benchmark::State& state, bool utf8)
         benchmark::DoNotOptimize(sortie.data());
     }
     if (sortie != fichier)
-        state.SkipWithError("le fichier réécrit diffère");
+        state.SkipWithError("le fichier réécrit diffère"_utf8);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fichier.size()));
 }
 

@@ -8,15 +8,17 @@
 #include "base/ListeStrings.h"
 #include "dossier/GestionnaireBDD.h"
 #include "platform/CodePage.h"
+#include "platform/TexteAnsi.h"
 
 namespace requete_sql {
 
 namespace {
 
-// Help texts, written in UTF-8 here and held in 8-bit.
+using namespace plat::litteraux;
+
 struct TAideSource {
     const char* fonction;
-    std::vector<const char*> lignes;
+    std::vector<std::string_view> lignes;
 };
 
 const std::vector<TAideSource>& AidesSource()
@@ -30,10 +32,10 @@ const std::vector<TAideSource>& AidesSource()
         {"SUM", {"Prototype : SUM('num')", "Valeur retour : Retourne la somme de num.",
                  "Exemple : SELECT ifnull(sum(lignes_factures.TOTAL_LIGNE),0) FROM lignes_factures WHERE ...",
                  "Nota : dans le cas où il y aurait des jointure entre des tables, il est préférable d'ajouter "
-                 "'ifnull(' autour de 'sum('."}},
+                 "'ifnull(' autour de 'sum('."_ansi}},
         {"AVG", {"Prototype : AVG('num')", "Valeur retour : Retourne la moyenne de num.",
                  "Exemple : SELECT AVG(factures.MONTANT) FROM factures WHERE ..."}},
-        {"COUNT(*)", {"Prototype : COUNT(*)", "Valeur retour : Retourne le nombre d'enregistrements sélectionnés.",
+        {"COUNT(*)", {"Prototype : COUNT(*)", "Valeur retour : Retourne le nombre d'enregistrements sélectionnés."_ansi,
                       "Exemple : SELECT COUNT(*) FROM factures WHERE ..."}},
         // Flow control.
         {"IF", {"Prototype : IF(condition, expression1, expression2)",
@@ -44,78 +46,78 @@ const std::vector<TAideSource>& AidesSource()
                     "expression2.",
                     "Exemple 1 : SELECT IFNULL(1, 0) -> 1", "Exemple 2 : SELECT IFNULL(NULL, 0) -> 0",
                     "Nota : dans le cas où il y aurait des jointure entre des tables, il est préférable d'ajouter "
-                    "'ifnull(' autour de 'sum('."}},
+                    "'ifnull(' autour de 'sum('."_ansi}},
         {"NULLIF", {"Prototype : NULLIF(expression1, expression2)",
                     "Valeur retour : Retourne NULL si expression1 = expression2 sinon retourne expression1.",
                     "Exemple 1 : SELECT NULLIF(1, 1) -> NULL", "Exemple 2 : SELECT NULLIF(1, 2) -> 1"}},
         // Strings.
         {"CONCAT", {"Prototype : CONCAT('string1', 'string2', 'stringN')",
-                    "Concatène les chaines de caractères passées en arguments de la fonction.",
-                    "Valeur retour : Chaine résultant de la concaténation des arguments.",
+                    "Concatène les chaines de caractères passées en arguments de la fonction."_ansi,
+                    "Valeur retour : Chaine résultant de la concaténation des arguments."_ansi,
                     "Exemple : SELECT CONCAT('My', 'S', 'QL') -> retourne : 'MySQL'"}},
         {"CONCAT_WS", {"Prototype : CONCAT_WS('separateur', 'string1', 'string2', 'stringN')",
-                       "Concatène les chaines passées en arguments en les séparant par le séparateur.",
-                       "Valeur retour : Chaine résultant de la concaténation des arguments.",
-                       "Exemple : SELECT CONCAT_WS(',', 'Nom', 'Prénom') -> 'Nom,Prénom'"}},
-        {"LEFT", {"Prototype : LEFT('str', len)", "Valeur retour : Retourne les len premiers caractères de str.",
+                       "Concatène les chaines passées en arguments en les séparant par le séparateur."_ansi,
+                       "Valeur retour : Chaine résultant de la concaténation des arguments."_ansi,
+                       "Exemple : SELECT CONCAT_WS(',', 'Nom', 'Prénom') -> 'Nom,Prénom'"_ansi}},
+        {"LEFT", {"Prototype : LEFT('str', len)", "Valeur retour : Retourne les len premiers caractères de str."_ansi,
                   "Exemple : SELECT LEFT('foobarbar', 5) -> 'fooba'"}},
         {"LENGTH", {"Prototype : LENGTH('str')", "Valeur retour : Retourne la longueur de str.",
                     "Exemple : SELECT LENGTH('text') -> 4"}},
         {"LPAD", {"Prototype : LPAD('str', len, 'padstr')",
-                  "Valeur retour : Retourne str complétée à gauche par padstr jusqu'à la longueur len.",
+                  "Valeur retour : Retourne str complétée à gauche par padstr jusqu'à la longueur len."_ansi,
                   "Exemple : SELECT LPAD('hi', 4, '*') -> '**hi'"}},
-        {"LTRIM", {"Prototype : LTRIM('str')", "Valeur retour : Retourne str sans les espaces de début.",
+        {"LTRIM", {"Prototype : LTRIM('str')", "Valeur retour : Retourne str sans les espaces de début."_ansi,
                    "Exemple : SELECT LTRIM('  barbar') -> 'barbar'"}},
         {"LOCATE", {"Prototype : LOCATE('substr', 'str')",
                     "Valeur retour : Retourne la position de la première occurrence de substr dans str, 0 si "
-                    "absente.",
+                    "absente."_ansi,
                     "Exemple : SELECT LOCATE('bar', 'foobarbar') -> 4"}},
         {"LOWER", {"Prototype : LOWER('str')", "Valeur retour : Retourne str en minuscules.",
                    "Exemple : SELECT LOWER('MySQL') -> 'mysql'"}},
         {"REPLACE", {"Prototype : REPLACE('str', 'from_str', 'to_str')",
-                     "Valeur retour : Retourne str où chaque from_str est remplacé par to_str.",
+                     "Valeur retour : Retourne str où chaque from_str est remplacé par to_str."_ansi,
                      "Exemple : SELECT REPLACE('www.mysql.com', 'w', 'Ww') -> 'WwWwWw.mysql.com'"}},
-        {"RIGHT", {"Prototype : RIGHT('str', len)", "Valeur retour : Retourne les len derniers caractères de str.",
+        {"RIGHT", {"Prototype : RIGHT('str', len)", "Valeur retour : Retourne les len derniers caractères de str."_ansi,
                    "Exemple : SELECT RIGHT('foobarbar', 4) -> 'rbar'"}},
         {"RPAD", {"Prototype : RPAD('str', len, 'padstr')",
-                  "Valeur retour : Retourne str complétée à droite par padstr jusqu'à la longueur len.",
+                  "Valeur retour : Retourne str complétée à droite par padstr jusqu'à la longueur len."_ansi,
                   "Exemple : SELECT RPAD('hi', 5, '*') -> 'hi***'"}},
         {"RTRIM", {"Prototype : RTRIM('str')", "Valeur retour : Retourne str sans les espaces de fin.",
                    "Exemple : SELECT RTRIM('barbar   ') -> 'barbar'"}},
         {"SPACE", {"Prototype : SPACE(n)", "Valeur retour : Retourne une chaine de n espaces.",
                    "Exemple : SELECT SPACE(6) -> '      '"}},
         {"SUBSTR", {"Prototype : SUBSTR('str', pos, len)",
-                    "Valeur retour : Retourne len caractères de str à partir de la position pos.",
+                    "Valeur retour : Retourne len caractères de str à partir de la position pos."_ansi,
                     "Exemple : SELECT SUBSTR('Quadratically', 5, 6) -> 'ratica'"}},
         {"UPPER", {"Prototype : UPPER('str')", "Valeur retour : Retourne str en majuscules.",
                    "Exemple : SELECT UPPER('Hej') -> 'HEJ'"}},
-        {"TRIM", {"Prototype : TRIM('str')", "Valeur retour : Retourne str sans les espaces de début et de fin.",
+        {"TRIM", {"Prototype : TRIM('str')", "Valeur retour : Retourne str sans les espaces de début et de fin."_ansi,
                   "Exemple : SELECT TRIM('  bar   ') -> 'bar'"}},
         // Numbers.
         {"ABS", {"Prototype : ABS(num)", "Valeur retour : Retourne la valeur absolue de num.",
                  "Exemple : SELECT ABS(-32) -> 32"}},
-        {"CEIL", {"Prototype : CEIL(num)", "Valeur retour : Retourne le plus petit entier supérieur ou égal à num.",
+        {"CEIL", {"Prototype : CEIL(num)", "Valeur retour : Retourne le plus petit entier supérieur ou égal à num."_ansi,
                   "Exemple 1 : SELECT CEIL(1.23) -> 2", "Exemple 2 : SELECT CEIL(-1.23) -> -1"}},
-        {"FLOOR", {"Prototype : FLOOR(num)", "Valeur retour : Retourne le plus grand entier inférieur ou égal à num.",
+        {"FLOOR", {"Prototype : FLOOR(num)", "Valeur retour : Retourne le plus grand entier inférieur ou égal à num."_ansi,
                    "Exemple 1 : SELECT FLOOR(1.23) -> 1", "Exemple 2 : SELECT FLOOR(-1.23) -> -2"}},
         {"FORMAT", {"Prototype : FORMAT(num, decimales)",
-                    "Valeur retour : Retourne num formaté avec le nombre de décimales demandé.",
+                    "Valeur retour : Retourne num formaté avec le nombre de décimales demandé."_ansi,
                     "Exemple : SELECT FORMAT(12332.123456, 4) -> '12,332.1235'"}},
         {"MOD", {"Prototype : MOD(n, m)", "Valeur retour : Retourne le reste de la division de n par m.",
                  "Exemple : SELECT MOD(29, 9) -> 2"}},
-        {"POW", {"Prototype : POW(x, y)", "Valeur retour : Retourne x élevé à la puissance y.",
+        {"POW", {"Prototype : POW(x, y)", "Valeur retour : Retourne x élevé à la puissance y."_ansi,
                  "Exemple : SELECT POW(2, 3) -> 8"}},
         {"ROUND", {"Prototype : ROUND(num, decimales)",
-                   "Valeur retour : Retourne num arrondi au nombre de décimales demandé.",
+                   "Valeur retour : Retourne num arrondi au nombre de décimales demandé."_ansi,
                    "Exemple 1 : SELECT ROUND(1.298, 1) -> 1.3", "Exemple 2 : SELECT ROUND(1.58) -> 2"}},
-        {"SQRT", {"Prototype : SQRT(num)", "Valeur retour : Retourne la racine carrée de num.",
+        {"SQRT", {"Prototype : SQRT(num)", "Valeur retour : Retourne la racine carrée de num."_ansi,
                   "Exemple : SELECT SQRT(4) -> 2"}},
         // Dates and times.
         {"ADDDATE", {"Prototype : ADDDATE('date', INTERVAL expr unite)",
-                     "Valeur retour : Retourne la date augmentée de l'intervalle.",
+                     "Valeur retour : Retourne la date augmentée de l'intervalle."_ansi,
                      "Exemple : SELECT ADDDATE('2008-01-02', INTERVAL 31 DAY) -> '2008-02-02'"}},
         {"ADDTIME", {"Prototype : ADDTIME('heure1', 'heure2')",
-                     "Valeur retour : Retourne heure1 augmentée de heure2.",
+                     "Valeur retour : Retourne heure1 augmentée de heure2."_ansi,
                      "Exemple : SELECT ADDTIME('01:00:00', '02:30:00') -> '03:30:00'"}},
         {"CURDATE", {"Prototype : CURDATE()", "Valeur retour : Retourne la date du jour.",
                      "Exemple : SELECT CURDATE() -> '2008-06-13'"}},
@@ -124,17 +126,17 @@ const std::vector<TAideSource>& AidesSource()
         {"DATE", {"Prototype : DATE('datetime')", "Valeur retour : Retourne la partie date de datetime.",
                   "Exemple : SELECT DATE('2003-12-31 01:02:03') -> '2003-12-31'"}},
         {"DATEDIFF", {"Prototype : DATEDIFF('date1', 'date2')",
-                      "Valeur retour : Retourne le nombre de jours de date2 à date1.",
+                      "Valeur retour : Retourne le nombre de jours de date2 à date1."_ansi,
                       "Exemple : SELECT DATEDIFF('2007-12-31', '2007-12-30') -> 1"}},
-        {"DATE_FORMAT", {"Prototype : DATE_FORMAT('date', 'format')", "Valeur retour : Retourne la date formatée.",
+        {"DATE_FORMAT", {"Prototype : DATE_FORMAT('date', 'format')", "Valeur retour : Retourne la date formatée."_ansi,
                          "Exemple 1 : DATE_FORMAT('2007-10-04 22:23:00', '%H:%i:%s') -> '22:23:00'",
                          "Exemple 2 : DATE_FORMAT('2007-10-04 22:23:00', '%Y-%m-%d') -> '2007-10-04'"}},
-        {"DAYOFMONTH", {"Prototype : DAYOFMONTH('date')", "Valeur retour : Retourne le jour du mois (1 à 31).",
+        {"DAYOFMONTH", {"Prototype : DAYOFMONTH('date')", "Valeur retour : Retourne le jour du mois (1 à 31)."_ansi,
                         "Exemple : SELECT DAYOFMONTH('2007-02-03') -> 3"}},
         {"DAYOFWEEK", {"Prototype : DAYOFWEEK('date')",
                        "Valeur retour : Retourne le jour de la semaine (1 dimanche, 2 lundi, ..., 7 samedi).",
                        "Exemple : SELECT DAYOFWEEK('2007-02-03') -> 7"}},
-        {"DAYOFYEAR", {"Prototype : DAYOFYEAR('date')", "Valeur retour : Retourne le jour de l'année (1 à 366).",
+        {"DAYOFYEAR", {"Prototype : DAYOFYEAR('date')", "Valeur retour : Retourne le jour de l'année (1 à 366)."_ansi,
                        "Exemple : SELECT DAYOFYEAR('2007-02-03') -> 34"}},
         {"HOUR", {"Prototype : HOUR('heure')", "Valeur retour : Retourne l'heure.",
                   "Exemple : SELECT HOUR('10:05:03') -> 10"}},
@@ -142,9 +144,9 @@ const std::vector<TAideSource>& AidesSource()
                       "Exemple : SELECT LAST_DAY('2003-02-05') -> '2003-02-28'"}},
         {"MINUTE", {"Prototype : MINUTE('heure')", "Valeur retour : Retourne les minutes.",
                     "Exemple : SELECT MINUTE('2008-02-03 10:05:03') -> 5"}},
-        {"MONTH", {"Prototype : MONTH('date')", "Valeur retour : Retourne le mois (1 à 12).",
+        {"MONTH", {"Prototype : MONTH('date')", "Valeur retour : Retourne le mois (1 à 12)."_ansi,
                    "Exemple : SELECT MONTH('2008-02-03') -> 2"}},
-        {"QUARTER", {"Prototype : QUARTER('date')", "Valeur retour : Retourne le trimestre (1 à 4).",
+        {"QUARTER", {"Prototype : QUARTER('date')", "Valeur retour : Retourne le trimestre (1 à 4)."_ansi,
                      "Exemple : SELECT QUARTER('2008-04-01') -> 2"}},
         {"SECOND", {"Prototype : SECOND('heure')", "Valeur retour : Retourne les secondes.",
                     "Exemple : SELECT SECOND('10:05:03') -> 3"}},
@@ -153,9 +155,9 @@ const std::vector<TAideSource>& AidesSource()
         {"WEEKDAY", {"Prototype : WEEKDAY('date')",
                      "Valeur retour : Retourne le jour de la semaine (0 lundi, 1 mardi, ..., 6 dimanche).",
                      "Exemple : SELECT WEEKDAY('2008-02-03 22:23:00') -> 6"}},
-        {"WEEKOFYEAR", {"Prototype : WEEKOFYEAR('date')", "Valeur retour : Retourne le numéro de la semaine (1 à 53).",
+        {"WEEKOFYEAR", {"Prototype : WEEKOFYEAR('date')", "Valeur retour : Retourne le numéro de la semaine (1 à 53)."_ansi,
                         "Exemple : SELECT WEEKOFYEAR('2008-02-20') -> 8"}},
-        {"YEAR", {"Prototype : YEAR('date')", "Valeur retour : Retourne l'année.",
+        {"YEAR", {"Prototype : YEAR('date')", "Valeur retour : Retourne l'année."_ansi,
                   "Exemple : SELECT YEAR('1987-01-01') -> 1987"}},
     };
     return aides;
@@ -304,8 +306,8 @@ const std::vector<std::string>& AideFonction(std::string_view fonction)
         std::map<std::string, std::vector<std::string>, std::less<>> m;
         for (const TAideSource& a : AidesSource()) {
             auto& lignes = m[a.fonction];
-            for (const char* l : a.lignes)
-                lignes.push_back(plat::Ansi(l));
+            for (std::string_view l : a.lignes)
+                lignes.emplace_back(l);
         }
         return m;
     }();
@@ -336,12 +338,12 @@ int PositionOctets(std::string_view utf8, int positionAnsi)
 const std::vector<std::string>& LibellesSousRequetes()
 {
     static const std::vector<std::string> libelles = {
-        plat::Ansi("Compter les enregistrements dans une autre table"),
-        plat::Ansi("Sommer un champ numérique dans une autre table"),
-        plat::Ansi("Valeur maximale pour un champ dans une autre table"),
-        plat::Ansi("Valeur minimale pour un champ dans une autre table"),
-        plat::Ansi("Champ Date/Heure depuis champs Date et Heure"),
-        plat::Ansi("Rechercher la valeur d'un champ dans une autre table"),
+        std::string("Compter les enregistrements dans une autre table"_ansi),
+        std::string("Sommer un champ numérique dans une autre table"_ansi),
+        std::string("Valeur maximale pour un champ dans une autre table"_ansi),
+        std::string("Valeur minimale pour un champ dans une autre table"_ansi),
+        std::string("Champ Date/Heure depuis champs Date et Heure"_ansi),
+        std::string("Rechercher la valeur d'un champ dans une autre table"_ansi),
     };
     return libelles;
 }

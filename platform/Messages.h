@@ -1,7 +1,7 @@
 #pragma once
 // The one message service: every message box of the program goes through it.
-// Texts are 8-bit (Windows-1252) program text.
-#include <string_view>
+// Texts are 8-bit (Windows-1252) program text: a UTF-8 literal does not compile (VueAnsi).
+#include "platform/TexteAnsi.h"
 
 namespace plat {
 
@@ -12,13 +12,13 @@ enum class ReponseQuestion { Oui, Non, Annuler };
 class ServiceMessages {
 public:
     virtual ~ServiceMessages() = default;
-    virtual void Information(std::string_view /*titre*/, std::string_view /*texte*/) {}
-    virtual void Avertissement(std::string_view /*titre*/, std::string_view /*texte*/) {}
-    virtual void Erreur(std::string_view /*titre*/, std::string_view /*texte*/) {}
+    virtual void Information(VueAnsi /*titre*/, VueAnsi /*texte*/) {}
+    virtual void Avertissement(VueAnsi /*titre*/, VueAnsi /*texte*/) {}
+    virtual void Erreur(VueAnsi /*titre*/, VueAnsi /*texte*/) {}
     // Yes/No question; true for Yes.
-    virtual bool Question(std::string_view /*titre*/, std::string_view /*texte*/) { return false; }
+    virtual bool Question(VueAnsi /*titre*/, VueAnsi /*texte*/) { return false; }
     // Yes/No/Cancel question. The default asks the Yes/No question (never Cancel).
-    virtual ReponseQuestion QuestionAnnulable(std::string_view titre, std::string_view texte)
+    virtual ReponseQuestion QuestionAnnulable(VueAnsi titre, VueAnsi texte)
     {
         return Question(titre, texte) ? ReponseQuestion::Oui : ReponseQuestion::Non;
     }

@@ -2,7 +2,7 @@
 
 namespace plat {
 
-std::string Complete(std::string_view modele, std::initializer_list<std::string_view> valeurs)
+std::string Complete(VueAnsi modele, std::initializer_list<VueAnsi> valeurs)
 {
     std::string r;
     r.reserve(modele.size());

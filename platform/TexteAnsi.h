@@ -32,8 +32,32 @@ constexpr int OctetAnsi(char32_t u)
 
 // Not constexpr: reaching it while converting a source text stops the compilation.
 void TexteSourceNonConvertible();
+// Not constexpr: reaching it while checking a literal stops the compilation.
+void LitteralUtf8();
 
 } // namespace detail
+
+// Whether `s` holds a well-formed UTF-8 sequence of two to four bytes: the form a character
+// outside ASCII written in a source takes, never 8-bit French text (8-bit text holding one is
+// UTF-8 shown as 8-bit: "Ã©").
+constexpr bool ContientUtf8(std::string_view s)
+{
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t suite = c >= 0xC2 && c <= 0xDF   ? 1
+                                  : c >= 0xE0 && c <= 0xEF ? 2
+                                  : c >= 0xF0 && c <= 0xF4 ? 3
+                                                           : 0;
+        if (suite == 0 || i + suite >= s.size())
+            continue;
+        bool forme = true;
+        for (std::size_t k = 1; k <= suite; ++k)
+            forme = forme && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+        if (forme)
+            return true;
+    }
+    return false;
+}
 
 // A UTF-8 source literal held in Windows-1252 (a structural type, so that it can be a template
 // argument); `octets` is NUL-terminated.
@@ -79,10 +103,34 @@ constexpr std::string_view operator""_ansi()
 {
     return T.Vue();
 }
+
+// "texte"_utf8: a literal kept in UTF-8 on purpose (a UTF-8 file's text, a system name, a
+// terminal's line); never program text, which VueAnsi refuses it as.
+constexpr const char* operator""_utf8(const char* texte, std::size_t)
+{
+    return texte;
+}
 } // namespace litteraux
+
+// 8-bit program text where a function takes it: a view of program text (std::string,
+// std::string_view, "…"_ansi) or of a literal. A literal holding UTF-8 (a character outside
+// ASCII typed in the source) does not compile here: write it "…"_ansi; 8-bit bytes written as
+// escapes ("\xE9") pass. Nor does a const char* compile, whose encoding nothing says.
+class VueAnsi : public std::string_view {
+public:
+    constexpr VueAnsi() = default;
+    constexpr VueAnsi(std::string_view texte) : std::string_view(texte) {}
+    constexpr VueAnsi(const std::string& texte) : std::string_view(texte) {}
+    template <std::size_t N>
+    consteval VueAnsi(const char (&litteral)[N]) : std::string_view(litteral)
+    {
+        if (ContientUtf8(*this))
+            detail::LitteralUtf8();
+    }
+};
 
 // `modele` with each "%s" replaced in turn by the next value (an inserted value is not searched
 // again; an "%s" beyond the values stays).
-std::string Complete(std::string_view modele, std::initializer_list<std::string_view> valeurs);
+std::string Complete(VueAnsi modele, std::initializer_list<VueAnsi> valeurs);
 
 } // namespace plat

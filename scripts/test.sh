@@ -16,6 +16,7 @@ else
     options=(-DCMAKE_BUILD_TYPE=Debug -DVT_SANITIZE=ON -DVT_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1)
 fi
 bash "$root/scripts/verifie-couches.sh"
+bash "$root/scripts/verifie-textes.sh"
 # The sanitized build takes about 4.5 GB, the compiler cache up to 5 GB: a full disk shows here first.
 echo "Free disk beside the build: $(df -h --output=avail "$(dirname "$BUILD_DIR")" | tail -1 | tr -d ' ')"
 bash "$root/scripts/build.sh" "${options[@]}"

@@ -159,7 +159,7 @@ inline constexpr std::string_view OngletDocuments = "Documents";
 inline constexpr std::string_view OngletFusion = "Fusion des données"_ansi;
 inline constexpr std::string_view DefinitionMacros = "Définition des macros dans Word"_ansi;
 inline constexpr std::string_view NoteMacros = "Veuillez saisir les noms des macros ci-dessus dans le fichier modèle Word "
-                                               "entre crochets comme suit : [Macro]";
+                                               "entre crochets comme suit : [Macro]"_ansi;
 inline constexpr std::string_view ColNomMacro = "Nom macro dans Word";
 inline constexpr std::string_view ColType = "Type";
 inline constexpr std::string_view ColLargeur = "LargeurMaximaleImage";

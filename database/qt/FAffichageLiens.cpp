@@ -180,7 +180,7 @@ bool TFenAffichageLiens::Exporte(const std::string& chemin)
     const std::string texte = lt::TexteExport(racine, Niveaux(), index, cacExportChamps->isChecked(),
                                               GestionnaireBDD ? &GestionnaireBDD->Tables : nullptr);
     if (!plat::EcritFichierAtomique(chemin, texte)) {
-        plat::Messages().Erreur("Export", plat::Complete("Impossible d'écrire le fichier <%s>", {chemin}));
+        plat::Messages().Erreur("Export", plat::Complete("Impossible d'écrire le fichier <%s>"_ansi, {chemin}));
         return false;
     }
     return true;

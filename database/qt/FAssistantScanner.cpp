@@ -49,12 +49,12 @@ using plat::Q;
 
 
 
-const char* const Libelles[6] = {"Modification dans la base de données [Mode standard]",
-                                 "Modification dans la base de données [Mode avancé]",
+const std::string_view Libelles[6] = {"Modification dans la base de données [Mode standard]"_ansi,
+                                 "Modification dans la base de données [Mode avancé]"_ansi,
                                  "Modification de la fiche courante sur le formulaire",
-                                 "Suppression sélective",
-                                 "Suppression globale (uniquement de la table sélectionnée et non des tables liées)",
-                                 "Réaffection de fiches (pour la synchronisation poste/serveur)"};
+                                 "Suppression sélective"_ansi,
+                                 "Suppression globale (uniquement de la table sélectionnée et non des tables liées)"_ansi,
+                                 "Réaffection de fiches (pour la synchronisation poste/serveur)"_ansi};
 
 } // namespace
 
@@ -104,8 +104,8 @@ TFenAssistantScanner::TFenAssistantScanner(QWidget* proprietaire, bool modal)
     g->addWidget(cboSuiviParNouveau, 6, 1);
     page->addLayout(g);
     QStringList types;
-    for (const char* l : Libelles)
-        types << QString::fromUtf8(l);
+    for (std::string_view l : Libelles)
+        types << Q(l);
     grpTypeScanner = new TGroupeRadio(types, 1);
     grpTypeScanner->setObjectName("grpTypeScanner");
     grpTypeScanner->FixeItemIndex(0);

@@ -248,7 +248,7 @@ QTreeWidgetItem* TFenConfigTable::RemplitLigneChamp(const TChampBDD& champ, QTre
     ligne->setText(3, Q(champ.Cle));
     const std::vector<std::string> libelles = textes_en_clair::LitLignes(champ.Textes, codes_);
     for (size_t i = 0; i < libelles.size(); ++i)
-        ligne->setText(kColonnesFixes + static_cast<int>(i), QString::fromStdString(libelles[i]));
+        ligne->setText(kColonnesFixes + static_cast<int>(i), plat::QUtf8(libelles[i]));
     if (nouvelle)
         lstListeChamps->addTopLevelItem(ligne);
     return ligne;

@@ -30,7 +30,7 @@ TFenListeColonnes::TFenListeColonnes(QWidget* proprietaire, std::string* valeur,
         boutons->addWidget(b);
     using vues_listes::Sens;
     static constexpr const char* nomsDeplacements[] = {"btnPositionDebut", "btnReculeUn", "btnAvanceUn", "btnPositionFin"};
-    static constexpr const char* fleches[] = {"|<", "<", ">", ">|"};
+    static constexpr std::string_view fleches[] = {"|<", "<", ">", ">|"};
     static constexpr Sens sens[] = {Sens::EnHaut, Sens::Monte, Sens::Descend, Sens::EnBas};
     for (int i = 0; i < 4; ++i) {
         QPushButton* b = Bouton(nomsDeplacements[i], fleches[i]);

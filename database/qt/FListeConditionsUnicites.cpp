@@ -149,7 +149,7 @@ QTreeWidget* TFenListeConditionsUnicites::CreeListe(const char* nom, const char*
     boutons->addWidget(supprimer);
     const QString p = QString("btn_unicite_%1_").arg(prefixe);
     static constexpr const char* suffixes[] = {"position_debut", "recule_un", "avance_un", "position_fin"};
-    static constexpr const char* fleches[] = {"|<", "<", ">", ">|"};
+    static constexpr std::string_view fleches[] = {"|<", "<", ">", ">|"};
     void (*deplacements[])(QTreeWidget*, std::nullptr_t) = {MonteLigneEnHaut, MonteLigne, DescendLigne,
                                                           DescendLigneEnBas};
     for (int i = 0; i < 4; ++i) {

@@ -251,7 +251,7 @@ void TFenListeTables::cboMoteurChange()
     const int choix = cboMoteur->currentIndex();
     const std::string moteur(choix == 0 ? kMyISAM : kInnoDB);
     if (!plat::Messages().Question("Changement de moteur de stockage de la table",
-                                   plat::Complete("Souhaitez-vous affecter le moteur <%s> aux tables sélectionnées", {moteur}))) {
+                                   plat::Complete("Souhaitez-vous affecter le moteur <%s> aux tables sélectionnées"_ansi, {moteur}))) {
         cboMoteur->setCurrentIndex(choix == 1 ? 0 : 1);
         return;
     }

@@ -88,9 +88,9 @@ TFenPtesChamp::TFenPtesChamp(QWidget* proprietaire, const std::string& table, TC
     haut->addRow(Q("Nom :"), edtNomChamp);
     cboTypeChamp = new QComboBox;
     cboTypeChamp->setObjectName("cboTypeChamp");
-    for (const char* t : {"Alpha-numérique", "Numérique", "Date", "Heure", "Mémo", "Booléen", "Virtuel",
-                          "Fichier encapsulé", "Date-heure"})
-        cboTypeChamp->addItem(QString::fromUtf8(t));
+    for (std::string_view t : {"Alpha-numérique"_ansi, "Numérique"_ansi, "Date"_ansi, "Heure"_ansi, "Mémo"_ansi,
+                               "Booléen"_ansi, "Virtuel"_ansi, "Fichier encapsulé"_ansi, "Date-heure"_ansi})
+        cboTypeChamp->addItem(Q(t));
     haut->addRow(Q("Type :"), cboTypeChamp);
     lblTypeMySQL = new QLabel(Q("Type MySQL :"));
     lblTypeMySQL->setObjectName("lblTypeMySQL");

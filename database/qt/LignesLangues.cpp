@@ -1,4 +1,5 @@
 #include "database/qt/LignesLangues.h"
+#include "platform/qt/TexteQt.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -31,7 +32,7 @@ TLignesLangues::TLignesLangues(const std::vector<std::string>& codes, QWidget* p
 void TLignesLangues::FixeTextes(const std::vector<std::string>& textesUtf8)
 {
     for (size_t i = 0; i < edits_.size() && i < textesUtf8.size(); ++i)
-        edits_[i]->setText(QString::fromUtf8(textesUtf8[i].data(), static_cast<qsizetype>(textesUtf8[i].size())));
+        edits_[i]->setText(plat::QUtf8(textesUtf8[i]));
 }
 
 std::vector<std::string> TLignesLangues::Textes() const

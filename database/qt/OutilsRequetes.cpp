@@ -9,7 +9,7 @@
 
 namespace outils_bdd {
 
-QPushButton* Bouton(const QString& nom, std::string_view texte, std::string_view bulle)
+QPushButton* Bouton(const QString& nom, plat::VueAnsi texte, plat::VueAnsi bulle)
 {
     auto* b = new QPushButton(plat::VersQString(texte));
     b->setObjectName(nom);
@@ -18,7 +18,7 @@ QPushButton* Bouton(const QString& nom, std::string_view texte, std::string_view
     return b;
 }
 
-QCheckBox* Case(const char* nom, std::string_view texte, bool coche)
+QCheckBox* Case(const char* nom, plat::VueAnsi texte, bool coche)
 {
     auto* c = new QCheckBox(plat::VersQString(texte));
     c->setObjectName(nom);
@@ -46,7 +46,7 @@ QComboBox* Liste(const char* nom)
 
 TBoutonsListe BoutonsListe(const std::array<const char*, 7>& noms, const std::array<std::string_view, 3>& bulles)
 {
-    static constexpr const char* fleches[] = {"|<", "<", ">", ">|"};
+    static constexpr std::string_view fleches[] = {"|<", "<", ">", ">|"};
     TBoutonsListe b{Bouton(noms[0], "+", bulles[0]), Bouton(noms[1], "...", bulles[1]), Bouton(noms[2], "-", bulles[2]),
                     {}, new QHBoxLayout};
     for (size_t i = 0; i < 4; ++i)

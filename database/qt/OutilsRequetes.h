@@ -20,8 +20,8 @@ class QString;
 namespace outils_bdd {
 
 // A button named `nom` showing the 8-bit `texte`, with an optional hint.
-QPushButton* Bouton(const QString& nom, std::string_view texte, std::string_view bulle = {});
-QCheckBox* Case(const char* nom, std::string_view texte, bool coche);
+QPushButton* Bouton(const QString& nom, plat::VueAnsi texte, plat::VueAnsi bulle = {});
+QCheckBox* Case(const char* nom, plat::VueAnsi texte, bool coche);
 
 // Chooses the entry whose text equals the 8-bit `texte` exactly; none when it is not listed.
 void Choisit(QComboBox* liste, std::string_view texte);

@@ -9,6 +9,7 @@
 #include "designer/TextesPanneau.h"
 #include "platform/qt/ListesQuadrillees.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 
 namespace tx = textes::panneau;
@@ -17,7 +18,7 @@ namespace {
 
 QPushButton* BoutonFleche(QWidget* parent, const char* fleche)
 {
-    auto* b = new QPushButton(QString::fromUtf8(fleche), parent);
+    auto* b = new QPushButton(plat::QUtf8(fleche), parent);
     b->setFixedSize(22, 23);
     return b;
 }

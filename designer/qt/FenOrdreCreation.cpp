@@ -10,6 +10,7 @@
 #include "designer/TextesAlignement.h"
 #include "designer/qt/FenetreIntegreeQt.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 
 namespace tx = textes::alignement;
 
@@ -19,7 +20,7 @@ namespace {
 
 QPushButton* BoutonFleche(QWidget* parent, const char* fleche)
 {
-    auto* b = new QPushButton(QString::fromUtf8(fleche), parent);
+    auto* b = new QPushButton(plat::QUtf8(fleche), parent);
     b->setFixedSize(22, 23);
     return b;
 }

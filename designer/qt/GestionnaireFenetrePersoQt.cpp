@@ -14,6 +14,7 @@
 #include "designer/qt/VisionneurStructQRB.h"
 #include "platform/Services.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/StructQRB.h"
 
 namespace {
@@ -84,7 +85,7 @@ void TServicesGestionnaireQt::RemplitSource(const std::vector<std::string>& lign
     QStringList lignes;
     lignes.reserve(static_cast<qsizetype>(lignesUtf8.size()));
     for (const std::string& l : lignesUtf8)
-        lignes.push_back(QString::fromUtf8(l.data(), static_cast<qsizetype>(l.size())));
+        lignes.push_back(plat::QUtf8(l));
     memo->setText(lignes.join(QLatin1Char('\n')));
     // Undo stops at the loaded text.
     memo->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);

@@ -141,7 +141,7 @@ TFenFmlDonneesBDD::TFenFmlDonneesBDD(QWidget* proprietaire, std::string* retour,
     }
     cboListesCible = AjouteListe("cboListesCible", "Nom de la liste :", true);
     cboFormulairesMultiCible = AjouteListe("cboFormulairesMultiCible", "Nom du formulaire multi-lignes :", true);
-    cboContexte = AjouteListe(cherche ? "cboContexteCible" : "cboContexteSousTotalise", "Contexte ciblé :", false);
+    cboContexte = AjouteListe(cherche ? "cboContexteCible" : "cboContexteSousTotalise", "Contexte ciblé :"_ansi, false);
     connect(cboListesCible, &QComboBox::currentIndexChanged, this, [this] { RemplitChamps(); });
     connect(cboFormulairesMultiCible, &QComboBox::currentIndexChanged, this, [this] { RemplitContextes(); });
     connect(cboContexte, &QComboBox::currentIndexChanged, this, [this] { RemplitChamps(); });
@@ -164,7 +164,7 @@ TFenFmlDonneesBDD::TFenFmlDonneesBDD(QWidget* proprietaire, std::string* retour,
         ZoneControles->addWidget(cacFormatSaisieOK);
     } else {
         if (genre == AssistantDonnees::Total)
-            cboChampCible = AjouteListe("cboChampCible", "Champ numérique totalisé :", true);
+            cboChampCible = AjouteListe("cboChampCible", "Champ numérique totalisé :"_ansi, true);
         const bool comptage = genre == AssistantDonnees::Comptage;
         cacCritere = new QCheckBox(Q("Activer un critère de dédoublonnage"_ansi));
         cacCritere->setObjectName(comptage ? "cacCritereComptage" : "cacCritereDedoublonnage");
@@ -215,14 +215,14 @@ TFenFmlDonneesBDD::TFenFmlDonneesBDD(QWidget* proprietaire, std::string* retour,
 
 TFenFmlDonneesBDD::~TFenFmlDonneesBDD() = default;
 
-QComboBox* TFenFmlDonneesBDD::AjouteListe(const char* nom, const char* libelle, bool triee)
+QComboBox* TFenFmlDonneesBDD::AjouteListe(const char* nom, plat::VueAnsi libelle, bool triee)
 {
     auto* liste = new QComboBox;
     liste->setObjectName(nom);
     liste->setProperty("triee", triee);
     auto* ligne = new QHBoxLayout;
-    if (*libelle) {
-        auto* l = new QLabel(Q(plat::Utf8VersAnsi(libelle)));
+    if (!libelle.empty()) {
+        auto* l = new QLabel(Q(libelle));
         l->setBuddy(liste);
         ligne->addWidget(l);
         liste->setProperty("libelle", QVariant::fromValue(static_cast<QObject*>(l)));

@@ -9,6 +9,7 @@
 
 #include "formula/AssistantsDonnees.h"
 #include "formula/qt/FFmlAssistant.h"
+#include "platform/TexteAnsi.h"
 
 class QCheckBox;
 class QComboBox;
@@ -37,7 +38,7 @@ protected:
     void Compose(TCompositionAppel& appel) override;
 
 private:
-    QComboBox* AjouteListe(const char* nom, const char* libelle, bool triee);
+    QComboBox* AjouteListe(const char* nom, plat::VueAnsi libelle, bool triee);
     void RemplitChamps();
     void RemplitContextes();
     const TtplBlocQRB* EtapeCible() const;

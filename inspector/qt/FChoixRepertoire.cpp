@@ -15,6 +15,7 @@
 #include "inspector/TextesEditeurs.h"
 #include "platform/Fichiers.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 
 TFenChoixRepertoire* FenChoixRepertoire = nullptr;
 
@@ -80,7 +81,7 @@ TFenChoixRepertoire::TFenChoixRepertoire(QWidget* proprietaire, const std::strin
 
 QString TFenChoixRepertoire::CheminArbre(const std::string& chemin)
 {
-    return QDir::cleanPath(QString::fromStdString(plat::CheminSysteme(chemin)));
+    return QDir::cleanPath(plat::QUtf8(plat::CheminSysteme(chemin)));
 }
 
 bool TFenChoixRepertoire::OuvreSur(const std::string& chemin)

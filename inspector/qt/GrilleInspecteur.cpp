@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "inspector/ModeleInspecteur.h"
+#include "platform/qt/TexteQt.h"
 #include "zones/TextesInspecteur.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -62,7 +63,7 @@ int TModeleGrilleInspecteur::columnCount(const QModelIndex& parent) const
 QString TModeleGrilleInspecteur::TexteValeur(int r) const
 {
     const std::string& c = modele_.Cellule(r);
-    return modele_.Ligne(r).EstUTF8 ? QString::fromUtf8(c.data(), static_cast<qsizetype>(c.size())) : plat::VersQString(c);
+    return modele_.Ligne(r).EstUTF8 ? plat::QUtf8(c) : plat::VersQString(c);
 }
 
 QVariant TModeleGrilleInspecteur::data(const QModelIndex& index, int role) const

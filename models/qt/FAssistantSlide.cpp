@@ -27,8 +27,8 @@ namespace tmo = textes::modeles;
 
 namespace {
 
-const char* const RepertoiresBase[] = {"<REP_DOSSIER_WORK_SYSTEM>", "<REP_DOSSIER_WORK_TMP>",
-                                       "<REP_DOSSIER_WORK_USERS>"};
+const std::string_view RepertoiresBase[] = {"<REP_DOSSIER_WORK_SYSTEM>", "<REP_DOSSIER_WORK_TMP>",
+                                            "<REP_DOSSIER_WORK_USERS>"};
 
 using plat::Q;
 
@@ -67,7 +67,7 @@ TFenAssistantSlide::TFenAssistantSlide(QWidget* proprietaire, TEditionContenu& e
     grpTypeSource->addItems({Q(tmo::SourceSelection), Q(tmo::SourceRepertoire)});
     cboRepertoireBase = new QComboBox;
     cboRepertoireBase->setObjectName("cboRepertoireBase");
-    for (const char* r : RepertoiresBase)
+    for (std::string_view r : RepertoiresBase)
         cboRepertoireBase->addItem(Q(r));
     edtRepertoireRelatif = new QLineEdit;
     edtRepertoireRelatif->setObjectName("edtRepertoireRelatif");

@@ -16,6 +16,7 @@
 #include "platform/TexteAnsi.h"
 #include "platform/qt/ImagesQt.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 
 using namespace plat::litteraux;
 
@@ -75,7 +76,7 @@ TFenAssistantParamVariable::TFenAssistantParamVariable(QWidget* proprietaire, st
 
 void TFenAssistantParamVariable::ChargeApercu()
 {
-    QImageReader lecteur(QString::fromStdString(plat::CheminSysteme(travail_)));
+    QImageReader lecteur(plat::QUtf8(plat::CheminSysteme(travail_)));
     const QImage image = travail_.empty() ? QImage() : lecteur.read();
     if (image.isNull()) {
         apercuImage->clear();

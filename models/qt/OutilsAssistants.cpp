@@ -255,7 +255,7 @@ QTimer* Minuterie200(QObject* dialogue, std::function<void()> action)
 bool ChargeImage(QLabel* image, const std::string& chemin)
 {
     image->clear();
-    QImageReader lecteur(QString::fromStdString(plat::CheminSysteme(chemin)));
+    QImageReader lecteur(plat::QUtf8(plat::CheminSysteme(chemin)));
     const QImage i = lecteur.read();
     if (i.isNull()) {
         plat::Messages().Information(tmo::TitreInformation, plat::RaisonImageIllisible(lecteur, chemin));
@@ -321,7 +321,7 @@ namespace {
 QString VersEdit(const contenus::LangueRang& l, const contenus::TextesLangues& t)
 {
     const std::string& v = t.Donne(l.Standard, l.Rang);
-    return l.Standard ? Q(v) : QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+    return l.Standard ? Q(v) : plat::QUtf8(v);
 }
 
 void DepuisEdit(const contenus::LangueRang& l, const QLineEdit* e, contenus::TextesLangues& t)

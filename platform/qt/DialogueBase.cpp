@@ -201,9 +201,9 @@ QHBoxLayout* LigneBoutons(std::initializer_list<QWidget*> boutons)
 }
 
 QPushButton* AjouteBoutonsOkAnnuler(TDialogueBase* dialogue, QBoxLayout* disposition, const char* nomOk,
-                                    const char* texteOk, QPushButton** annuler)
+                                    VueAnsi texteOk, QPushButton** annuler)
 {
-    auto* ok = new QPushButton(QString::fromLatin1(texteOk), dialogue);
+    auto* ok = new QPushButton(VersQString(texteOk), dialogue);
     ok->setObjectName(nomOk);
     ok->setDefault(true);
     auto* non = new QPushButton(QStringLiteral("Annuler"), dialogue);

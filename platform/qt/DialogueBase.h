@@ -24,6 +24,8 @@
 
 #include <string>
 
+#include "platform/TexteAnsi.h"
+
 class QBoxLayout;
 class QComboBox;
 class QHBoxLayout;
@@ -119,7 +121,7 @@ QHBoxLayout* LigneBoutons(std::initializer_list<QWidget*> boutons);
 // "btnAnnuler") connected to accept and reject, in a row added at the bottom of `disposition`.
 // Returns OK; `annuler`, when given, receives the other button.
 QPushButton* AjouteBoutonsOkAnnuler(TDialogueBase* dialogue, QBoxLayout* disposition, const char* nomOk = "btnOK",
-                                    const char* texteOk = "OK", QPushButton** annuler = nullptr);
+                                    VueAnsi texteOk = "OK", QPushButton** annuler = nullptr);
 
 // The selected item's 8-bit text ("" without selection); for a list open to typing, its text.
 std::string TexteChoisi(const QComboBox* liste);

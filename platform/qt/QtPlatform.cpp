@@ -12,7 +12,7 @@
 
 namespace plat {
 
-QString VersQString(std::string_view ansi)
+QString VersQString(VueAnsi ansi)
 {
     std::u16string u = AnsiVersUtf16(ansi);
     return QString::fromUtf16(u.data(), static_cast<qsizetype>(u.size()));
@@ -27,7 +27,7 @@ std::string DepuisQString(const QString& s)
 namespace {
 
 // A message box of plain text over the active window; the button the user pressed.
-QMessageBox::StandardButton Boite(QMessageBox::Icon icone, std::string_view titre, std::string_view texte,
+QMessageBox::StandardButton Boite(QMessageBox::Icon icone, VueAnsi titre, VueAnsi texte,
                                   QMessageBox::StandardButtons boutons,
                                   QMessageBox::StandardButton defaut = QMessageBox::NoButton)
 {
@@ -40,28 +40,28 @@ QMessageBox::StandardButton Boite(QMessageBox::Icon icone, std::string_view titr
 
 } // namespace
 
-void ServiceMessagesQt::Information(std::string_view titre, std::string_view texte)
+void ServiceMessagesQt::Information(VueAnsi titre, VueAnsi texte)
 {
     Boite(QMessageBox::Information, titre, texte, QMessageBox::Ok);
 }
 
-void ServiceMessagesQt::Avertissement(std::string_view titre, std::string_view texte)
+void ServiceMessagesQt::Avertissement(VueAnsi titre, VueAnsi texte)
 {
     Boite(QMessageBox::Warning, titre, texte, QMessageBox::Ok);
 }
 
-void ServiceMessagesQt::Erreur(std::string_view titre, std::string_view texte)
+void ServiceMessagesQt::Erreur(VueAnsi titre, VueAnsi texte)
 {
     Boite(QMessageBox::Critical, titre, texte, QMessageBox::Ok);
 }
 
-bool ServiceMessagesQt::Question(std::string_view titre, std::string_view texte)
+bool ServiceMessagesQt::Question(VueAnsi titre, VueAnsi texte)
 {
     return Boite(QMessageBox::Question, titre, texte, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
            QMessageBox::Yes;
 }
 
-ReponseQuestion ServiceMessagesQt::QuestionAnnulable(std::string_view titre, std::string_view texte)
+ReponseQuestion ServiceMessagesQt::QuestionAnnulable(VueAnsi titre, VueAnsi texte)
 {
     switch (Boite(QMessageBox::Question, titre, texte, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                   QMessageBox::Yes)) {

@@ -6,6 +6,7 @@
 
 #include "platform/Messages.h"
 #include "platform/Pompe.h"
+#include "platform/TexteAnsi.h"
 
 namespace plat {
 
@@ -13,11 +14,11 @@ namespace plat {
 // are shown as plain text: a name or a page's text that looks like markup is shown as typed.
 class ServiceMessagesQt : public ServiceMessages {
 public:
-    void Information(std::string_view titre, std::string_view texte) override;
-    void Avertissement(std::string_view titre, std::string_view texte) override;
-    void Erreur(std::string_view titre, std::string_view texte) override;
-    bool Question(std::string_view titre, std::string_view texte) override;
-    ReponseQuestion QuestionAnnulable(std::string_view titre, std::string_view texte) override;
+    void Information(VueAnsi titre, VueAnsi texte) override;
+    void Avertissement(VueAnsi titre, VueAnsi texte) override;
+    void Erreur(VueAnsi titre, VueAnsi texte) override;
+    bool Question(VueAnsi titre, VueAnsi texte) override;
+    ReponseQuestion QuestionAnnulable(VueAnsi titre, VueAnsi texte) override;
 };
 
 // The application's event loop: pending events processed, calls queued on the GUI thread.
@@ -28,7 +29,7 @@ public:
 };
 
 // Widget-boundary conversions of 8-bit program text (Windows-1252).
-QString VersQString(std::string_view ansi);
+QString VersQString(VueAnsi ansi);
 std::string DepuisQString(const QString& s);
 
 // A text from outside the program (a web page's question) as a message shows it: line ends as

@@ -45,15 +45,15 @@ TFenMaintenanceBDD::TFenMaintenanceBDD(TFenSynchroBdd& fenSynchro)
 
     auto* options = new QGridLayout;
     options->addWidget(btnVerification, 0, 0, 1, 2);
-    const std::pair<QCheckBox*, const char*> explications[] = {
-        {cacQuick, "Contrôle des index/tables corrompues (conseillé car rapide et  détecte la majorité des erreurs)"},
-        {cacFast, "Contrôle les tables fermées incorrectement"},
-        {cacMedium, "Scanne tous les enregistrements"},
+    const std::pair<QCheckBox*, QString> explications[] = {
+        {cacQuick, QStringLiteral("Contrôle des index/tables corrompues (conseillé car rapide et  détecte la majorité des erreurs)")},
+        {cacFast, QStringLiteral("Contrôle les tables fermées incorrectement")},
+        {cacMedium, QStringLiteral("Scanne tous les enregistrements")},
     };
     int ligne = 1;
     for (const auto& [caseACocher, texte] : explications) {
         options->addWidget(caseACocher, ligne, 0);
-        options->addWidget(new QLabel(QString::fromUtf8(texte), this), ligne++, 1);
+        options->addWidget(new QLabel(texte, this), ligne++, 1);
     }
     options->addWidget(btnReparation, ligne, 0, 1, 2);
     options->addWidget(btnOptimisaiton, ligne + 1, 0, 1, 2);

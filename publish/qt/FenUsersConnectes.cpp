@@ -39,14 +39,14 @@ TFenUsersConnectes::TFenUsersConnectes(TFenSynchroBdd& fenSynchro)
     lblVantortoolActive->setObjectName(QStringLiteral("lblVantortoolActive"));
     btnDesactiverVantortool = new QPushButton(QStringLiteral("Désactiver Vantortool"), this);
     btnDesactiverVantortool->setObjectName(QStringLiteral("btnDesactiverVantortool"));
-    static const char* const infos[4] = {
-        "- Interdit temporairement l'accès Vantortool",
-        "- Message aux utilisateurs connectés leur demandant de quitter Vantortool",
-        "- Suspend la synchronisation avec les postes déconnectés",
-        "- Suspend la synchronisation avec Exchange",
+    const QString infos[4] = {
+        QStringLiteral("- Interdit temporairement l'accès Vantortool"),
+        QStringLiteral("- Message aux utilisateurs connectés leur demandant de quitter Vantortool"),
+        QStringLiteral("- Suspend la synchronisation avec les postes déconnectés"),
+        QStringLiteral("- Suspend la synchronisation avec Exchange"),
     };
     for (int i = 0; i < 4; ++i) {
-        lblInfo[i] = new QLabel(QString::fromUtf8(infos[i]), this);
+        lblInfo[i] = new QLabel(infos[i], this);
         lblInfo[i]->setObjectName(QStringLiteral("lblInfo%1").arg(i + 1));
     }
     btnActualiser = new QPushButton(QStringLiteral("Actualiser"), this);

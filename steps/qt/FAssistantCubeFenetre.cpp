@@ -134,7 +134,7 @@ TFenAssistantCubeFenetre::TFenAssistantCubeFenetre(QWidget* proprietaire, bool m
 }
 
 QWidget* TFenAssistantCubeFenetre::ConstruitListe(QWidget* parent, const char* nomListe,
-                                                  std::initializer_list<std::string_view> colonnes,
+                                                  std::initializer_list<plat::VueAnsi> colonnes,
                                                   std::initializer_list<const char*> noms,
                                                   std::initializer_list<QToolButton**> boutons, QTreeWidget*& liste)
 {

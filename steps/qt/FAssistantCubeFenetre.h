@@ -6,6 +6,7 @@
 #include <string>
 
 #include "designer/qt/FormeEditeurTraitement.h"
+#include "platform/TexteAnsi.h"
 #include "steps/ParamCube.h"
 
 class QButtonGroup;
@@ -51,7 +52,7 @@ public:
     QButtonGroup* boutonsModeAffichage = nullptr;
 
 private:
-    QWidget* ConstruitListe(QWidget* page, const char* nomListe, std::initializer_list<std::string_view> colonnes,
+    QWidget* ConstruitListe(QWidget* page, const char* nomListe, std::initializer_list<plat::VueAnsi> colonnes,
                             std::initializer_list<const char*> noms, std::initializer_list<QToolButton**> boutons,
                             QTreeWidget*& liste);
     void ConstruitOptions(QWidget* page);

@@ -61,7 +61,7 @@ void TextesCorrespondance(QTreeWidgetItem* l, const TPtesCorrespondanceImport& c
 }
 
 // A list view with its add, modify, delete and four move buttons below it.
-QWidget* PageListe(QWidget* parent, QTreeWidget*& vue, const char* nomVue, std::initializer_list<std::string_view> colonnes,
+QWidget* PageListe(QWidget* parent, QTreeWidget*& vue, const char* nomVue, std::initializer_list<plat::VueAnsi> colonnes,
                    const std::array<const char*, 7>& noms, const std::array<QToolButton**, 7>& boutons)
 {
     auto* page = new QWidget(parent);
@@ -69,7 +69,7 @@ QWidget* PageListe(QWidget* parent, QTreeWidget*& vue, const char* nomVue, std::
     vue = VueListe(page, nomVue, colonnes);
     v->addWidget(vue, 1);
     auto* h = new QHBoxLayout;
-    static const char* const bulles[] = {"Ajouter", "Modifier", "Supprimer", "|<", "<", ">", ">|"};
+    static constexpr std::string_view bulles[] = {"Ajouter", "Modifier", "Supprimer", "|<", "<", ">", ">|"};
     for (std::size_t i = 0; i < boutons.size(); ++i) {
         *boutons[i] = Outil(page, noms[i], bulles[i]);
         h->addWidget(*boutons[i]);

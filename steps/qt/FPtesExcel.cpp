@@ -14,6 +14,7 @@
 #include "inspector/qt/FDlgFonte.h"
 #include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "steps/StructureExcel.h"
 #include "steps/qt/FAssistantAgenda.h"
 #include "steps/qt/OutilsEditeurs.h"
@@ -120,7 +121,7 @@ void TFenPtesExcel::LigneRupture(QGridLayout* g, int n)
     connect(btnValeurAffichee[i], &QPushButton::clicked, this, [this, &r] { EditeFormule(r.ValeurAffichee, &Champs); });
 
     auto* groupe = new QGroupBox(QStringLiteral("Tri rupture"), this);
-    groupe->setObjectName(QString::fromStdString(NomNiveau("grpTriRupture%", n)));
+    groupe->setObjectName(plat::Q(NomNiveau("grpTriRupture%", n)));
     auto* h = new QHBoxLayout(groupe);
     boutonsTriRupture[i] = new QButtonGroup(groupe);
     int id = 0;

@@ -39,12 +39,12 @@ W* Nomme(W* w, const char* nom)
 
 } // namespace
 
-QLabel* Libelle(QWidget* parent, const char* nom, std::string_view texte)
+QLabel* Libelle(QWidget* parent, const char* nom, plat::VueAnsi texte)
 {
     return Nomme(new QLabel(plat::VersQString(texte), parent), nom);
 }
 
-QCheckBox* Case(QWidget* parent, const char* nom, std::string_view texte)
+QCheckBox* Case(QWidget* parent, const char* nom, plat::VueAnsi texte)
 {
     // Shown as it stands: an "&" of the text is no shortcut mark.
     return Nomme(new QCheckBox(plat::VersQString(texte).replace(QLatin1Char('&'), QLatin1String("&&")), parent), nom);
@@ -62,7 +62,7 @@ QLineEdit* EditChiffres(QWidget* parent, const char* nom)
     return e;
 }
 
-QComboBox* Liste(QWidget* parent, const char* nom, std::initializer_list<std::string_view> items)
+QComboBox* Liste(QWidget* parent, const char* nom, std::initializer_list<plat::VueAnsi> items)
 {
     auto* c = Nomme(new QComboBox(parent), nom);
     for (std::string_view i : items)
@@ -88,14 +88,14 @@ QPlainTextEdit* Memo(QWidget* parent, const char* nom)
     return m;
 }
 
-QPushButton* Bouton(QWidget* parent, const char* nom, std::string_view texte)
+QPushButton* Bouton(QWidget* parent, const char* nom, plat::VueAnsi texte)
 {
     auto* b = Nomme(new QPushButton(plat::VersQString(texte), parent), nom);
     b->setAutoDefault(false);
     return b;
 }
 
-QToolButton* Outil(QWidget* parent, const char* nom, std::string_view bulle)
+QToolButton* Outil(QWidget* parent, const char* nom, plat::VueAnsi bulle)
 {
     auto* b = Nomme(new QToolButton(parent), nom);
     b->setText(plat::VersQString(bulle));
@@ -103,7 +103,7 @@ QToolButton* Outil(QWidget* parent, const char* nom, std::string_view bulle)
     return b;
 }
 
-QGroupBox* Groupe(QWidget* parent, const char* nom, std::string_view titre, std::initializer_list<std::string_view> items,
+QGroupBox* Groupe(QWidget* parent, const char* nom, plat::VueAnsi titre, std::initializer_list<plat::VueAnsi> items,
                   QButtonGroup*& boutons)
 {
     auto* g = Nomme(new QGroupBox(plat::VersQString(titre), parent), nom);
@@ -118,7 +118,7 @@ QGroupBox* Groupe(QWidget* parent, const char* nom, std::string_view titre, std:
     return g;
 }
 
-QTreeWidget* VueListe(QWidget* parent, const char* nom, std::initializer_list<std::string_view> colonnes)
+QTreeWidget* VueListe(QWidget* parent, const char* nom, std::initializer_list<plat::VueAnsi> colonnes)
 {
     auto* v = Nomme(new QTreeWidget(parent), nom);
     QStringList titres;
@@ -146,7 +146,7 @@ QHBoxLayout* BoutonsListe(QWidget* parent, std::initializer_list<const char*> no
                           std::initializer_list<QToolButton**> boutons)
 {
     auto* h = new QHBoxLayout;
-    const char* const bulles[] = {"Ajouter", "Modifier", "Supprimer", "|<", "<", ">", ">|"};
+    const std::string_view bulles[] = {"Ajouter", "Modifier", "Supprimer", "|<", "<", ">", ">|"};
     auto nom = noms.begin();
     std::size_t i = 0;
     for (QToolButton** b : boutons) {

@@ -1,10 +1,12 @@
 #pragma once
 // Small builders and accessors of the step editors' controls: each control gets its object
-// name, texts are 8-bit at this boundary.
+// name, texts are 8-bit at this boundary (VueAnsi: a UTF-8 literal does not compile).
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/TexteAnsi.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -23,26 +25,26 @@ class QWidget;
 
 namespace outils_editeurs {
 
-QLabel* Libelle(QWidget* parent, const char* nom, std::string_view texte);
+QLabel* Libelle(QWidget* parent, const char* nom, plat::VueAnsi texte);
 // A check box showing `texte` as it stands ("&" included).
-QCheckBox* Case(QWidget* parent, const char* nom, std::string_view texte);
+QCheckBox* Case(QWidget* parent, const char* nom, plat::VueAnsi texte);
 QLineEdit* Edit(QWidget* parent, const char* nom);
 // Digits only.
 QLineEdit* EditChiffres(QWidget* parent, const char* nom);
 // Pick-only list with its items.
-QComboBox* Liste(QWidget* parent, const char* nom, std::initializer_list<std::string_view> items = {});
+QComboBox* Liste(QWidget* parent, const char* nom, std::initializer_list<plat::VueAnsi> items = {});
 // Editable list with the one item "Auto".
 QComboBox* ListeAuto(QWidget* parent, const char* nom);
 // Read-only memo.
 QPlainTextEdit* Memo(QWidget* parent, const char* nom);
-QPushButton* Bouton(QWidget* parent, const char* nom, std::string_view texte);
-QToolButton* Outil(QWidget* parent, const char* nom, std::string_view bulle);
+QPushButton* Bouton(QWidget* parent, const char* nom, plat::VueAnsi texte);
+QToolButton* Outil(QWidget* parent, const char* nom, plat::VueAnsi bulle);
 // A group of radio buttons, ids 0, 1, … in the order of the items.
-QGroupBox* Groupe(QWidget* parent, const char* nom, std::string_view titre, std::initializer_list<std::string_view> items,
+QGroupBox* Groupe(QWidget* parent, const char* nom, plat::VueAnsi titre, std::initializer_list<plat::VueAnsi> items,
                   QButtonGroup*& boutons);
 // Read-only report list view, whole rows selected, several rows selectable, its columns as wide
 // as their texts.
-QTreeWidget* VueListe(QWidget* parent, const char* nom, std::initializer_list<std::string_view> colonnes);
+QTreeWidget* VueListe(QWidget* parent, const char* nom, std::initializer_list<plat::VueAnsi> colonnes);
 QTreeWidgetItem* AjouteLigne(QTreeWidget* vue, std::initializer_list<std::string> cellules);
 // The seven tool buttons under a record list (add, modify, delete, top, up, down, bottom), named
 // `noms` in that order, in a row that ends with a stretch.

@@ -15,6 +15,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "qrb/ClesBloc.h"
 #include "qrb/StructQRB.h"
 #include "tasks/Textes.h"
@@ -90,7 +91,7 @@ void TFenGenereXml::ChargeCopieLocale()
     if (!p_.FichierXmlTemplateApercu.empty())
         if (const std::optional<std::string> octets = plat::LitFichierEntier(plat::CheminSysteme(p_.FichierXmlTemplateApercu))) {
             utf8_ = plat::EstUtf8Valide(*octets);
-            texteLu_ = utf8_ ? QString::fromUtf8(octets->data(), static_cast<qsizetype>(octets->size()))
+            texteLu_ = utf8_ ? plat::QUtf8(*octets)
                              : plat::VersQString(*octets);
         }
     memoTemplateXml->setText(texteLu_);

@@ -7,7 +7,10 @@
 #include "platform/CodePage.h"
 #include "platform/Horloge.h"
 #include "platform/Services.h"
+#include "platform/TexteAnsi.h"
 #include "support/FauxHorloge.h"
+
+using namespace plat::litteraux;
 
 namespace {
 // A fixed clock in seconds, and optionally a generator giving 0, 1, 2 ... while alive.
@@ -28,7 +31,7 @@ std::vector<std::string> TextesDifficiles()
     for (int i = 0; i < 256; ++i)
         tousLesOctets += static_cast<char>(i);
     return {
-        "", ";", "%", "%3B%", ";;;", "a;b%c", "=", plat::Ansi("éàç€ÿ÷þý"), "é",
+        "", ";", "%", "%3B%", ";;;", "a;b%c", "=", plat::Ansi("éàç€ÿ÷þý"), "é"_utf8,
         "2", "292",  // "2" at an odd position scrambles to ";"
         std::string("a\0b", 3), tousLesOctets, std::string(1500, '2'), "mot de passe",
     };

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "base/ChainesUTF8.h"
+#include "platform/TexteAnsi.h"
+
+using namespace plat::litteraux;
 
 namespace {
 
@@ -24,10 +27,10 @@ const char* const FFFD = "\xEF\xBF\xBD";
 TEST(ChainesUTF8, DonneLongueurCountsUtf16Units)
 {
     struct Cas { std::string_view texte; int attendu; } cas[] = {
-        {"été", 3},               // five bytes
+        {"été"_utf8, 3},               // five bytes
         {"", 0},
         {"abc", 3},
-        {"a😀b", 4},              // outside the BMP: two units
+        {"a😀b"_utf8, 4},              // outside the BMP: two units
         {"a\xFF" "b", 3},         // invalid byte: one U+FFFD
         {std::string_view("ab\0cd", 5), 2},
     };
@@ -37,19 +40,19 @@ TEST(ChainesUTF8, DonneLongueurCountsUtf16Units)
 TEST(ChainesUTF8, ExtraitSousChaineCountsUtf16Units)
 {
     struct Cas { std::string_view texte; int debut, nombre; std::string attendu; } cas[] = {
-        {"déjà vu", 1, 3, "éjà"},
-        {"déjà vu", 0, -3, "déjà"},
-        {"déjà vu", 2, JusquALaFin, "jà vu"},
-        {"déjà vu", 5, 10, "vu"},
-        {"déjà vu", 7, 1, ""},
-        {"déjà vu", 0, -8, ""},
-        {"déjà vu", -2, 3, "déj"},
-        {"déjà vu", 0, 0, ""},
+        {"déjà vu"_utf8, 1, 3, "éjà"_utf8},
+        {"déjà vu"_utf8, 0, -3, "déjà"_utf8},
+        {"déjà vu"_utf8, 2, JusquALaFin, "jà vu"_utf8},
+        {"déjà vu"_utf8, 5, 10, "vu"},
+        {"déjà vu"_utf8, 7, 1, ""},
+        {"déjà vu"_utf8, 0, -8, ""},
+        {"déjà vu"_utf8, -2, 3, "déj"_utf8},
+        {"déjà vu"_utf8, 0, 0, ""},
         {"", 0, JusquALaFin, ""},
         {"", 0, 1, ""},
-        {"a😀b", 1, 2, "😀"},
-        {"a😀b", 3, 1, "b"},
-        {"a😀b", 1, 1, FFFD},     // half a surrogate pair
+        {"a😀b"_utf8, 1, 2, "😀"_utf8},
+        {"a😀b"_utf8, 3, 1, "b"},
+        {"a😀b"_utf8, 1, 1, FFFD},     // half a surrogate pair
         {"a\xFF" "b", 0, JusquALaFin, std::string("a") + FFFD + "b"},
     };
     for (const auto& c : cas)
@@ -60,22 +63,22 @@ TEST(ChainesUTF8, ExtraitSousChaineCountsUtf16Units)
 TEST(ChainesUTF8, CherchePositionCountsUtf16Units)
 {
     struct Cas { std::string_view texte, cherche; int debut; bool ignoreCasse; int attendu; } cas[] = {
-        {"déjà", "à", 0, false, 3},
-        {"😀é", "é", 0, false, 2},
+        {"déjà"_utf8, "à"_utf8, 0, false, 3},
+        {"😀é"_utf8, "é"_utf8, 0, false, 2},
         {"abcabc", "c", 3, false, 5},
         {"abc", "c", 3, false, -1},
         {"abc", "c", 2, false, 2},
         {"abc", "", 0, false, -1},
         {"", "a", 0, false, -1},
         {"abc", "a", -4, false, 0},
-        {"été", "ÉTÉ", 0, false, -1},
-        {"été", "ÉTÉ", 0, true, 0},
-        {"ÉTÉ été", "été", 1, true, 4},
-        {"ÉTÉ été", "été", 0, false, 4},
-        {"ПРИВЕТ мир", "МИР", 0, true, 7},
-        {"Ÿ ÿ", "ÿ", 0, true, 0},
-        {"Straße", "SS", 0, true, -1},    // upper case keeps the length: ß stays
-        {"a😀b😀", "😀", 2, true, 4},
+        {"été"_utf8, "ÉTÉ"_utf8, 0, false, -1},
+        {"été"_utf8, "ÉTÉ"_utf8, 0, true, 0},
+        {"ÉTÉ été"_utf8, "été"_utf8, 1, true, 4},
+        {"ÉTÉ été"_utf8, "été"_utf8, 0, false, 4},
+        {"ПРИВЕТ мир"_utf8, "МИР"_utf8, 0, true, 7},
+        {"Ÿ ÿ"_utf8, "ÿ"_utf8, 0, true, 0},
+        {"Straße"_utf8, "SS", 0, true, -1},    // upper case keeps the length: ß stays
+        {"a😀b😀"_utf8, "😀"_utf8, 2, true, 4},
     };
     for (const auto& c : cas)
         EXPECT_EQ(CherchePositionUTF8(c.texte, c.cherche, c.debut, c.ignoreCasse), c.attendu)
@@ -85,12 +88,12 @@ TEST(ChainesUTF8, CherchePositionCountsUtf16Units)
 TEST(ChainesUTF8, RemplaceTout)
 {
     struct Cas { std::string_view texte, cherche, remplacement; std::string attendu; } cas[] = {
-        {"été", "é", "e", "ete"},
+        {"été"_utf8, "é"_utf8, "e", "ete"},
         {"aaa", "aa", "b", "ba"},
         {"xax", "a", "aa", "xaax"},           // inserted text is not searched again
         {"abc", "", "x", "abc"},
-        {"été", "É", "e", "été"},              // always case-sensitive
-        {"a😀b😀", "😀", "é", "aébé"},
+        {"été"_utf8, "É"_utf8, "e", "été"_utf8},              // always case-sensitive
+        {"a😀b😀"_utf8, "😀"_utf8, "é"_utf8, "aébé"_utf8},
         {"", "a", "b", ""},
         {"a\xFF" "b", "z", "y", std::string("a") + FFFD + "b"},
     };
@@ -98,14 +101,14 @@ TEST(ChainesUTF8, RemplaceTout)
         EXPECT_EQ(RemplaceToutUTF8(c.texte, c.cherche, c.remplacement), c.attendu) << c.texte;
 
     std::string grand;
-    for (int i = 0; i < 20000; ++i) grand += "é;";
+    for (int i = 0; i < 20000; ++i) grand += "é;"_utf8;
     EXPECT_EQ(DonneLongueurUTF8(RemplaceToutUTF8(grand, ";", "%pointVirgule%")), 20000 * 15);
 }
 
 TEST(ChainesUTF8, KeyedListReplacesTheValueOfAnEqualKey)
 {
     TListeStringsUTF8 l(true);
-    l.Ajoute("été", "K");
+    l.Ajoute("été"_utf8, "K");
     l.Ajoute("hiver", "k");
     EXPECT_EQ(l.DonneNombre(), 2);
     l.Ajoute("automne", "K");
@@ -160,7 +163,7 @@ TEST(ChainesUTF8, Splitter)
         {"a::b::c", "::", -1, {"a", "b", "c"}},
         {"a:b", "::", -1, {"a:b"}},
         {"a:::b", "::", -1, {"a", ":b"}},    // leftmost occurrences, without overlap
-        {"été·à·", "·", -1, {"été", "à", ""}},
+        {"été·à·"_utf8, "·"_utf8, -1, {"été"_utf8, "à"_utf8, ""}},
         {std::string_view("a;b\0;c", 7), ";", -1, {"a", "b"}},
     };
     for (const auto& c : cas) {
@@ -184,8 +187,8 @@ TEST(ChainesUTF8, SplitterQuotesSurroundFields)
         {"'a;b';c", "'", -1, {"'a", "b'", "c"}},    // separators inside quotes still split
         {"'a';b;'';'", "'", -1, {"a", "b", "", "'"}},
         {"'k'='v=w'", "'", 1, {"k", "v=w"}},
-        {"«é»;«à»", "«", -1, {"«é»", "«à»"}},       // both ends must hold the quote
-        {"«é«;«»", "«", -1, {"é", "«»"}},
+        {"«é»;«à»"_utf8, "«"_utf8, -1, {"«é»"_utf8, "«à»"_utf8}},       // both ends must hold the quote
+        {"«é«;«»"_utf8, "«"_utf8, -1, {"é"_utf8, "«»"_utf8}},
         {"'a';'b'", "'x", -1, {"a", "b"}},           // only the first character is the quote
     };
     for (const auto& c : cas) {

@@ -6,7 +6,10 @@
 #include "platform/CodePage.h"
 #include "platform/Horloge.h"
 #include "platform/Services.h"
+#include "platform/TexteAnsi.h"
 #include "support/FauxHorloge.h"
+
+using namespace plat::litteraux;
 
 using plat::Ansi;
 
@@ -120,7 +123,7 @@ TEST(Identifiants, IdentifiersAndFileNames)
         EXPECT_EQ(NormaliseIdentifiantMin(copie), c.min);
         EXPECT_EQ(copie, c.identifiant);
     }
-    std::string utf8 = "é";  // UTF-8: 0xC3 reads as a folded letter, 0xA9 as a sign
+    std::string utf8 = "é"_utf8;  // UTF-8: 0xC3 reads as a folded letter, 0xA9 as a sign
     NormaliseIdentifiant(utf8);
     EXPECT_EQ(utf8, "A_");
 

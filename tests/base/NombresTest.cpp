@@ -6,6 +6,9 @@
 
 #include "base/Nombres.h"
 #include "platform/CodePage.h"
+#include "platform/TexteAnsi.h"
+
+using namespace plat::litteraux;
 
 namespace {
 // Runs f under "C", then under a French locale when the machine has one; restores the locale.
@@ -57,7 +60,7 @@ TEST(Nombres, ExponentTextIsReadWholeOrRefused)
         EXPECT_TRUE(valide);
         EXPECT_DOUBLE_EQ(ConvertitEnReel(" 2.e-2 ", &valide), 0.02);
         EXPECT_TRUE(valide);
-        for (const char* faux : {"abc.e-", "1.e-", "1,0.e-5", "1.e-5 €"}) {
+        for (const char* faux : {"abc.e-", "1.e-", "1,0.e-5", "1.e-5 €"_utf8}) {
             valide = true;
             EXPECT_EQ(ConvertitEnReel(faux, &valide), 0.0) << faux;
             EXPECT_FALSE(valide) << faux;

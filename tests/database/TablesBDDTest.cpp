@@ -165,7 +165,7 @@ TEST(PtesChamp, ChecksInOrderAndNothingWrittenOnRefusal)
     pc::TSaisieChamp s = pc::Ouvre(ville, "client", {"FR"}, a);
     // The descriptor has no escape for ":" and reads its tokens back as separators.
     const std::string requete = "Une requête associée ne peut pas contenir le caractère « : », les textes %virgule% "
-                                "ou %pointVirgule%, ni leur début suivi d'un séparateur : elle serait relue autrement";
+                                "ou %pointVirgule%, ni leur début suivi d'un séparateur : elle serait relue autrement"_utf8;
     const struct {
         std::string nom;
         int type;
@@ -175,12 +175,12 @@ TEST(PtesChamp, ChecksInOrderAndNothingWrittenOnRefusal)
         std::string message;
     } cas[] = {
         {"", 0, false, "10", "0", "", true, "Nom champ obligatoire"},
-        {"MON_SYS_X", 0, false, "10", "0", "", true, "Champs préfixés par <SYS_> réservés au système"},
+        {"MON_SYS_X", 0, false, "10", "0", "", true, "Champs préfixés par <SYS_> réservés au système"_utf8},
         {"SYS_X", 0, false, "10", "0", "", false, ""},
-        {"PRIX", 1, true, "4", "5", "", false, "Le nombre de décimales ne peut être supérieur au nombre total de chiffres"},
-        {"NOM", 0, false, "10", "0", "", false, "Nom champ déjà existant"},
+        {"PRIX", 1, true, "4", "5", "", false, "Le nombre de décimales ne peut être supérieur au nombre total de chiffres"_utf8},
+        {"NOM", 0, false, "10", "0", "", false, "Nom champ déjà existant"_utf8},
         {"VILLE", 0, false, "10", "0", "", false, ""},
-        {"CALCUL", 6, false, "10", "0", "", false, "Requête associée obligatoire"},
+        {"CALCUL", 6, false, "10", "0", "", false, "Requête associée obligatoire"_utf8},
         {"CALCUL", 6, false, "10", "0", "SELECT 1", false, ""},
         {"CALCUL", 6, false, "10", "0", "SELECT 1 WHERE A LIKE '%virgule%'", false, requete},
         {"CALCUL", 6, false, "10", "0", "SELECT '%pointVirgule%'", false, requete},
@@ -203,7 +203,7 @@ TEST(PtesChamp, ChecksInOrderAndNothingWrittenOnRefusal)
     for (const auto& [symbole, message] : {std::pair<std::string, std::string>{"\x80", ""},
                                            {"%EURO%", "Un symbole monétaire ne peut pas contenir le caractère « : », les "
                                                       "textes %virgule%, %pointVirgule% ou %EURO%, ni leur début suivi "
-                                                      "d'un séparateur : il serait relu autrement"}}) {
+                                                      "d'un séparateur : il serait relu autrement"_utf8}}) {
         pc::TSaisieChamp t = s;
         t.type = pc::Numerique;
         t.typeNumerique = 2;

@@ -26,11 +26,14 @@
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "platform/Services.h"
+#include "platform/TexteAnsi.h"
 #include "qrb/StructQRB.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
 #include "support/TextesTest.h"
 #include "tests/designer/FenetreConcepteur.h"
+
+using namespace plat::litteraux;
 
 namespace {
 
@@ -164,7 +167,7 @@ TEST(GestionnaireFenetrePerso, OuvreEtFermeUnDossier)
     vttest::WriteBytes(base.path() / "dossiers" / "crm" / "system" / "config.conf",
                        "[GENERAL]\r\nCharSet=UTF-8\r\nLangues=FR,français;RU,русский\r\nLangueDefaut=FR\r\n"
                        "[PANNEAU_GAUCHE]\r\nFichierModeleDefaut1=;;;menu.qrb\r\n"
-                       "[BDD]\r\nTable1=CLIENTS;NOM(A:N:50:TEXTE|FR=Prénom);0;0;;;;0;0\r\n");
+                       "[BDD]\r\nTable1=CLIENTS;NOM(A:N:50:TEXTE|FR=Prénom);0;0;;;;0;0\r\n"_utf8);
     vttest::WriteBytes(base.path() / "dossiers.conf", "[crm]\r\nParamBDD1=NomCle=Local;ConnexionLocaleParametrage=1\r\n");
     // The folder as the dossier list gives it, with Windows separators and no final one.
     const std::string rep = base.str() + "\\dossiers\\crm";
@@ -675,7 +678,7 @@ TEST_F(Gestionnaire, FailedSaveKeepsTheOldFileAndTheMark)
     EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Erreur);
     EXPECT_EQ(messages.messages[0].texte, plat::Ansi("Impossible d'enregistrer le fichier <" + chemin +
                                                      "> (fichier en lecture seule). Les modifications n'ont pas "
-                                                     "été enregistrées."));
+                                                     "été enregistrées."_utf8));
     // No stray temporary file beside it.
     int fichiers = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Config()))

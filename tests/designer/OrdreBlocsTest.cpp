@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "designer/OrdreBlocs.h"
+#include "platform/TexteAnsi.h"
 #include "tests/designer/EnvironnementStructure.h"
+
+using namespace plat::litteraux;
 
 namespace {
 
@@ -41,10 +44,10 @@ const Cas TousLesCas[] = {
      "",
      65535,
      {{"Commentaire", "/* Ecrans de l'application */"},
-      {"Classeur onglets", "Position n°1"},
-      {"Limite création", "DEBUT"},
-      {"Traitement : Formulaire fixe [SANS BDD]", "Position n°1"},
-      {"Limite création", "FIN"},
+      {"Classeur onglets", "Position n°1"_utf8},
+      {"Limite création"_utf8, "DEBUT"},
+      {"Traitement : Formulaire fixe [SANS BDD]", "Position n°1"_utf8},
+      {"Limite création"_utf8, "FIN"},
       {"Conteneur flottant", "DEBUT"},
       {"Conteneur flottant", "FIN"},
       {"Conteneur flottant", "DEBUT"},
@@ -55,7 +58,7 @@ const Cas TousLesCas[] = {
     {"onglets.qrb",
      "tpl_classeur_onglets/tpl_onglet[0]",
      500,
-     {{"Traitement : Liste standard", "ListeClients"}, {"Traitement : Formulaire fixe [SANS BDD]", "Position n°1"}},
+     {{"Traitement : Liste standard", "ListeClients"}, {"Traitement : Formulaire fixe [SANS BDD]", "Position n°1"_utf8}},
      1,
      nullptr},
     {"onglets.qrb", "tpl_classeur_onglets/tpl_onglet[1]", 500, {{"Fichier QRB externe", "stocks.qrb"}}, 0, nullptr},
@@ -64,10 +67,10 @@ const Cas TousLesCas[] = {
     {"edition.qrb",
      "tpl_traitement",
      1302,
-     {{"tpl_bloc_corps", "Lignes"}, {"tpl_bloc_corps", "TOTAL>0"}, {"tpl_bloc_corps", "Aucune désignation"}},
+     {{"tpl_bloc_corps", "Lignes"}, {"tpl_bloc_corps", "TOTAL>0"}, {"tpl_bloc_corps", "Aucune désignation"_utf8}},
      2,
      nullptr},
-    {"edition.qrb", "tpl_traitement", 1304, {{"tpl_bloc_pied", "Aucune désignation"}}, 1, nullptr},
+    {"edition.qrb", "tpl_traitement", 1304, {{"tpl_bloc_pied", "Aucune désignation"_utf8}}, 1, nullptr},
     {"edition.qrb", "tpl_traitement", 500, {}, -1, nullptr},
     // A multi-line form screen lists its contexts but the header and footer ones.
     {"contextes.qrb", "tpl_traitement[0]", 500, {{"Contexte", "Normal"}}, 1, nullptr},
@@ -76,7 +79,7 @@ const Cas TousLesCas[] = {
     {"formulaires.qrb",
      "tpl_traitement[1]",
      500,
-     {{"Classeur onglets", "Position n°1"}, {"Formulaire principal", "Position n°1"}},
+     {{"Classeur onglets", "Position n°1"_utf8}, {"Formulaire principal", "Position n°1"_utf8}},
      -1,
      nullptr},
 };

@@ -8,6 +8,8 @@
 #include "support/TextesTest.h"
 #include "tests/designer/EnvironnementProprietes.h"
 
+using namespace plat::litteraux;
+
 namespace {
 
 using vttest::A;
@@ -124,7 +126,7 @@ TEST_F(ProprietesPage, PanelKinds)
         {nullptr, "Central", nullptr, "1", true},
         {"", "Central", nullptr, "1", true},
         {"2", "Haut", nullptr, "2", false},
-        {"5", "Accès application", nullptr, "5", false},
+        {"5", "Accès application"_utf8, nullptr, "5", false},
         {"13", "Bas", nullptr, "13", false},
         {"7", "", nullptr, "7", false},
         {"7", "", "Central", "1", false},
@@ -199,7 +201,7 @@ TEST_F(ProprietesPage, PdfSettings)
     } cas[] = {
         {nullptr, nullptr, nullptr, "Onglet du navigateur", nullptr, "1"},
         {"facture.pdf", "", "0", "Aucun affichage", nullptr, "0"},
-        {"facture.pdf", nullptr, "1", "Onglet du navigateur", "Conteneur d'objets incrusté", "3"},
+        {"facture.pdf", nullptr, "1", "Onglet du navigateur", "Conteneur d'objets incrusté"_utf8, "3"},
         {nullptr, nullptr, "2", "", nullptr, "2"},
         {nullptr, nullptr, "2", "", "Aucun affichage", "0"},
     };

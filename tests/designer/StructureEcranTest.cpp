@@ -7,7 +7,10 @@
 
 #include "designer/ClasseursOnglets.h"
 #include "designer/StructureEcran.h"
+#include "platform/TexteAnsi.h"
 #include "tests/designer/EnvironnementStructure.h"
+
+using namespace plat::litteraux;
 
 namespace {
 
@@ -96,15 +99,15 @@ const Cas TousLesCas[] = {
     {"onglets.qrb", "tpl_classeur_onglets/tpl_onglet/tpl_traitement", Classeur, "onglets.classeur-fin.attendu.qrb",
      true, 0, nullptr},
     {"onglets.qrb", "tpl_general", Classeur, "onglets.classeur-fin.attendu.qrb", true, 0, nullptr},
-    {"onglets.qrb", "", Delimiteur, nullptr, false, 0, "<Délimiteur création> déjà existant"},
+    {"onglets.qrb", "", Delimiteur, nullptr, false, 0, "<Délimiteur création> déjà existant"_utf8},
     {"formulaires.qrb", "", Delimiteur, "formulaires.delimiteur.attendu.qrb", true, 0, nullptr},
     {"onglets.qrb", "", Conteneur, "onglets.conteneur.attendu.qrb", true, 0, nullptr},
 
     // Contexts of multi-line form screens: the header before the first context, the footer last.
     {"contextes.qrb", "tpl_traitement[0]", Contexte("1"), "contextes.normal.attendu.qrb", true, 1, nullptr},
     {"contextes.qrb", "tpl_traitement[0]", Contexte("2"), "contextes.entete.attendu.qrb", true, 1, nullptr},
-    {"contextes.qrb", "tpl_traitement[0]", Contexte("3"), nullptr, false, 0, "Contexte pied déjà existant"},
-    {"contextes.qrb", "tpl_traitement[1]", Contexte("2"), nullptr, false, 0, "Contexte entête déjà existant"},
+    {"contextes.qrb", "tpl_traitement[0]", Contexte("3"), nullptr, false, 0, "Contexte pied déjà existant"_utf8},
+    {"contextes.qrb", "tpl_traitement[1]", Contexte("2"), nullptr, false, 0, "Contexte entête déjà existant"_utf8},
     {"contextes.qrb", "tpl_traitement[1]", Contexte("3"), "contextes.pied.attendu.qrb", true, 1, nullptr},
     // Not a screen: nothing changes, and the result still asks for the view.
     {"contextes.qrb", "tpl_traitement[0]/tpl_contexte", Contexte("1"), nullptr, true, 0, nullptr},
@@ -112,7 +115,7 @@ const Cas TousLesCas[] = {
     // Report blocks, grouped by kind behind the screen's other children.
     {"edition.qrb", "tpl_traitement", Bloc(1202), "edition.corps.attendu.qrb", true, 1, nullptr},
     {"edition.qrb", "tpl_traitement", Bloc(1211), "edition.fixe-fin.attendu.qrb", true, 1, nullptr},
-    {"edition.qrb", "tpl_traitement", Bloc(1206), nullptr, false, 0, "Un seul bloc de fond page unique autorisé"},
+    {"edition.qrb", "tpl_traitement", Bloc(1206), nullptr, false, 0, "Un seul bloc de fond page unique autorisé"_utf8},
     {"edition.qrb", "tpl_traitement", Bloc(1212), nullptr, false, 0, nullptr},
     {"edition.qrb", "tpl_traitement/tpl_bloc_corps", Bloc(1202), nullptr, false, 0, nullptr},
 };
@@ -262,9 +265,9 @@ TEST(StructureEcranBlocs, SingleKindsRefuseASecondBlock)
         int tag;
         const char* message;
     } uniques[] = {
-        {1206, "Un seul bloc de fond page unique autorisé"}, {1207, "Un seul bloc de fond première page autorisé"},
-        {1208, "Un seul bloc de fond pages suivantes autorisé"}, {1209, "Un seul bloc de fond dernière page autorisé"},
-        {1210, "Un seul bloc fixe début"}, {1211, "Un seul bloc fixe fin"},
+        {1206, "Un seul bloc de fond page unique autorisé"_utf8}, {1207, "Un seul bloc de fond première page autorisé"_utf8},
+        {1208, "Un seul bloc de fond pages suivantes autorisé"_utf8}, {1209, "Un seul bloc de fond dernière page autorisé"_utf8},
+        {1210, "Un seul bloc fixe début"_utf8}, {1211, "Un seul bloc fixe fin"},
     };
     Environnement env;
     TStructureQRB& doc = env.Ouvre("contextes.qrb");

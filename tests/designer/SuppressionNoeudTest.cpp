@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "designer/SuppressionNoeud.h"
+#include "platform/TexteAnsi.h"
 #include "tests/designer/EnvironnementStructure.h"
+
+using namespace plat::litteraux;
 
 namespace {
 
@@ -11,7 +14,7 @@ using structure_test::A;
 using structure_test::Environnement;
 using structure_test::Fichier;
 
-constexpr const char* Refus = "Opération impossible car au moins un formulaire est nécessaire";
+constexpr const char* Refus = "Opération impossible car au moins un formulaire est nécessaire"_utf8;
 
 struct Cas {
     const char* fichier;

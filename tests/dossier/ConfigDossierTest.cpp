@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/ProcessusEnfant.h"
+#include "platform/TexteAnsi.h"
 #include "support/TestSupport.h"
 #include "base/ListeTabStrings.h"
 #include "dossier/DossierOuvert.h"
@@ -16,6 +17,8 @@
 #include "platform/CleProgramme.h"
 #include "platform/CodePage.h"
 #include "platform/EcritureGroupee.h"
+
+using namespace plat::litteraux;
 
 namespace {
 
@@ -42,7 +45,7 @@ TEST(ConfigBDD, DescriptionRelueEtReecriteOctetPourOctet)
         ASSERT_EQ(bdd.Tables.size(), 2u);
         EXPECT_EQ(bdd.Tables[0]->Champs[2]->SymboleMonetaire, "\x80");
         EXPECT_EQ(bdd.Tables[0]->Champs[1]->Textes[0]->Texte, Ansi("Nom, prénom"));
-        EXPECT_EQ(bdd.Tables[1]->Champs[1]->Textes[1]->TexteUTF8, "Клиент");
+        EXPECT_EQ(bdd.Tables[1]->Champs[1]->Textes[1]->TexteUTF8, "Клиент"_utf8);
         EXPECT_EQ(bdd.Tables[1]->Champs[2]->Requete, "SELECT COUNT(*) FROM lignes WHERE a IN (1,2);");
         EXPECT_EQ(bdd.Tables[1]->Numero, 3);
         ASSERT_TRUE(bdd.Tables[1]->Notification);
@@ -178,7 +181,7 @@ TEST(ConfigBDD, SitesDeConfigEnUTF8DansUnDossierUTF8)
     TGestionnaireBDD bdd("");
     bdd.AjouteSiteDepuisLigne(Ansi("NomCle=Été;RootFTP=/dossier à"));
     ASSERT_TRUE(bdd.EcritSites(config, nullptr, nullptr, true));
-    EXPECT_NE(ReadBytes(config).find("ParamBDD1=NomCle=Été;"), std::string::npos);
+    EXPECT_NE(ReadBytes(config).find("ParamBDD1=NomCle=Été;"_utf8), std::string::npos);
     TGestionnaireBDD relu("");
     ASSERT_TRUE(relu.ChargeLignes(config, nullptr, true));
     ASSERT_EQ(relu.Sites.size(), 1u);

@@ -10,8 +10,11 @@
 #include "base/ListeStrings.h"
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireClasseCSS.h"
+#include "platform/TexteAnsi.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/TextesTest.h"
+
+using namespace plat::litteraux;
 
 namespace fs = std::filesystem;
 
@@ -67,7 +70,7 @@ protected:
     static std::string Valeur(const TClasseCSS* r, const std::string& nom)
     {
         if (!r)
-            return "<pas de règle>";
+            return "<pas de règle>"_utf8;
         for (const auto& p : r->Proprietes)
             if (p->Nom == nom)
                 return p->Valeur;

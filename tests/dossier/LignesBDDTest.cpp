@@ -7,6 +7,9 @@
 
 #include "dossier/GestionnaireBDD.h"
 #include "platform/CodePage.h"
+#include "platform/TexteAnsi.h"
+
+using namespace plat::litteraux;
 
 namespace {
 
@@ -22,7 +25,7 @@ const std::string LigneClients = Ansi(
 const std::string LigneClientsUTF8 =
     "CLIENTS;ID_CLIENTS(A:P:32:TEXTE|FR=Identifiant),NOM(A:I:50:TYPE_ALPHA=1:TEXTE|FR=Nom\\, prénom:"
     "TEXTE|EN=Name),SOLDE(N:N:12:TYPE_NUM=2:SYMB_MON=%EURO%:NB_DEC=2:TEXTE|FR=Solde \\: en cours);0;0;"
-    "TEXTE|FR=Clients:TEXTE|EN=Customers;CLIENTS=COMMANDES;;0;0;InnoDB";
+    "TEXTE|FR=Clients:TEXTE|EN=Customers;CLIENTS=COMMANDES;;0;0;InnoDB"_utf8;
 
 void VerifieClients(const TTableBDD& t)
 {
@@ -368,12 +371,12 @@ TEST(LigneTable, EchappementsLusEnPlaceCommeParLesJetons)
 
 TEST(LigneTable, LabelsDesLanguesNonStandardRestentUTF8)
 {
-    const std::string russe = "Клиенты: тест";            // UTF-8 bytes
-    const std::string ecrit = "Клиенты\\: тест";
+    const std::string russe = "Клиенты: тест"_utf8;            // UTF-8 bytes
+    const std::string ecrit = "Клиенты\\: тест"_utf8;
     for (bool utf8 : {false, true}) {
         TGestionnaireBDD bdd("d");
         const std::string ligne = "T;X(A:N:TEXTE|RU=" + ecrit + ":TEXTE|FR=" +
-                                  (utf8 ? std::string("Été") : Ansi("Été")) + ");0;0;TEXTE|RU=" + ecrit +
+                                  (utf8 ? std::string("Été"_utf8) : Ansi("Été")) + ");0;0;TEXTE|RU=" + ecrit +
                                   ";;;0;0";
         if (utf8)
             bdd.AjouteTableDepuisLigneUTF8(ligne);

@@ -11,6 +11,9 @@
 #include "dossier/ParamLangues.h"
 #include "dossier/TablesSysteme.h"
 #include "platform/CodePage.h"
+#include "platform/TexteAnsi.h"
+
+using namespace plat::litteraux;
 
 namespace {
 
@@ -221,28 +224,28 @@ TEST_F(TablesSysteme, CreatedFieldValues)
         int decimales;
     };
     const Cas cas[] = {
-        {"sys_cube", "SYS_COORDONNEES", "M", "10", "N", "Coordonnées", false, 2},
-        {"sys_cube", "SYS_USER_CREATION", "A", "20", "I", "Créée par", false, 2},
-        {"sys_cube", "SYS_SYNCHRO_DATE_ENREG", "T", "10", "I", "Dernière synchro le", false, 2},
+        {"sys_cube", "SYS_COORDONNEES", "M", "10", "N", "Coordonnées"_utf8, false, 2},
+        {"sys_cube", "SYS_USER_CREATION", "A", "20", "I", "Créée par"_utf8, false, 2},
+        {"sys_cube", "SYS_SYNCHRO_DATE_ENREG", "T", "10", "I", "Dernière synchro le"_utf8, false, 2},
         {"sys_requetes_memorisees", "SYS_CODE_UTILISATEUR", "A", "100", "N", "Code utilisateur", false, 2},
         {"sys_formulaire_personnalise", "SYS_CODE_UTILISATEUR", "A", "20", "I", "Code utilisateur", false, 2},
         {"sys_synchro_journal", "SYS_FICHIER_TAILLE", "N", "-1", "N", "Taille fichier", false, 2},
         {"sys_google_journal", "SYS_FICHIER_TAILLE", "N", "-1", "N", "Taille fichier", false, 2},
         {"sys_exchange_journal", "SYS_FICHIER_CONTENU", "L", "10", "N", "Contenu fichier", false, 2},
         {"sys_synchro_scripts_instructions", "ID_SYS_SYNCHRO_SCRIPTS_INSTRUCTIONS", "N", "10", "P", "", false, 2},
-        {"sys_synchro_scripts_instructions", "SYS_MODE_ECHANGE", "N", "10", "N", "Mode d'échange spécifique", false,
+        {"sys_synchro_scripts_instructions", "SYS_MODE_ECHANGE", "N", "10", "N", "Mode d'échange spécifique"_utf8, false,
          2},
-        {"sys_rgpd_bdd", "SYS_NOM_DPO", "M", "10", "N", "Nom du Délégué à la Protection des Données (DPO) (Qui)",
+        {"sys_rgpd_bdd", "SYS_NOM_DPO", "M", "10", "N", "Nom du Délégué à la Protection des Données (DPO) (Qui)"_utf8,
          true, 2},
         {"sys_rgpd_bdd", "SYS_DONNEES_PERSONNES_MINEURES", "B", "1", "N",
-         "Données concernant personnes mineures (Qui)", false, 2},
-        {"sys_rgpd_tables", "SYS_DUREE_CONSERVATION", "M", "10", "N", "Durée de conservation (Jusqu'à quand)", true,
+         "Données concernant personnes mineures (Qui)"_utf8, false, 2},
+        {"sys_rgpd_tables", "SYS_DUREE_CONSERVATION", "M", "10", "N", "Durée de conservation (Jusqu'à quand)"_utf8, true,
          2},
         {"sys_chat_messages", "SYS_MESSAGE", "M", "10", "N", "Message", true, 2},
         {"sys_notifications", "SYS_MESSAGE", "M", "10", "N", "Message", false, 2},
         {"sys_notifications_erreurs", "SYS_MESSAGE", "M", "10", "N", "Message", false, 2},
         {"sys_droits_users", "SYS_NO_LIGNE", "N", "10", "N", "", false, 0},
-        {"sys_planning_jours_indisponibles", "SYS_NO_LIGNE", "N", "10", "N", "N° de ligne", false, 2},
+        {"sys_planning_jours_indisponibles", "SYS_NO_LIGNE", "N", "10", "N", "N° de ligne"_utf8, false, 2},
         {"sys_users", "SYS_PHOTO_FICHIER_TAILLE", "N", "10", "N", "", false, 0},
         {"sys_users_connectes_historique", "SYS_DUREE_CONNEXION", "N", "10", "N", "", false, 2},
         {"sys_users_connectes", "ID_SYS_USERS_CONNECTE", "A", "32", "I", "", false, 2},
@@ -253,14 +256,14 @@ TEST_F(TablesSysteme, CreatedFieldValues)
         {"sys_track_emailing", "SYS_CATEGORIE_NON_DELIVRE", "A", "25", "I", "", false, 2},
         {"sys_unsubscribed_emailing", "SYS_EMAIL_UNSUBSCRIBED", "A", "100", "I", "", false, 2},
         {"sys_synchro_parametres", "SYS_DESCRIPTIF_POSTE", "A", "250", "N", "Descriptif", false, 2},
-        {"sys_synchro_parametres_details", "SYS_FREQUENCE_EXECUTION_AUTO", "N", "10", "N", "Fréquence (secondes)",
+        {"sys_synchro_parametres_details", "SYS_FREQUENCE_EXECUTION_AUTO", "N", "10", "N", "Fréquence (secondes)"_utf8,
          false, 2},
-        {"sys_synchro_deleted", "SYS_REAFFECTATION_FICHE_OK", "B", "1", "N", "Réaffectation fiche", false, 2},
+        {"sys_synchro_deleted", "SYS_REAFFECTATION_FICHE_OK", "B", "1", "N", "Réaffectation fiche"_utf8, false, 2},
         {"sys_synchro_touchgo_deleted", "SYS_NOM_TABLE", "A", "50", "I", "", false, 2},
-        {"sys_synchro_scripts_names", "SYS_HEURES_INDISPONIBILITE", "A", "60", "N", "Heures indisponibilité", false,
+        {"sys_synchro_scripts_names", "SYS_HEURES_INDISPONIBILITE", "A", "60", "N", "Heures indisponibilité"_utf8, false,
          2},
         {"sys_google_date_synchro", "SYS_DATE_DERNIERE_SYNCHRO", "T", "10", "I", "", false, 2},
-        {"sys_rgpd_champs", "SYS_CATEGORIE_DONNEES", "A", "3", "N", "Catégorie de données personnelles (Quoi)", false,
+        {"sys_rgpd_champs", "SYS_CATEGORIE_DONNEES", "A", "3", "N", "Catégorie de données personnelles (Quoi)"_utf8, false,
          2},
         {"sys_chat_groupes", "SYS_NOM_GROUPE", "A", "50", "I", "Nom groupe", false, 2},
         {"sys_chat_users_groupes", "PID_SYS_CHAT_GROUPES", "A", "32", "I", "", false, 2},

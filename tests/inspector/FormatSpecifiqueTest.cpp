@@ -7,7 +7,10 @@
 #include "dossier/GestionnaireBDD.h"
 #include "inspector/FormatSpecifique.h"
 #include "platform/CodePage.h"
+#include "platform/TexteAnsi.h"
 #include "support/TestSupport.h"
+
+using namespace plat::litteraux;
 
 namespace {
 
@@ -24,7 +27,7 @@ std::string OuvreEtValide(const std::string& valeur, const TTypeFormat& type,
 {
     TEtatFormat e;
     ChargeFormat(valeur, dossier, e);
-    std::string sortie = "inchangé";
+    std::string sortie = "inchangé"_utf8;
     EXPECT_EQ(ComposeFormat(e, type, sortie), ErreurFormat::Aucune) << valeur;
     return sortie;
 }
@@ -131,10 +134,10 @@ TEST(FormatSpecifique, ControlesDuOk)
         ErreurFormat erreur;
         const char* message;
     } cas[] = {
-        {1, ErreurFormat::SymboleMonetaire, "Symbole monétaire non renseigné"},
-        {2, ErreurFormat::Date, "Format date non renseigné"},
-        {3, ErreurFormat::Heure, "Format heure non renseigné"},
-        {4, ErreurFormat::DateHeure, "Format date/heure non renseigné"},
+        {1, ErreurFormat::SymboleMonetaire, "Symbole monétaire non renseigné"_utf8},
+        {2, ErreurFormat::Date, "Format date non renseigné"_utf8},
+        {3, ErreurFormat::Heure, "Format heure non renseigné"_utf8},
+        {4, ErreurFormat::DateHeure, "Format date/heure non renseigné"_utf8},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.message);

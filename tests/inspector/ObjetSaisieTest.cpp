@@ -5,6 +5,9 @@
 #include <functional>
 
 #include "inspector/ObjetSaisie.h"
+#include "platform/TexteAnsi.h"
+
+using namespace plat::litteraux;
 
 namespace {
 
@@ -24,11 +27,11 @@ TEST(ObjetSaisie, WrittenLines)
         // Seven positions, no combo part.
         {Objet("DATE", "NAISSANCE",
                [](TObjetSaisie& o) {
-                   o.LibelleAssocie = "Né le";
+                   o.LibelleAssocie = "Né le"_utf8;
                    o.SaisieObligatoire = true;
                    o.TablesCombo = "IGNOREE";
                }),
-         "DATE;NAISSANCE;Né le;;;;1"},
+         "DATE;NAISSANCE;Né le;;;;1"_utf8},
         {Objet("ALPHA", "NOM"), "ALPHA;NOM;;;;;0"},
         // A combo always has its part, even empty: five commas and "0".
         {Objet("COMBO", "PAYS"), "COMBO;PAYS;;;;;0;,,,,,0"},
@@ -117,7 +120,7 @@ TEST(ObjetSaisie, ReadLines)
 TEST(ObjetSaisie, TextObjectTextKeepsEveryWrittenLine)
 {
     const char* lignes[] = {
-        "DATE;NAISSANCE;Né le;;;;1",
+        "DATE;NAISSANCE;Né le;;;;1"_utf8,
         "COMBO;PAYS;;;;;0;,,,,,0",
         "MEMO;N\\;1;Nom\\;complet;SI(A\\;B);X\\;;\\;Y;0",
         "ALPHA;VILLE;;;;;0;VILLE\\;PAYS,J\\,K,VILLE.NOM(A)|PAYS.NOM,VILLE.NOM,F\\,G\\;,1",

@@ -15,10 +15,13 @@
 #include "models/StrPalette.h"
 #include "models/StrSlide.h"
 #include "platform/Services.h"
+#include "platform/TexteAnsi.h"
 #include "qrb/StructQRB.h"
 #include "tests/models/Attendus.h"
 #include "tests/support/TextesTest.h"
 #include "tests/zones/EnvironnementZones.h"
+
+using namespace plat::litteraux;
 
 namespace {
 
@@ -83,7 +86,7 @@ TEST_F(Contenus, MenuArticlesComeBackWithTheirTextsByLanguageKind)
     a->Type = 2;
     a->NomCleLien = "IGNORE";   // a sub-menu stores no task
     a->Textes.Standard = {"", "Customers"};
-    a->Textes.Autres = {"Клиенты"};
+    a->Textes.Autres = {"Клиенты"_utf8};
     a->BullesAide.Standard = {"Les clients", ""};
     auto enfant = std::make_unique<TStrDlgItemMenu>(a.get());
     enfant->NomCleLien = "LISTE";
@@ -107,7 +110,7 @@ TEST_F(Contenus, MenuArticlesComeBackWithTheirTextsByLanguageKind)
     const TStrDlgItemMenu& l = *lu.Articles[0];
     EXPECT_EQ(l.Type, 2);
     EXPECT_EQ(l.Textes.Standard, (std::vector<std::string>{"", "Customers"}));
-    EXPECT_EQ(l.Textes.Autres, std::vector<std::string>{"Клиенты"});
+    EXPECT_EQ(l.Textes.Autres, std::vector<std::string>{"Клиенты"_utf8});
     EXPECT_EQ(l.NomCleLien, "");
     ASSERT_EQ(l.Enfants.size(), 1u);
     EXPECT_EQ(l.Enfants[0]->Parent, &l);

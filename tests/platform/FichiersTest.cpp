@@ -19,7 +19,10 @@
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "tests/support/ProcessusEnfant.h"
+#include "platform/TexteAnsi.h"
 #include "tests/support/TestSupport.h"
+
+using namespace plat::litteraux;
 
 using namespace plat;
 using vttest::ReadBytes;
@@ -525,30 +528,30 @@ TEST(Fichiers, SystemErrorsAreSaidInFrench)
         const char* raison;
     } cas[] = {
         {ENOENT, "fichier ou dossier introuvable"},
-        {EACCES, "accès refusé"},
-        {EPERM, "opération refusée par le système"},
-        {EEXIST, "un fichier ou un dossier de ce nom existe déjà"},
-        {ENOTDIR, "un élément du chemin n'est pas un dossier"},
+        {EACCES, "accès refusé"_utf8},
+        {EPERM, "opération refusée par le système"_utf8},
+        {EEXIST, "un fichier ou un dossier de ce nom existe déjà"_utf8},
+        {ENOTDIR, "un élément du chemin n'est pas un dossier"_utf8},
         {EISDIR, "un dossier porte ce nom"},
         {ENAMETOOLONG, "nom trop long"},
         {ENOSPC, "disque plein"},
         {EDQUOT, "quota de disque atteint"},
         {EROFS, "disque en lecture seule"},
-        {EXDEV, "déplacement impossible d'un disque à un autre"},
+        {EXDEV, "déplacement impossible d'un disque à un autre"_utf8},
         {ENOTEMPTY, "dossier non vide"},
         {EBUSY, "fichier ou dossier en cours d'utilisation"},
-        {ETXTBSY, "fichier en cours d'exécution"},
+        {ETXTBSY, "fichier en cours d'exécution"_utf8},
         {EMLINK, "trop de liens ou de sous-dossiers"},
-        {ELOOP, "lien symbolique non suivi, ou trop de liens en chaîne"},
-        {EIO, "erreur de lecture ou d'écriture du disque"},
+        {ELOOP, "lien symbolique non suivi, ou trop de liens en chaîne"_utf8},
+        {EIO, "erreur de lecture ou d'écriture du disque"_utf8},
         {EMFILE, "trop de fichiers ouverts par le programme"},
-        {ENFILE, "trop de fichiers ouverts sur le système"},
-        {ENOMEM, "mémoire insuffisante"},
-        {EINVAL, "opération impossible sur ce fichier"},
+        {ENFILE, "trop de fichiers ouverts sur le système"_utf8},
+        {ENOMEM, "mémoire insuffisante"_utf8},
+        {EINVAL, "opération impossible sur ce fichier"_utf8},
         {EFBIG, "fichier trop grand"},
-        {EWOULDBLOCK, "fichier verrouillé ou ressource momentanément indisponible"},
-        {4095, "erreur système n° 4095"},
-        {-1, "erreur système n° -1"},
+        {EWOULDBLOCK, "fichier verrouillé ou ressource momentanément indisponible"_utf8},
+        {4095, "erreur système n° 4095"_utf8},
+        {-1, "erreur système n° -1"_utf8},
     };
     for (const auto& c : cas)
         EXPECT_EQ(RaisonSysteme(c.erreur), Ansi(c.raison)) << c.erreur;

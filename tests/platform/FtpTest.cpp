@@ -23,6 +23,8 @@
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
 
+using namespace plat::litteraux;
+
 using namespace plat;
 using vttest::NomsDossier;
 using vttest::ServeurFtpTest;
@@ -329,7 +331,7 @@ TEST(Ftp, FailuresReadInFrenchWithHostAndPort)
     auto lieu = [](int port) { return "127.0.0.1 (port " + std::to_string(port) + ")"; };
     const std::string conseil =
         ". Faites reconnaître par le système l'autorité de certification de l'hébergeur, ou demandez à l'hébergeur "
-        "un certificat signé par une autorité reconnue ; un certificat non reconnu n'est jamais accepté";
+        "un certificat signé par une autorité reconnue ; un certificat non reconnu n'est jamais accepté"_utf8;
     struct Cas {
         const char* nom;
         OptionsFtp options;
@@ -340,7 +342,7 @@ TEST(Ftp, FailuresReadInFrenchWithHostAndPort)
         OptionsFtp o = Options(plain, false);
         o.port = vttest::PortFerme();
         cas.push_back({"closed port", o,
-                       "Connexion refusée par 127.0.0.1 (port " + std::to_string(o.port) +
+                       "Connexion refusée par 127.0.0.1 (port "_utf8 + std::to_string(o.port) +
                            ") : aucun serveur n'y attend de connexion, ou un pare-feu la rejette"});
     }
     {
@@ -348,7 +350,7 @@ TEST(Ftp, FailuresReadInFrenchWithHostAndPort)
         o.motDePasse = "faux";
         cas.push_back({"refused login", o,
                        "Le serveur " + lieu(plain.Port()) +
-                           " a refusé l'identifiant ou le mot de passe (réponse : 530 Authentication failed.)"});
+                           " a refusé l'identifiant ou le mot de passe (réponse : 530 Authentication failed.)"_utf8});
     }
     {
         OptionsFtp o = Options(plain, false);
@@ -356,13 +358,13 @@ TEST(Ftp, FailuresReadInFrenchWithHostAndPort)
         o.motDePasse = "secret-123";
         cas.push_back({"refused login quoting the password", o,
                        "Le serveur " + lieu(bavard.Port()) +
-                           " a refusé l'identifiant ou le mot de passe (réponse : 530 Le mot de passe **** est faux.)"});
+                           " a refusé l'identifiant ou le mot de passe (réponse : 530 Le mot de passe **** est faux.)"_utf8});
     }
     {
         OptionsFtp o = Options(plain, false);
         o.port = muet.Port();
         o.delaiConnexionMs = 300;
-        cas.push_back({"no greeting", o, "Aucune réponse de " + lieu(muet.Port()) + " : délai de connexion dépassé (300 ms)"});
+        cas.push_back({"no greeting", o, "Aucune réponse de "_utf8 + lieu(muet.Port()) + " : délai de connexion dépassé (300 ms)"_utf8});
     }
     {
         OptionsFtp o = Options(tls, true);
@@ -370,7 +372,7 @@ TEST(Ftp, FailuresReadInFrenchWithHostAndPort)
         cas.push_back({"self-signed certificate", o,
                        "Certificat du serveur " + lieu(tls.Port()) +
                            " non reconnu : il est auto-signé, aucune autorité de certification reconnue par le système "
-                           "ne le garantit" + conseil});
+                           "ne le garantit"_utf8 + conseil});
     }
     {
         OptionsFtp o = Options(tls, true);
@@ -379,7 +381,7 @@ TEST(Ftp, FailuresReadInFrenchWithHostAndPort)
                        "Certificat du serveur localhost (port " + std::to_string(tls.Port()) +
                            ") non reconnu : il ne porte pas le nom localhost. Indiquez le nom d'hôte que porte le "
                            "certificat, ou demandez à l'hébergeur un certificat à ce nom ; un certificat non reconnu "
-                           "n'est jamais accepté"});
+                           "n'est jamais accepté"_utf8});
     }
     {
         OptionsFtp o = Options(plain, true);
@@ -387,7 +389,7 @@ TEST(Ftp, FailuresReadInFrenchWithHostAndPort)
         cas.push_back({"server without TLS", o,
                        "Le serveur " + lieu(plain.Port()) +
                            " refuse le chiffrement TLS (AUTH TLS non pris en charge, réponse : 500 Command \"AUTH\" "
-                           "not understood.)"});
+                           "not understood.)"_utf8});
     }
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -405,15 +407,15 @@ TEST(Ftp, FailuresReadInFrenchWithHostAndPort)
         ASSERT_TRUE(client.Connecte(erreur)) << erreur;
         EXPECT_FALSE(client.Supprime("absent.zip", erreur));
         EXPECT_EQ(erreur, Utf8VersAnsi("Le serveur " + lieu(s->Port()) +
-                                       " a refusé la commande DELE (réponse : 550 No such file or directory.)"));
+                                       " a refusé la commande DELE (réponse : 550 No such file or directory.)"_utf8));
         EXPECT_TRUE(client.EstConnecte());
         EXPECT_FALSE(client.ChangeRepertoire("absent", erreur));
         EXPECT_EQ(erreur, Utf8VersAnsi("Le serveur " + lieu(s->Port()) +
-                                       " a refusé l'accès au dossier (réponse : 550 No such file or directory.)"));
+                                       " a refusé l'accès au dossier (réponse : 550 No such file or directory.)"_utf8));
         EXPECT_TRUE(client.EstConnecte());
         EXPECT_TRUE(client.CreeRepertoire("d", erreur)) << erreur;
         EXPECT_FALSE(client.CreeRepertoire("d", erreur));
-        EXPECT_EQ(erreur.rfind(Utf8VersAnsi("Le serveur " + lieu(s->Port()) + " a refusé la commande MKD (réponse : 5"), 0),
+        EXPECT_EQ(erreur.rfind(Utf8VersAnsi("Le serveur " + lieu(s->Port()) + " a refusé la commande MKD (réponse : 5"_utf8), 0),
                   0u)
             << erreur;
         EXPECT_TRUE(client.EstConnecte());
@@ -855,7 +857,7 @@ TEST(Ftp, EarlierCopyWhoseDeletionGetsNoReplyIsRenamedAway)
     ASSERT_TRUE(b.serveur->Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
     const std::string ancienne = NomCopie("f.zip", "c0ffee000000", b.Cle());
     const std::string utilisateur = ".f.zip.0123456789ab0123456789ab.part";
-    vttest::WriteBytes(b.racine / ancienne, "PK copie d'un envoi précédent");
+    vttest::WriteBytes(b.racine / ancienne, "PK copie d'un envoi précédent"_utf8);
     vttest::WriteBytes(b.racine / utilisateur, "fichier de l'utilisateur");
     b.serveur->Prevoit("ftp-suppression-tardive", "signal");
     OptionsFtp o = b.Options();

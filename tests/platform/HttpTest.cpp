@@ -10,8 +10,11 @@
 
 #include "platform/CodePage.h"
 #include "platform/Http.h"
+#include "platform/TexteAnsi.h"
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
+
+using namespace plat::litteraux;
 
 using namespace plat;
 using vttest::ReponseScriptee;
@@ -199,8 +202,8 @@ TEST(Http, ConnectDelayIsBounded)
     EXPECT_GE(MillisecondesDepuis(debut), 250);
     // The given delay ended it, not the default one: the message names the delay applied.
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.erreur, plat::Ansi("Aucune réponse de 127.0.0.1 (port " + std::to_string(saturee.Port()) +
-                                   ") : délai de connexion dépassé (300 ms)"));
+    EXPECT_EQ(r.erreur, plat::Ansi("Aucune réponse de 127.0.0.1 (port "_utf8 + std::to_string(saturee.Port()) +
+                                   ") : délai de connexion dépassé (300 ms)"_utf8));
 }
 
 TEST(Http, ConnectionRefusedAndBadUrlAreErrors)
@@ -224,16 +227,16 @@ TEST(Http, FailuresReadInFrenchWithHostAndPort)
         std::string attendu;
     } cas[] = {
         {"http://127.0.0.1:" + ferme + "/x.php",
-         "Connexion refusée par 127.0.0.1 (port " + ferme +
+         "Connexion refusée par 127.0.0.1 (port "_utf8 + ferme +
              ") : aucun serveur n'y attend de connexion, ou un pare-feu la rejette"},
         {"https://jean:secret@127.0.0.1:" + ferme + "/x.php",
-         "Connexion refusée par 127.0.0.1 (port " + ferme +
+         "Connexion refusée par 127.0.0.1 (port "_utf8 + ferme +
              ") : aucun serveur n'y attend de connexion, ou un pare-feu la rejette"},
         {"http://serveur-absent.invalid/scripts/info.php",
          "Nom d'hôte inconnu : serveur-absent.invalid (port 80) ne correspond à aucune adresse ; vérifiez le nom du "
-         "serveur"},
+         "serveur"_utf8},
         {"https://serveur-absent.invalid:8443/", "Nom d'hôte inconnu : serveur-absent.invalid (port 8443) ne "
-                                                 "correspond à aucune adresse ; vérifiez le nom du serveur"},
+                                                 "correspond à aucune adresse ; vérifiez le nom du serveur"_utf8},
         {"pas une url", "Adresse invalide ou protocole non pris en charge"},
     };
     OptionsHttp o;
@@ -257,10 +260,10 @@ TEST(Http, EveryStatusReadsInFrench)
         const char* attendu;
     } cas[] = {
         {404, "Page introuvable (HTTP 404)"},
-        {403, "Accès interdit (HTTP 403)"},
+        {403, "Accès interdit (HTTP 403)"_utf8},
         {500, "Erreur interne du serveur (HTTP 500)"},
         {503, "Service indisponible (HTTP 503)"},
-        {418, "Requête refusée par le serveur (HTTP 418)"},
+        {418, "Requête refusée par le serveur (HTTP 418)"_utf8},
         {599, "Erreur du serveur (HTTP 599)"},
         {300, "Plusieurs pages possibles (HTTP 300)"},
         {399, "Redirection non suivie (HTTP 399)"},

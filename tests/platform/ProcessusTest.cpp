@@ -6,10 +6,13 @@
 #include <thread>
 #include <vector>
 
+#include "platform/TexteAnsi.h"
 #include "support/TestSupport.h"
 #include "platform/CodePage.h"
 #include "platform/Processus.h"
 #include "platform/Services.h"
+
+using namespace plat::litteraux;
 
 using namespace plat;
 
@@ -75,7 +78,7 @@ TEST(Processus, PassesArgumentsLiterallyWithoutAShell)
     ASSERT_TRUE(p.Lance(ligne));
     EXPECT_GT(p.Identifiant(), 0);
     EXPECT_EQ(AttendsFin(p), 0u);
-    EXPECT_EQ(vttest::ReadBytes(sortie), "a b\nq\"r\n;\n$HOME\n$(touch pris)\n*\nété\n");
+    EXPECT_EQ(vttest::ReadBytes(sortie), "a b\nq\"r\n;\n$HOME\n$(touch pris)\n*\nété\n"_utf8);
     EXPECT_FALSE(std::filesystem::exists(dir / "pris"));
     EXPECT_FALSE(std::filesystem::exists("pris"));
 }
@@ -132,11 +135,11 @@ TEST(Processus, UnquotedProgramPathWithSpacesIsFound)
 TEST(Processus, ProgramPathsAreTakenAsEveryPathOfTheProgram)
 {
     vttest::TempDir dir;
-    std::filesystem::create_directory(dir / "Outils été");
-    std::string script = EcritScriptArguments(dir, "Outils été/Prog.sh");
+    std::filesystem::create_directory(dir / "Outils été"_utf8);
+    std::string script = EcritScriptArguments(dir, "Outils été/Prog.sh"_utf8);
     auto sortie = dir / "out.txt";
     // 8-bit text, "\" separators and another letter case.
-    std::string programme = plat::Ansi(dir.str() + "\\outils été\\PROG.SH");
+    std::string programme = plat::Ansi(dir.str() + "\\outils été\\PROG.SH"_utf8);
     Processus p;
     ASSERT_TRUE(p.Lance("\"" + programme + "\" " + sortie.string() + " x"));
     EXPECT_EQ(AttendsFin(p), 0u);

@@ -16,10 +16,10 @@ TEST(RaisonsReseau, FailedConnectionBySystemError)
     };
     const Cas cas[] = {
         {ECONNREFUSED,
-         "Connexion refusée par serveur.fr (port 2222) : aucun serveur n'y attend de connexion, ou un pare-feu la rejette"},
-        {EHOSTUNREACH, "Hôte injoignable : aucune route du réseau ne mène à serveur.fr (port 2222) depuis ce poste"},
-        {ETIMEDOUT, "Aucune réponse de serveur.fr (port 2222) : délai de connexion dépassé (30000 ms)"},
-        {EACCES, "Connexion impossible avec serveur.fr (port 2222) : accès refusé"},
+         "Connexion refusée par serveur.fr (port 2222) : aucun serveur n'y attend de connexion, ou un pare-feu la rejette"_utf8},
+        {EHOSTUNREACH, "Hôte injoignable : aucune route du réseau ne mène à serveur.fr (port 2222) depuis ce poste"_utf8},
+        {ETIMEDOUT, "Aucune réponse de serveur.fr (port 2222) : délai de connexion dépassé (30000 ms)"_utf8},
+        {EACCES, "Connexion impossible avec serveur.fr (port 2222) : accès refusé"_utf8},
         {0, "Connexion impossible avec serveur.fr (port 2222)"},
     };
     for (const Cas& c : cas) {

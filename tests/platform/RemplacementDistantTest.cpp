@@ -6,6 +6,9 @@
 
 #include "platform/CodePage.h"
 #include "platform/RemplacementDistant.h"
+#include "platform/TexteAnsi.h"
+
+using namespace plat::litteraux;
 
 using namespace plat;
 
@@ -67,7 +70,7 @@ TEST(RemplacementDistant, TheReportSaysWhatTheServerHolds)
         Effacement efface;
         std::string phrase;  // UTF-8
     };
-    auto issue = [](bool enPlace, unsigned final, std::string raison = "550 refusé") {
+    auto issue = [](bool enPlace, unsigned final, std::string raison = "550 refusé"_utf8) {
         IssueRemplacement i;
         i.enPlace = enPlace;
         i.final = final;
@@ -77,10 +80,10 @@ TEST(RemplacementDistant, TheReportSaysWhatTheServerHolds)
     IssueRemplacement direct = issue(true, ContenuNouveau);
     direct.direct = true;
     direct.pourquoiDirect = Utf8VersAnsi("renommages refusés");
-    IssueRemplacement directCoupe = issue(false, ContenuAncien | ContenuPartiel | ContenuNouveau, "coupé");
+    IssueRemplacement directCoupe = issue(false, ContenuAncien | ContenuPartiel | ContenuNouveau, "coupé"_utf8);
     directCoupe.direct = true;
     directCoupe.tardif = true;
-    IssueRemplacement suspens = issue(false, ContenuAncien | ContenuNouveau, "pas de réponse");
+    IssueRemplacement suspens = issue(false, ContenuAncien | ContenuNouveau, "pas de réponse"_utf8);
     suspens.tardif = true;
     suspens.tardifDe = ".f.zip.1.part";
     suspens.laisses = {{".f.zip.1.part", ContenuNouveau, false}};
@@ -91,32 +94,32 @@ TEST(RemplacementDistant, TheReportSaysWhatTheServerHolds)
     nonCherches.restesNonCherches = true;
     const Cas cas[] = {
         {"in place", issue(true, ContenuNouveau), Effacement::Aucun, ""},
-        {"untouched", issue(false, ContenuAncien), Effacement::Aucun, "550 refusé ; le fichier distant <f.zip> n'a pas été touché"},
-        {"emptied before", issue(false, ContenuAncien), Effacement::Fait, "550 refusé ; le fichier distant <f.zip> manque sur le serveur"},
+        {"untouched", issue(false, ContenuAncien), Effacement::Aucun, "550 refusé ; le fichier distant <f.zip> n'a pas été touché"_utf8},
+        {"emptied before", issue(false, ContenuAncien), Effacement::Fait, "550 refusé ; le fichier distant <f.zip> manque sur le serveur"_utf8},
         {"emptying without reply", issue(false, ContenuAncien), Effacement::SansReponse,
-         "550 refusé ; le fichier distant <f.zip> est resté tel qu'il était ou manque sur le serveur ; la suppression "
+         "550 refusé ; le fichier distant <f.zip> est resté tel qu'il était ou manque sur le serveur ; la suppression "_utf8
          "de <f.zip> demandée avant l'envoi est restée sans réponse : le serveur a pu l'effectuer, ou peut encore "
          "l'effectuer, même après cet envoi"},
         {"old or new", issue(false, ContenuAncien | ContenuNouveau), Effacement::Aucun,
-         "550 refusé ; le fichier distant <f.zip> a gardé son ancien contenu ou reçu le nouveau"},
+         "550 refusé ; le fichier distant <f.zip> a gardé son ancien contenu ou reçu le nouveau"_utf8},
         {"missing or new", issue(false, ContenuAncien | ContenuNouveau), Effacement::Fait,
-         "550 refusé ; le fichier distant <f.zip> manque sur le serveur ou a reçu le nouveau contenu"},
-        {"straight", direct, Effacement::Aucun, "renommages refusés : <f.zip> a été envoyé directement sous son nom, pas en une seule étape"},
+         "550 refusé ; le fichier distant <f.zip> manque sur le serveur ou a reçu le nouveau contenu"_utf8},
+        {"straight", direct, Effacement::Aucun, "renommages refusés : <f.zip> a été envoyé directement sous son nom, pas en une seule étape"_utf8},
         {"straight, cut", directCoupe, Effacement::Aucun,
-         "coupé ; l'envoi direct sous le nom <f.zip> n'a pas abouti : <f.zip> peut être incomplet jusqu'à la prochaine "
+         "coupé ; l'envoi direct sous le nom <f.zip> n'a pas abouti : <f.zip> peut être incomplet jusqu'à la prochaine "_utf8
          "publication ; le serveur peut encore achever plus tard l'envoi resté sans réponse, même après une autre "
          "publication, et changer <f.zip>"},
         {"rename pending", suspens, Effacement::Aucun,
-         "pas de réponse ; le fichier distant <f.zip> a gardé son ancien contenu ou reçu le nouveau ; le serveur peut "
+         "pas de réponse ; le fichier distant <f.zip> a gardé son ancien contenu ou reçu le nouveau ; le serveur peut "_utf8
          "encore effectuer plus tard le renommage resté sans réponse, même après une autre publication : <f.zip> "
          "prendrait alors le contenu de la copie <.f.zip.1.part> ; la copie envoyée, entière, peut rester sur le "
          "serveur sous le nom <.f.zip.1.part>"},
         {"earlier copies", restes, Effacement::Aucun,
-         "la copie <.f.zip.0.part> laissée par un envoi précédent n'a pas pu être écartée : si le serveur effectue "
+         "la copie <.f.zip.0.part> laissée par un envoi précédent n'a pas pu être écartée : si le serveur effectue "_utf8
          "encore son renommage resté sans réponse, elle remplacera <f.zip> ; un fichier vide reste sur le serveur "
          "sous le nom <.f.zip.r.part>"},
         {"not looked for", nonCherches, Effacement::Aucun,
-         "les copies que d'éventuels envois précédents interrompus ont pu laisser n'ont pas pu être cherchées : si le "
+         "les copies que d'éventuels envois précédents interrompus ont pu laisser n'ont pas pu être cherchées : si le "_utf8
          "serveur effectue encore un renommage resté sans réponse, <f.zip> peut reprendre un contenu plus ancien"},
     };
     for (const Cas& c : cas)
@@ -138,7 +141,7 @@ public:
     VueNom Regarde(const std::string&) override { return {}; }
     bool Liste(std::vector<std::string>&) override { return true; }
     bool ArretDemande() const override { return false; }
-    std::string RaisonArret() const override { return "arrêt"; }
+    std::string RaisonArret() const override { return "arrêt"_utf8; }
     SavoirDossier& Savoir() override { return savoir_; }
     const std::optional<std::string>& Cle() const override { return cle_; }
     bool NettoyagePermis() override { return true; }
@@ -199,21 +202,21 @@ TEST(RemplacementDistant, RefusedWritesQuoteTheServersReply)
         std::string refusCopies = {};
     } cas[] = {
         {"hidden names refused", "553 Hidden file names are not allowed.", "", false,
-         "le serveur refuse d'y créer un fichier caché d'essai (réponse : 553 Hidden file names are not allowed.) : "
+         "le serveur refuse d'y créer un fichier caché d'essai (réponse : 553 Hidden file names are not allowed.) : "_utf8
          "<f.zip> a été envoyé directement sous son nom, pas en une seule étape ; les copies que d'éventuels envois "
          "précédents interrompus ont pu laisser n'ont pas pu être cherchées : si le serveur effectue encore un "
          "renommage resté sans réponse, <f.zip> peut reprendre un contenu plus ancien"},
         {"the copy refused, the trial's files made", "", "", false,
-         "le serveur refuse d'y créer la copie cachée de l'envoi (réponse : 522 Refused.) : <f.zip> a été envoyé "
+         "le serveur refuse d'y créer la copie cachée de l'envoi (réponse : 522 Refused.) : <f.zip> a été envoyé "_utf8
          "directement sous son nom, pas en une seule étape ; les copies que d'éventuels envois précédents "
          "interrompus ont pu laisser n'ont pas pu être cherchées : si le serveur effectue encore un renommage resté "
          "sans réponse, <f.zip> peut reprendre un contenu plus ancien",
          "522 Refused."},
         {"every write refused", "550 Permission denied.", "550 Permission denied.", false,
-         "envoi refusé par le serveur (réponse : 550 Permission denied.) ; le fichier distant <f.zip> n'a pas été "
+         "envoi refusé par le serveur (réponse : 550 Permission denied.) ; le fichier distant <f.zip> n'a pas été "_utf8
          "touché"},
         {"full disk", "452 Quota exceeded.", "452 Quota exceeded.", true,
-         "disque plein sur le serveur (réponse : 452 Quota exceeded.) ; le fichier distant <f.zip> n'a pas été touché"},
+         "disque plein sur le serveur (réponse : 452 Quota exceeded.) ; le fichier distant <f.zip> n'a pas été touché"_utf8},
     };
     for (const Cas& c : cas) {
         EcrituresRefusees t;

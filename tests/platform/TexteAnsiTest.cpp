@@ -19,11 +19,37 @@ TEST(TexteAnsi, CompileTimeTextsMatchTheRuntimeConversion)
         EXPECT_GE(c, 0x80);
 }
 
+// What makes a literal refused as program text (tests/platform/refus/LitteralUtf8.cpp): a
+// well-formed UTF-8 sequence, which 8-bit French text never holds; 8-bit escapes pass.
+TEST(TexteAnsi, Utf8IsToldFromEightBitText)
+{
+    const struct {
+        std::string_view texte;
+        bool utf8;
+    } cas[] = {
+        {"\xC3\xA9", true},                // "é"
+        {"mod\xC3\xA8le", true},
+        {"\xE2\x82\xAC", true},            // "€"
+        {"a\xF0\x9F\x98\x80" "b", true}, // outside the BMP
+        {"Pr\xEAt \x80", false},            // "Prêt €" in 8 bits
+        {"\xE9t\xE9", false},
+        {"\xC3t", false},                   // a lead byte without its follower
+        {"fin \xC3", false},
+        {"\xC0\xA9", false},                // over-long form, never written
+        {"\xE2\x82", false},                // cut short
+        {"abc", false},
+        {"", false},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(ContientUtf8(c.texte), c.utf8) << AnsiVersUtf8(c.texte);
+    static_assert(VueAnsi("inhib\xE9") == "inhib\xE9");
+}
+
 TEST(TexteAnsi, CompleteFillsEachPlaceholderOnce)
 {
     struct Cas {
         const char* modele;
-        std::initializer_list<std::string_view> valeurs;
+        std::initializer_list<VueAnsi> valeurs;
         const char* attendu;
     };
     const Cas cas[] = {
@@ -38,6 +64,6 @@ TEST(TexteAnsi, CompleteFillsEachPlaceholderOnce)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.modele);
-        EXPECT_EQ(Complete(c.modele, c.valeurs), c.attendu);
+        EXPECT_EQ(Complete(std::string_view(c.modele), c.valeurs), c.attendu);
     }
 }

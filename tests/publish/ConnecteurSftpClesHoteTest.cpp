@@ -63,13 +63,13 @@ TEST(ConnecteurSftpClesHote, SiteKeyFile)
         std::string blobServeur;
         std::string refus;  // UTF-8; empty: accepted
     };
-    const std::string invalide = "Clé publique du serveur invalide : " + chemin;
+    const std::string invalide = "Clé publique du serveur invalide : "_utf8 + chemin;
     const Cas cas[] = {
         {"its key", "# commentaire\n" + Cle("ssh-ed25519", 'a') + " serveur@site\n", Blob("ssh-ed25519", 'a'), ""},
         {"another key", Cle("ssh-ed25519", 'a') + "\n", Blob("ssh-ed25519", 'b'),
-         "la clé du serveur n'est pas celle du fichier de clé publique du site <" + chemin + "> : serveur non reconnu"},
+         "la clé du serveur n'est pas celle du fichier de clé publique du site <"_utf8 + chemin + "> : serveur non reconnu"},
         {"a type the connector does not check", Cle("ssh-inconnu", 'a') + "\n", Blob("ssh-inconnu", 'a'),
-         invalide + " (type de clé du serveur non pris en charge : ssh-inconnu)"},
+         invalide + " (type de clé du serveur non pris en charge : ssh-inconnu)"_utf8},
         {"a blob of another type", "ssh-ed25519 " + Base64(Blob("ssh-rsa", 'a')) + "\n", Blob("ssh-rsa", 'a'), invalide},
         {"no key", "pas une cl\xC3\xA9\n", Blob("ssh-ed25519", 'a'), invalide},
     };
@@ -109,9 +109,9 @@ TEST(ConnecteurSftpClesHote, KnownHosts)
         std::string methodes;  // the key types asked for: those the known hosts give the host
     };
     const std::string ed = "ssh-ed25519";
-    const std::string inconnue = "la clé du serveur n'est pas dans <" + connus +
-                                 "> : serveur non reconnu (donnez au site le fichier de sa clé publique)";
-    const std::string differente = "la clé du serveur n'est pas celle que <" + connus + "> donne pour cet hôte : serveur non reconnu";
+    const std::string inconnue = "la clé du serveur n'est pas dans <"_utf8 + connus +
+                                 "> : serveur non reconnu (donnez au site le fichier de sa clé publique)"_utf8;
+    const std::string differente = "la clé du serveur n'est pas celle que <"_utf8 + connus + "> donne pour cet hôte : serveur non reconnu"_utf8;
     const Cas cas[] = {
         {"[host]:port", "[127.0.0.1]:2222 " + cle + "\n", 2222, "", ed},
         {"among other names", "serveur,[127.0.0.1]:2222 " + cle + " commentaire\n", 2222, "", ed},
@@ -124,7 +124,7 @@ TEST(ConnecteurSftpClesHote, KnownHosts)
         {"another key for the host", "[127.0.0.1]:2222 " + autre + "\n", 2222, differente, ed},
         {"another host", "[127.0.0.2]:2222 " + cle + "\n", 2222, inconnue, ""},
         {"revoked for every host", "@revoked * " + cle + "\n[127.0.0.1]:2222 " + cle + "\n", 2222,
-         "la clé du serveur est révoquée dans <" + connus + ">", ed},
+         "la clé du serveur est révoquée dans <"_utf8 + connus + ">", ed},
         {"another key revoked", "@revoked * " + autre + "\n[127.0.0.1]:2222 " + cle + "\n", 2222, "", ed},
         {"other markers and unreadable lines left out",
          "@cert-authority * " + cle + "\n[127.0.0.1]:2222 ssh-ed25519 pas-du-base64\n[127.0.0.1]:2222 " + cle + "\n",

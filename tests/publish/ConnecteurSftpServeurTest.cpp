@@ -17,6 +17,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include "platform/TexteAnsi.h"
 #include "support/ServeurHttpTest.h"
 #include "support/ServeurSftpTest.h"
 #include "support/SiteFtpTest.h"
@@ -30,6 +31,8 @@
 #include "publish/Textes.h"
 #include "publish/connecteur/Rapport.h"
 #include "publish/connecteur/SessionSftp.h"
+
+using namespace plat::litteraux;
 
 using namespace synchro;
 using vttest::TempDir;
@@ -220,14 +223,14 @@ TEST_F(ConnecteurSftpServeur, ConnectionRefusalsReadInFrenchWithHostAndPort)
         std::string ligne;  // the connection's failure (UTF-8); empty: the files are sent
     };
     const std::string fichierConnus = plat::NomDepuisSysteme(connus.string());
-    const std::string inconnue = impossible + "la clé du serveur n'est pas dans <" + fichierConnus +
-                                 "> : serveur non reconnu (donnez au site le fichier de sa clé publique)";
+    const std::string inconnue = impossible + "la clé du serveur n'est pas dans <"_utf8 + fichierConnus +
+                                 "> : serveur non reconnu (donnez au site le fichier de sa clé publique)"_utf8;
     const Cas cas[] = {
         {"the server's key is not the site's", serveur_.MotDePasse(), serveur_.AutreClePublique(), "", false,
-         impossible + "la clé du serveur n'est pas celle du fichier de clé publique du site <" +
+         impossible + "la clé du serveur n'est pas celle du fichier de clé publique du site <"_utf8 +
              serveur_.AutreClePublique() + "> : serveur non reconnu"},
         {"wrong password", "faux;Mot-de-passe", serveur_.ClePublique(), "", false,
-         "Le serveur 127.0.0.1 (port " + port + ") a refusé l'identifiant ou le mot de passe (utilisateur <" +
+         "Le serveur 127.0.0.1 (port " + port + ") a refusé l'identifiant ou le mot de passe (utilisateur <"_utf8 +
              serveur_.Utilisateur() + ">)"},
         {"no key file, the host not in the known hosts", serveur_.MotDePasse(), "",
          "127.0.0.2 " + CleDe(serveur_.ClePublique()) + "\n", false, inconnue},
@@ -235,12 +238,12 @@ TEST_F(ConnecteurSftpServeur, ConnectionRefusalsReadInFrenchWithHostAndPort)
          "127.0.0.1 " + CleDe(serveur_.ClePublique()) + "\n", false, inconnue},
         {"another key for the host in the known hosts", serveur_.MotDePasse(), "",
          hote + CleDe(serveur_.AutreClePublique()) + "\n", false,
-         impossible + "la clé du serveur n'est pas celle que <" + fichierConnus + "> donne pour cet hôte : serveur non reconnu"},
+         impossible + "la clé du serveur n'est pas celle que <"_utf8 + fichierConnus + "> donne pour cet hôte : serveur non reconnu"_utf8},
         {"the same, hashed", serveur_.MotDePasse(), "", hote + CleDe(serveur_.AutreClePublique()) + "\n", true,
-         impossible + "la clé du serveur n'est pas celle que <" + fichierConnus + "> donne pour cet hôte : serveur non reconnu"},
+         impossible + "la clé du serveur n'est pas celle que <"_utf8 + fichierConnus + "> donne pour cet hôte : serveur non reconnu"_utf8},
         {"the host's key revoked for every host", serveur_.MotDePasse(), "",
          "@revoked * " + CleDe(serveur_.ClePublique()) + "\n" + hote + CleDe(serveur_.ClePublique()) + "\n", false,
-         impossible + "la clé du serveur est révoquée dans <" + fichierConnus + ">"},
+         impossible + "la clé du serveur est révoquée dans <"_utf8 + fichierConnus + ">"},
         {"the host's key in the known hosts", serveur_.MotDePasse(), "",
          "# commentaire\n" + hote + CleDe(serveur_.AutreClePublique()).substr(0, 11) + " pas-une-cle\n" + hote +
              CleDe(serveur_.ClePublique()) + " commentaire\n",
@@ -1123,9 +1126,9 @@ TEST_F(ConnecteurSftpRenommage, ReplyToNoRequestDropsTheConnection)
     serveur_.Arme(vttest::ServeurSftpTest::RepondAutreId, "11 1");
     EXPECT_FALSE(RecoitDump(dir_ / "recu"));
     const std::string ligne = "*** ERREUR *** - Liste de dump : " +
-                              plat::Utf8VersAnsi("Réponse incompréhensible du serveur 127.0.0.1 (port " +
+                              plat::Utf8VersAnsi("Réponse incompréhensible du serveur 127.0.0.1 (port "_utf8 +
                                                  std::to_string(serveur_.Port()) +
-                                                 ") : ce n'est peut-être pas un serveur SFTP");
+                                                 ") : ce n'est peut-être pas un serveur SFTP"_utf8);
     EXPECT_NE(std::find(journal_.begin(), journal_.end(), ligne), journal_.end()) << ::testing::PrintToString(journal_);
 }
 

@@ -27,6 +27,8 @@
 #include "publish/ConnecteurSftp.h"
 #include "publish/Textes.h"
 
+using namespace plat::litteraux;
+
 using namespace synchro;
 using vttest::TempDir;
 namespace fs = std::filesystem;
@@ -443,22 +445,22 @@ TEST(ConnecteurSftp, ConnectionFailuresReadInFrenchWithHostAndPort)
         std::string hote, port;
         std::string ligne;  // UTF-8
     };
-    const std::string perdue = " : elle a été coupée avant la fin de l'échange";
+    const std::string perdue = " : elle a été coupée avant la fin de l'échange"_utf8;
     const Cas cas[] = {
         {"nothing listens", "127.0.0.1", std::to_string(ferme.Port()),
-         "Connexion refusée par " + local(ferme.Port()) + " : aucun serveur n'y attend de connexion, ou un pare-feu la rejette"},
+         "Connexion refusée par "_utf8 + local(ferme.Port()) + " : aucun serveur n'y attend de connexion, ou un pare-feu la rejette"},
         {"nothing listens on the FTP port", "127.0.0.1", "21",
-         "Connexion refusée par " + local(21) +
+         "Connexion refusée par "_utf8 + local(21) +
              " : aucun serveur n'y attend de connexion, ou un pare-feu la rejette ; le port 21 est celui du FTP, un "
-             "serveur SFTP écoute d'habitude sur le port 22"},
+             "serveur SFTP écoute d'habitude sur le port 22"_utf8},
         {"an unknown host", inconnu, "22",
-         "Nom d'hôte inconnu : " + lieu(inconnu, "22") + " ne correspond à aucune adresse ; vérifiez le nom du serveur"},
+         "Nom d'hôte inconnu : "_utf8 + lieu(inconnu, "22") + " ne correspond à aucune adresse ; vérifiez le nom du serveur"_utf8},
         {"a port that is no number", "127.0.0.1", "22a", "Port invalide : 22a"},
         {"an FTP server", "127.0.0.1", std::to_string(ftp.Port()),
-         "Connexion impossible avec " + local(ftp.Port()) + " : le serveur ne répond pas en SSH, il a répondu : « 220 "
+         "Connexion impossible avec " + local(ftp.Port()) + " : le serveur ne répond pas en SSH, il a répondu : « 220 "_utf8
                                                              "Serveur FTP prêt »"},
         {"a server that closes at once", "127.0.0.1", std::to_string(muet.Port()),
-         "Le serveur " + local(muet.Port()) + " a fermé la connexion sans répondre"},
+         "Le serveur " + local(muet.Port()) + " a fermé la connexion sans répondre"_utf8},
         {"a cut after the server's identification", "127.0.0.1", std::to_string(apresIdentification.Port()),
          "Connexion perdue avec le serveur " + local(apresIdentification.Port()) + perdue},
         {"a cut during the key exchange", "127.0.0.1", std::to_string(pendantEchangeCles.Port()),

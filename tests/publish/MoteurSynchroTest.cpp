@@ -27,6 +27,8 @@
 #endif
 #include "support/TestSupport.h"
 
+using namespace plat::litteraux;
+
 namespace {
 
 namespace t = textes::publish;
@@ -306,7 +308,7 @@ TEST(MoteurSynchro, AFailedRequestAtAnyStepEndsTheTransfer)
             size_t envoyees = 0;
             for (const Pas& p : c.pas) {
                 if (p.genre == Pas::Reponse && envoyees++ == echec) {
-                    f.transport.Repond({0, {}, "Connexion refusée"});
+                    f.transport.Repond({0, {}, std::string("Connexion refusée"_ansi)});
                     f.Traite();
                     break;
                 }
@@ -324,10 +326,10 @@ TEST(MoteurSynchro, AFailedRequestAtAnyStepEndsTheTransfer)
             else
                 EXPECT_EQ(f.transport.requetes.size(), echec + 1);
             if (c.scripts[echec] == "sync_upgrade.php") {
-                EXPECT_TRUE(f.vue.Contient(plat::Complete(t::ErreurInstallation, {"Connexion refusée"})));
+                EXPECT_TRUE(f.vue.Contient(plat::Complete(t::ErreurInstallation, {"Connexion refusée"_ansi})));
             } else {
                 EXPECT_TRUE(f.vue.Contient(t::VerifierConnexion));
-                EXPECT_TRUE(f.vue.Contient(plat::Complete(t::MessageRecu, {"Connexion refusée"})));
+                EXPECT_TRUE(f.vue.Contient(plat::Complete(t::MessageRecu, {"Connexion refusée"_ansi})));
             }
         }
     }
@@ -372,8 +374,8 @@ TEST(MoteurSynchro, FailureRepliesAndFailedCopiesEndTheStage)
          plat::Complete(t::ReponseRestaurationInattendue, {"Fatal error"})},
         {"restore error", 3,
          {R("SUCCES|"), R("SUCCES|clients|FIN"), R("SUCCES|Articles|FIN"), R("ok"), C(), R("ok|1|clients"),
-          R("ERREUR|table verrouillée")},
-         "table verrouillée"},
+          R(std::string("ERREUR|table verrouillée"_ansi))},
+         std::string("table verrouillée"_ansi)},
         {"archive copy failed", 4, {R("SUCCES|")}, std::string(t::EchecCopie)},
         {"archive refused", 4, {R("SUCCES|"), C(), R("version|trop ancienne")}, "trop ancienne"},
     };
@@ -694,7 +696,7 @@ TEST(MoteurSynchro, StructureTestRunsTheSqlPasses)
     EXPECT_TRUE(f.moteur.Occupe());
     EXPECT_EQ(f.vue.journal, std::vector<std::string>{std::string(t::TestStructure)});
     f.moteur.TesteStructure();   // busy: nothing
-    f.Joue(R("ignoré"));
+    f.Joue(R(std::string("ignoré"_ansi)));
     EXPECT_FALSE(f.moteur.Occupe());
     f.Joue(R("1a"));
     f.Joue(R("0b\r\nc"));
@@ -739,7 +741,7 @@ TEST(MoteurSynchro, ControlRepliesUpdateThePanelAndTheMaintenanceWindow)
         EXPECT_FALSE(f.moteur.PlateformeDesactivee());
     }
     struct Cas {
-        const char* corps;
+        std::string_view corps;
         Op operation;
         std::string_view message;
         std::vector<std::string> aReparer;
@@ -749,15 +751,15 @@ TEST(MoteurSynchro, ControlRepliesUpdateThePanelAndTheMaintenanceWindow)
         {"SUCCES|3|a|", Op::Optimisation, t::OptimisationEffectuee, {}},
         {"SUCCES|1|a\tb|", Op::Verification, t::AucunProbleme, {}},
         {"SUCCES|1|a\tb|b", Op::Verification, t::ProblemesDetectes, {"b"}},
-        {"ERREUR|accès refusé", Op::Verification, "accès refusé", {}},
+        {"ERREUR|accès refusé"_ansi, Op::Verification, "accès refusé"_ansi, {}},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.corps);
+        SCOPED_TRACE(std::string(c.corps));
         Fixture f;
         f.vue.maintenanceOuverte = true;
         f.moteur.VerifieTables(" QUICK", c.operation);
         EXPECT_NE(f.transport.requetes[0].url.find("sync_check_bdd.php?cle="), std::string::npos);
-        f.Joue(R(c.corps));
+        f.Joue(R(std::string(c.corps)));
         ASSERT_EQ(f.messages.messages.size(), 1u);
         EXPECT_EQ(f.messages.messages[0].texte, c.message);
         if (f.vue.verification) {

@@ -81,7 +81,7 @@ TEST(RecensementQRB, DepuisLesLignesStockees)
     EXPECT_EQ(*t.DonneCellule(1, 1), plat::Ansi("Mémo"));
 
     TListeTabStrings t2;
-    t2.AjouteLigne("NOM", "déjà");
+    t2.AjouteLigne("NOM", plat::Ansi("déjà"));
     d.RecenseZones(t2, true, false, true, false);
     EXPECT_EQ(Colonne(t2, 0), (std::vector<std::string>{"NOM", "LIB", "M1", "IMG", "T.A,B", "", "LISTE", "ONGLET"}));
 

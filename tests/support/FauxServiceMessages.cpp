@@ -4,6 +4,9 @@
 
 #include <cctype>
 
+#include "platform/CodePage.h"
+#include "platform/TexteAnsi.h"
+
 namespace vttest {
 
 namespace {
@@ -26,29 +29,32 @@ bool CheminAvecAntislash(std::string_view texte)
 
 } // namespace
 
-void FauxServiceMessages::Enregistre(plat::GenreMessage genre, std::string_view titre, std::string_view texte)
+void FauxServiceMessages::Enregistre(plat::GenreMessage genre, plat::VueAnsi titre, plat::VueAnsi texte)
 {
     if (!antislashPermis && (CheminAvecAntislash(titre) || CheminAvecAntislash(texte)))
         ADD_FAILURE() << "message shows a path with \\ (not in the system's form): " << titre << ": " << texte;
+    if (plat::ContientUtf8(titre) || plat::ContientUtf8(texte))
+        ADD_FAILURE() << "message shows UTF-8 as 8-bit text (a UTF-8 text where program text is expected): "
+                      << plat::AnsiVersUtf8(titre) << ": " << plat::AnsiVersUtf8(texte);
     messages.push_back({genre, std::string(titre), std::string(texte)});
 }
 
-void FauxServiceMessages::Information(std::string_view titre, std::string_view texte)
+void FauxServiceMessages::Information(plat::VueAnsi titre, plat::VueAnsi texte)
 {
     Enregistre(plat::GenreMessage::Information, titre, texte);
 }
 
-void FauxServiceMessages::Avertissement(std::string_view titre, std::string_view texte)
+void FauxServiceMessages::Avertissement(plat::VueAnsi titre, plat::VueAnsi texte)
 {
     Enregistre(plat::GenreMessage::Avertissement, titre, texte);
 }
 
-void FauxServiceMessages::Erreur(std::string_view titre, std::string_view texte)
+void FauxServiceMessages::Erreur(plat::VueAnsi titre, plat::VueAnsi texte)
 {
     Enregistre(plat::GenreMessage::Erreur, titre, texte);
 }
 
-bool FauxServiceMessages::Question(std::string_view titre, std::string_view texte)
+bool FauxServiceMessages::Question(plat::VueAnsi titre, plat::VueAnsi texte)
 {
     Enregistre(plat::GenreMessage::Question, titre, texte);
     if (reponses.empty())
@@ -58,7 +64,7 @@ bool FauxServiceMessages::Question(std::string_view titre, std::string_view text
     return r;
 }
 
-plat::ReponseQuestion FauxServiceMessages::QuestionAnnulable(std::string_view titre, std::string_view texte)
+plat::ReponseQuestion FauxServiceMessages::QuestionAnnulable(plat::VueAnsi titre, plat::VueAnsi texte)
 {
     if (reponsesAnnulables.empty())
         return ServiceMessages::QuestionAnnulable(titre, texte);

@@ -2,7 +2,7 @@
 // Scripted message service: records every message and answers questions from a script (No when
 // the script is empty). Install it with plat::ServiceInstalle<plat::ServiceMessages>. A message
 // showing a path built with backslashes fails the test: the program shows paths in the system's
-// form ("/").
+// form ("/"); so does one holding UTF-8 (plat::ContientUtf8: "Ã©" where "é" was meant).
 #include <deque>
 #include <string>
 #include <vector>
@@ -17,12 +17,12 @@ public:
         plat::GenreMessage genre;
         std::string titre, texte;
     };
-    void Information(std::string_view titre, std::string_view texte) override;
-    void Avertissement(std::string_view titre, std::string_view texte) override;
-    void Erreur(std::string_view titre, std::string_view texte) override;
-    bool Question(std::string_view titre, std::string_view texte) override;
+    void Information(plat::VueAnsi titre, plat::VueAnsi texte) override;
+    void Avertissement(plat::VueAnsi titre, plat::VueAnsi texte) override;
+    void Erreur(plat::VueAnsi titre, plat::VueAnsi texte) override;
+    bool Question(plat::VueAnsi titre, plat::VueAnsi texte) override;
     // Answers from `reponsesAnnulables`; when it is empty, as Question.
-    plat::ReponseQuestion QuestionAnnulable(std::string_view titre, std::string_view texte) override;
+    plat::ReponseQuestion QuestionAnnulable(plat::VueAnsi titre, plat::VueAnsi texte) override;
 
     std::vector<Message> messages;
     // Set by a test whose messages show, as the user gave it, a path written with backslashes.
@@ -31,7 +31,7 @@ public:
     std::deque<plat::ReponseQuestion> reponsesAnnulables;
 
 private:
-    void Enregistre(plat::GenreMessage genre, std::string_view titre, std::string_view texte);
+    void Enregistre(plat::GenreMessage genre, plat::VueAnsi titre, plat::VueAnsi texte);
 };
 
 } // namespace vttest

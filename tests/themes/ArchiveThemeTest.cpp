@@ -22,10 +22,13 @@
 #include "platform/ArbreSansLien.h"
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
+#include "platform/TexteAnsi.h"
 #include "support/ProcessusEnfant.h"
 #include "support/TestSupport.h"
 #include "themes/ArchiveTheme.h"
 #include "themes/JournalInstallation.h"
+
+using namespace plat::litteraux;
 
 namespace fs = std::filesystem;
 using vttest::Arbre;
@@ -153,12 +156,12 @@ TEST_F(ArchivesTheme, ModeleGardeChaqueFichierOuNommeCeQuIlLaisse)
     const fs::path images = source_ / "images";
     const fs::path dehors = t_ / "dehors";
     vttest::Ecrit(dehors / "secret.png", "SECRET");
-    vttest::Ecrit(images / "日本.png", "japon");
-    vttest::Ecrit(images / "中国.png", "chine");
+    vttest::Ecrit(images / "日本.png"_utf8, "japon");
+    vttest::Ecrit(images / "中国.png"_utf8, "chine");
     vttest::Ecrit(images / "cafe\xCC\x81.png", "decompose");
-    vttest::Ecrit(images / "été.png", "ete");
+    vttest::Ecrit(images / "été.png"_utf8, "ete");
     // 8-bit bytes that read as UTF-8 (libzip flags them so, as it always did): read back as 8-bit.
-    vttest::Ecrit(images / "Ã©.png", "octets");
+    vttest::Ecrit(images / "Ã©.png"_utf8, "octets");
     vttest::Ecrit(images / "Casse.png", "majuscule");
     vttest::Ecrit(images / "casse.png", "minuscule");
     fs::create_symlink(dehors / "secret.png", images / "lien.png");
@@ -209,9 +212,9 @@ TEST_F(ArchivesTheme, ModeleGardeChaqueFichierOuNommeCeQuIlLaisse)
     // Installed: every file saved is back under its name on disk, nothing from outside came in.
     ASSERT_EQ(InstalleArchiveTheme(zip.string(), cible_.string()), ResultatInstallationTheme::Installe);
     const auto arbre = Arbre(cible_);
-    EXPECT_EQ(arbre.count("images/été.png") ? arbre.at("images/été.png") : "(absent)", "ete");
+    EXPECT_EQ(arbre.count("images/été.png"_utf8) ? arbre.at("images/été.png"_utf8) : "(absent)", "ete");
     EXPECT_EQ(arbre.count("images/Casse.png") ? arbre.at("images/Casse.png") : "(absent)", "majuscule");
-    EXPECT_EQ(arbre.count("images/Ã©.png") ? arbre.at("images/Ã©.png") : "(absent)", "octets");
+    EXPECT_EQ(arbre.count("images/Ã©.png"_utf8) ? arbre.at("images/Ã©.png"_utf8) : "(absent)", "octets");
     const std::string garde = RemplaceTout(nomProfond, "\\", "/") + "/garde.css";
     EXPECT_EQ(arbre.count(garde) ? arbre.at(garde) : "(absent)", "g");
     for (const auto& [nom, octets] : arbre)

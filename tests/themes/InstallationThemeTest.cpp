@@ -27,11 +27,14 @@
 #include "platform/CleProgramme.h"
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
+#include "platform/TexteAnsi.h"
 #include "support/ProcessusEnfant.h"
 #include "support/TestSupport.h"
 #include "themes/ArchiveTheme.h"
 #include "themes/JournalInstallation.h"
 #include "themes/Textes.h"
+
+using namespace plat::litteraux;
 
 namespace fs = std::filesystem;
 using vttest::Arbre;
@@ -1392,7 +1395,7 @@ TEST_F(InstallationSure, DisquePleinAuReglementDitCeQueFeraLOuvertureSuivante)
         EXPECT_EQ(texte.find(plat::Ansi("fichiers de travail supprimés")), std::string::npos) << texte;
         if (c.issue == it::Issue::Annulee) {
             // Refused otherwise: why, in French.
-            for (const auto& [erreur, raison] : {std::pair{EPERM, "(opération refusée par le système)"},
+            for (const auto& [erreur, raison] : {std::pair{EPERM, "(opération refusée par le système)"_utf8},
                                                  std::pair{ENOENT, "(fichier ou dossier introuvable)"}}) {
                 const std::string dit = RegleEnEchec(coupee, erreur, b);
                 EXPECT_EQ(b.resultat, RetablissementTheme::Inacheve);

@@ -4,12 +4,15 @@
 
 #include "EnvironnementZones.h"
 #include "FauxInspecteur.h"
+#include "platform/TexteAnsi.h"
 #include "support/TestSupport.h"
 #include "dossier/DossierOuvert.h"
 #include "platform/Services.h"
 #include "qrb/TypesZones.h"
 #include "support/TextesTest.h"
 #include "zones/ObjetADeplacer.h"
+
+using namespace plat::litteraux;
 
 namespace {
 
@@ -224,22 +227,22 @@ TEST_F(LignesInspecteur, RowsDependOnTheZoneAndTheScreen)
     const Cas cas[] = {
         {"chart", "        TypeTraitement=2\n", false, ZONE_GRAPHIQUE,
          {"Positionnement/Dimensions", "Gauche", "Largeur"},
-         {"Paramètres généraux", "Bulle d'aide (FR)", "Invisible", "Style toujours exécuté"},
+         {"Paramètres généraux"_utf8, "Bulle d'aide (FR)", "Invisible", "Style toujours exécuté"_utf8},
          "Gauche;Droite;Gauche-Droite"},
         {"print layout field", "        TypeTraitement=2\n", true, ZONE_CHAMP,
-         {"Paramètres généraux", "Invisible", "Gauche"},
-         {"Bulle d'aide (FR)", "Système", "Ancrage horizontal", "Style toujours exécuté"}, nullptr},
+         {"Paramètres généraux"_utf8, "Invisible", "Gauche"},
+         {"Bulle d'aide (FR)", "Système"_utf8, "Ancrage horizontal", "Style toujours exécuté"_utf8}, nullptr},
         {"print layout label", "        TypeTraitement=2\n", true, ZONE_LIBELLE,
-         {"Gauche", "Hauteur"}, {"Paramètres généraux", "Invisible"}, nullptr},
+         {"Gauche", "Hauteur"}, {"Paramètres généraux"_utf8, "Invisible"}, nullptr},
         {"check box", "        TypeTraitement=2\n", false, ZONE_CASE_A_COCHER,
-         {"Formule toujours exécutée", "Style toujours exécuté"}, {"Indicateur de saisie (FR)"}, "Gauche;Droite"},
+         {"Formule toujours exécutée"_utf8, "Style toujours exécuté"_utf8}, {"Indicateur de saisie (FR)"}, "Gauche;Droite"},
         {"button", "        TypeTraitement=2\n", false, ZONE_BOUTON,
-         {"Style exécuté en création de fiche"},
-         {"Formule toujours exécutée", "Zone Fixée en cas de scrolling horizontal"}, "Gauche;Droite;Gauche-Droite"},
+         {"Style exécuté en création de fiche"_utf8},
+         {"Formule toujours exécutée"_utf8, "Zone Fixée en cas de scrolling horizontal"_utf8}, "Gauche;Droite;Gauche-Droite"},
         {"multi-line form", "        TypeTraitement=3\n", false, ZONE_MEMO,
-         {"Formule exécutée en création de ligne", "Style exécuté en création de ligne",
-          "Zone Fixée en cas de scrolling horizontal"},
-         {"Formule exécutée en création de fiche", "Style exécuté en création de fiche"},
+         {"Formule exécutée en création de ligne"_utf8, "Style exécuté en création de ligne"_utf8,
+          "Zone Fixée en cas de scrolling horizontal"_utf8},
+         {"Formule exécutée en création de fiche"_utf8, "Style exécuté en création de fiche"_utf8},
          "Gauche;Droite;Gauche-Droite"},
         {"advanced list", "        TypeTraitement=1\n", false, ZONE_SAISIE, {"Gauche"},
          {"Bulle d'aide (FR)", "Invisible"}, "Gauche;Droite;Gauche-Droite"},

@@ -7,8 +7,11 @@
 #include "EnvironnementZones.h"
 #include "platform/CodePage.h"
 #include "platform/Services.h"
+#include "platform/TexteAnsi.h"
 #include "qrb/TypesZones.h"
 #include "zones/RegistreZones.h"
+
+using namespace plat::litteraux;
 
 namespace {
 
@@ -46,7 +49,7 @@ TEST(RegistreZones, LookupsByCodeAndByWord)
     };
     const Cas cas[] = {
         {1001, "OBJET_LIBELLE_HTML", "Texte simple", "zone_libelle.png"},
-        {1004, "OBJET_CASE_A_COCHER_HTML", "Case à cocher", "zone_case_a_cocher.png"},
+        {1004, "OBJET_CASE_A_COCHER_HTML", "Case à cocher"_utf8, "zone_case_a_cocher.png"},
         {1006, "OBJET_CADRE_HTML", "Conteneur : Base", "zone_cadre.png"},
         {1024, "OBJET_LISTE_FICHIERS", "Liste fichiers", "zone_liste_fichiers.png"},
         {1031, "OBJET_SLIDE_TEXTE", "Slideshow textes", "zone_slide_texte.png"},

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "EnvironnementChamp.h"
+#include "platform/TexteAnsi.h"
 #include "zones/ParamBarreMemoHTML.h"
+
+using namespace plat::litteraux;
 
 using namespace champtest;
 
@@ -127,17 +130,17 @@ TEST_F(ZoneChampColonne, QuickSearchOperatorsBothWays)
         {"==", "Commence par"},
         {"!==", "Ne commence pas par"},
         {"=", "Egal"},
-        {"<>", "Différent de"},
+        {"<>", "Différent de"_utf8},
         {"$", "Contient"},
         {"!$", "Ne contient pas"},
-        {">", "Supérieur à"},
-        {"<", "Inférieur à"},
-        {"<=", "Inférieur ou égal à"},
-        {">=", "Supérieur ou égal à"},
+        {">", "Supérieur à"_utf8},
+        {"<", "Inférieur à"_utf8},
+        {"<=", "Inférieur ou égal à"_utf8},
+        {">=", "Supérieur ou égal à"_utf8},
         {"Vide", "Vide"},
         {"Non_vide", "Non vide"},
-        {"Coche", "Coché"},
-        {"Decoche", "Décoché"},
+        {"Coche", "Coché"_utf8},
+        {"Decoche", "Décoché"_utf8},
     };
     for (const auto& [code, libelle] : operateurs) {
         SCOPED_TRACE(code);

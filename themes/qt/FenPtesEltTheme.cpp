@@ -30,12 +30,14 @@
 #include "platform/Pompe.h"
 #include "platform/qt/ImagesQt.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "themes/PatchsCSS.h"
 #include "themes/Textes.h"
 #include "themes/Theme.h"
 #include "themes/qt/DialoguesTheme.h"
 
 namespace tx = textes::themes;
+using namespace plat::litteraux;
 using namespace champs_theme;
 
 namespace {
@@ -54,10 +56,10 @@ const std::array<Onglet, NombrePanneaux> OrdreOnglets {{
     {"btnAlignement", "Alignement", GenreElement::Alignement},
     {"btnBordure", "Bordure", GenreElement::Bordure},
     {"btnPolice", "Police", GenreElement::Fonte},
-    {"btnMargesInterieures", "Marges ingérieures", GenreElement::Padding},
+    {"btnMargesInterieures", "Marges ingérieures"_utf8, GenreElement::Padding},
     {"btnValeurDirecte", "Valeur directe", GenreElement::Divers},
     {"btnCurseurSouris", "Curseur souris", GenreElement::Curseur},
-    {"btnSpecialMemoHtml", "Mémo html", GenreElement::MemoHtml},
+    {"btnSpecialMemoHtml", "Mémo html"_utf8, GenreElement::MemoHtml},
 }};
 
 const QColor Marron(0x80, 0x00, 0x00);
@@ -67,7 +69,7 @@ const QColor Rouge(0xFF, 0x00, 0x00);
 
 QString U(const char* utf8)
 {
-    return QString::fromUtf8(utf8);
+    return plat::QUtf8(utf8);
 }
 
 template <class W> W* Nomme(W* w, const char* nom)
@@ -356,11 +358,11 @@ QWidget* TFenPtesEltTheme::ConstruitCouleur()
     auto* panneau = Nomme(new QWidget, "PanneauCouleur");
     auto* d = new QVBoxLayout(panneau);
     grpTypeCouleur_ = Radios(panneau, d, "Type",
-                             {"Valeur par défaut", "Couleur transparente", "Couleur simple", "Couleur dégradée"},
+                             {"Valeur par défaut"_utf8, "Couleur transparente", "Couleur simple", "Couleur dégradée"_utf8},
                              "grpTypeCouleur");
     connect(grpTypeCouleur_, &QButtonGroup::idClicked, this,
             [this] { Evenement([](TSaisiesElement& s) { ActualiseOpacites(s); }, true); });
-    lblValeurs_[panneau_] = Nomme(new QLabel(U("Valeurs CSS réelles"), panneau), "lblValeursCSS");
+    lblValeurs_[panneau_] = Nomme(new QLabel(U("Valeurs CSS réelles"_utf8), panneau), "lblValeursCSS");
     auto* g = GrilleProprietes(panneau, "Codes", lblValeurs_[panneau_]);
     g->itemAtPosition(0, 1)->widget()->setObjectName(QStringLiteral("lblMacrosCSS"));
     for (int l = 0; l < 2; ++l) {
@@ -376,14 +378,14 @@ QWidget* TFenPtesEltTheme::ConstruitCouleur()
         cboOpacite_[i] = Liste(entrees, "", ListeOpacites(), false);
         cboOpacite_[i]->setObjectName(QStringLiteral("cboOpacite%1").arg(l + 1));
         h->addWidget(affCouleur_[i]);
-        auto* lblInfo2 = new QLabel(U("Opacité :"), entrees);
+        auto* lblInfo2 = new QLabel(U("Opacité :"_utf8), entrees);
         lblInfo2->setObjectName(QStringLiteral("lblInfo2Opacite%1").arg(l + 1));
-        auto* lblInfo = new QLabel(U("Transparence (valeur de 0.1 à 1, 1=opaque) "), entrees);
+        auto* lblInfo = new QLabel(U("Transparence (valeur de 0.1 à 1, 1=opaque) "_utf8), entrees);
         lblInfo->setObjectName(QStringLiteral("lblInfoOpacite%1").arg(l + 1));
         h->addWidget(lblInfo2);
         h->addWidget(cboOpacite_[i]);
         h->addWidget(lblInfo);
-        AjoutePropriete(panneau, Prop(l + 1), g, l + 1, nullptr, l == 0 ? "Couleur de base :" : "Couleur dégradée :",
+        AjoutePropriete(panneau, Prop(l + 1), g, l + 1, nullptr, l == 0 ? "Couleur de base :" : "Couleur dégradée :"_utf8,
                         l == 0 ? "edtMacroCouleur1" : "edtMacroCouleur2",
                         l == 0 ? "edtCouleurHexa1" : "edtCouleurHexa2", entrees);
         g->addWidget(btn, l + 1, 4);
@@ -408,7 +410,7 @@ QWidget* TFenPtesEltTheme::ConstruitImage()
 {
     auto* panneau = Nomme(new QWidget, "PanneauImage");
     auto* d = new QVBoxLayout(panneau);
-    lblValeurs_[panneau_] = Nomme(new QLabel(U("Valeurs CSS réelles"), panneau), "lblImageValeur");
+    lblValeurs_[panneau_] = Nomme(new QLabel(U("Valeurs CSS réelles"_utf8), panneau), "lblImageValeur");
     auto* g = GrilleProprietes(panneau, "Codes", lblValeurs_[panneau_]);
     auto* choix = Nomme(new QPushButton(U("Image"), panneau), "btnChoixImage");
     connect(choix, &QPushButton::clicked, this, &TFenPtesEltTheme::btnChoixImageClick);
@@ -417,9 +419,9 @@ QWidget* TFenPtesEltTheme::ConstruitImage()
     auto* h = new QHBoxLayout(repetitions);
     grpTypeRepeatImage_
         = Radios(repetitions, h, "Type",
-                 {"Image unique", "Image répétée", "Image répétée - horizontalement", "Image répétée - verticalement"},
+                 {"Image unique", "Image répétée"_utf8, "Image répétée - horizontalement"_utf8, "Image répétée - verticalement"_utf8},
                  "grpTypeRepeatImage");
-    AjoutePropriete(panneau, Prop(2), g, 2, "cacRepeatImageDefaut", "Répéter image", "edtMacroRepeatImage",
+    AjoutePropriete(panneau, Prop(2), g, 2, "cacRepeatImageDefaut", "Répéter image"_utf8, "edtMacroRepeatImage",
                     "edtRepeatImage", repetitions);
     connect(grpTypeRepeatImage_, &QButtonGroup::idClicked, this,
             [this] { Evenement([](TSaisiesElement& s) { ActualiseValeurRepetition(s); }); });
@@ -439,7 +441,7 @@ QWidget* TFenPtesEltTheme::ConstruitFonte()
 {
     auto* panneau = Nomme(new QWidget, "PanneauFonte");
     auto* d = new QVBoxLayout(panneau);
-    lblValeurs_[panneau_] = Nomme(new QLabel(U("Valeurs CSS réelles"), panneau), "lblFonteValeursCSS");
+    lblValeurs_[panneau_] = Nomme(new QLabel(U("Valeurs CSS réelles"_utf8), panneau), "lblFonteValeursCSS");
     auto* g = GrilleProprietes(panneau, "Codes", lblValeurs_[panneau_]);
     // The weight, style and decoration words; with `actualise`, the panel's refresh.
     auto mots = [this](bool actualise) {
@@ -453,8 +455,8 @@ QWidget* TFenPtesEltTheme::ConstruitFonte()
     cboNomFamille_->model()->sort(0);
     cboNomFamille_->setCurrentIndex(-1);
     cboNomFamille_->setMaxVisibleItems(20);
-    cacNomPoliceInherit_ = Nomme(new QCheckBox(U("Hérite"), famille), "cacNomPoliceInherit");
-    lblAppliquerPolice_ = Nomme(new QLabel(U("Sélectionner et appliquer "), famille), "lblAppliquerPolice");
+    cacNomPoliceInherit_ = Nomme(new QCheckBox(U("Hérite"_utf8), famille), "cacNomPoliceInherit");
+    lblAppliquerPolice_ = Nomme(new QLabel(U("Sélectionner et appliquer "_utf8), famille), "lblAppliquerPolice");
     h->addWidget(lblAppliquerPolice_);
     h->addWidget(cboNomFamille_);
     h->addWidget(cacNomPoliceInherit_);
@@ -466,8 +468,8 @@ QWidget* TFenPtesEltTheme::ConstruitFonte()
     auto* taille = new QWidget(panneau);
     h = new QHBoxLayout(taille);
     cboTaille_ = Liste(taille, "cboTaille", ListeTaillesPolice(), true);
-    cacTaillePoliceInherit_ = Nomme(new QCheckBox(U("Hérite"), taille), "cacTaillePoliceInherit");
-    lblAppliquerTaille_ = Nomme(new QLabel(U("Sélectionner et appliquer"), taille), "lblAppliquerTaille");
+    cacTaillePoliceInherit_ = Nomme(new QCheckBox(U("Hérite"_utf8), taille), "cacTaillePoliceInherit");
+    lblAppliquerTaille_ = Nomme(new QLabel(U("Sélectionner et appliquer"_utf8), taille), "lblAppliquerTaille");
     h->addWidget(lblAppliquerTaille_);
     h->addWidget(cboTaille_);
     h->addWidget(cacTaillePoliceInherit_);
@@ -482,7 +484,7 @@ QWidget* TFenPtesEltTheme::ConstruitFonte()
 
     auto* gras = new QWidget(panneau);
     h = new QHBoxLayout(gras);
-    grpTypeGras_ = Radios(gras, h, "Type", {"Normal", "Gras", "Gras+", "Allégé"}, "grpTypeGras");
+    grpTypeGras_ = Radios(gras, h, "Type", {"Normal", "Gras", "Gras+", "Allégé"_utf8}, "grpTypeGras");
     AjoutePropriete(panneau, Prop(3), g, 3, "cacStyleGrasDefaut", "Style gras", "edtMacroStyleGras",
                     "edtValeurStyleGras", gras);
     connect(grpTypeGras_, &QButtonGroup::idClicked, this, mots(false));
@@ -494,8 +496,8 @@ QWidget* TFenPtesEltTheme::ConstruitFonte()
 
     auto* souligne = new QWidget(panneau);
     h = new QHBoxLayout(souligne);
-    grpTypeSouligne_ = Radios(souligne, h, "Type", {"Normal", "Souligné", "Barré"}, "grpTypeSouligne", 3);
-    AjoutePropriete(panneau, Prop(5), g, 5, "cacStyleSouligneDefaut", "Style souligné", "edtMacroStyleSouligne",
+    grpTypeSouligne_ = Radios(souligne, h, "Type", {"Normal", "Souligné"_utf8, "Barré"_utf8}, "grpTypeSouligne", 3);
+    AjoutePropriete(panneau, Prop(5), g, 5, "cacStyleSouligneDefaut", "Style souligné"_utf8, "edtMacroStyleSouligne",
                     "edtValeurStyleSouligne", souligne);
     connect(grpTypeSouligne_, &QButtonGroup::idClicked, this, mots(false));
     for (int k = 3; k <= 5; ++k)
@@ -511,12 +513,12 @@ QWidget* TFenPtesEltTheme::ConstruitAlignement()
 {
     auto* panneau = Nomme(new QWidget, "PanneauAlignement");
     auto* d = new QVBoxLayout(panneau);
-    grpTypeAlignement_ = Radios(panneau, d, "Type alignement", {"Valeur par défaut", "Gauche", "Centre", "Droite"},
+    grpTypeAlignement_ = Radios(panneau, d, "Type alignement", {"Valeur par défaut"_utf8, "Gauche", "Centre", "Droite"},
                                 "grpTypeAlignement");
     auto* g = new QGridLayout;
     Prop(1).Macro = Nomme(new QLineEdit(panneau), "edtMacroAlignement");
     Prop(1).Valeur = Nomme(new QLineEdit(panneau), "edtValeurAlignement");
-    lblValeurs_[panneau_] = Nomme(new QLabel(U("Valeur CSS réelle :"), panneau), "lblValeurAlignement");
+    lblValeurs_[panneau_] = Nomme(new QLabel(U("Valeur CSS réelle :"_utf8), panneau), "lblValeurAlignement");
     g->addWidget(new QLabel(U("Code :"), panneau), 0, 0);
     g->addWidget(Prop(1).Macro, 0, 1);
     g->addWidget(lblValeurs_[panneau_], 1, 0);
@@ -531,7 +533,7 @@ QWidget* TFenPtesEltTheme::ConstruitAlignement()
 QWidget* TFenPtesEltTheme::ConstruitBordure()
 {
     auto* panneau = Nomme(new QWidget, "PanneauBordure");
-    lblValeurs_[panneau_] = Nomme(new QLabel(U("Valeurs CSS réelles"), panneau), "lblValeurBordure");
+    lblValeurs_[panneau_] = Nomme(new QLabel(U("Valeurs CSS réelles"_utf8), panneau), "lblValeurBordure");
     auto* g = GrilleProprietes(panneau, "Codes", lblValeurs_[panneau_]);
     static constexpr std::array<const char*, NombreBordures> cotes {"", "Gauche", "Haut", "Droite", "Bas"};
     static constexpr std::array<const char*, NombreBordures> legendes {"Bordure totale", "Bordure gauche",
@@ -594,7 +596,7 @@ QWidget* TFenPtesEltTheme::ConstruitBordure()
     static constexpr std::array<const char*, 3> nomsOmbre {"cboDecalageHorizontalOmbre", "cboDecalageVerticalOmbre",
                                                            "cboTailleFloutageOmbre"};
     static constexpr std::array<const char*, 3> legendesOmbre {
-        "Décalage horizontal : ", "Décalage vertical : ", "Taille floutage : "};
+        "Décalage horizontal : "_utf8, "Décalage vertical : "_utf8, "Taille floutage : "};
     for (size_t c = 0; c < 3; ++c) {
         cboOmbre_[c] = Liste(ombre, nomsOmbre[c], ListePixels(MaxComposantePixels), true);
         h->addWidget(Etiquette(ombre, legendesOmbre[c], NomEtiquette(nomsOmbre[c])));
@@ -613,7 +615,7 @@ QWidget* TFenPtesEltTheme::ConstruitBordure()
         ChoisitCouleurDialogue([](TSaisiesElement& s) -> std::int32_t& { return s.CouleurOmbre; },
                                [](TSaisiesElement& s) { RecomposeOmbre(s); });
     });
-    AjoutePropriete(panneau, Prop(PaireOmbre), g, 7, "cacOmbrePorteeDefaut", "Ombre portée", "edtMacroOmbrePortee",
+    AjoutePropriete(panneau, Prop(PaireOmbre), g, 7, "cacOmbrePorteeDefaut", "Ombre portée"_utf8, "edtMacroOmbrePortee",
                     "edtValeurOmbrePortee", ombre);
     for (int k = 1; k <= 7; ++k)
         connect(Prop(k).Case, &QCheckBox::clicked, this,
@@ -636,7 +638,7 @@ QWidget* TFenPtesEltTheme::ConstruitPadding()
 {
     auto* panneau = Nomme(new QWidget, "PanneauPadding");
     auto* d = new QVBoxLayout(panneau);
-    lblValeurs_[panneau_] = Nomme(new QLabel(U("Valeur CSS réelle"), panneau), "lblValeurPadding");
+    lblValeurs_[panneau_] = Nomme(new QLabel(U("Valeur CSS réelle"_utf8), panneau), "lblValeurPadding");
     auto* g = GrilleProprietes(panneau, "Code", lblValeurs_[panneau_]);
     auto* entrees = new QWidget(panneau);
     auto* h = new QHBoxLayout(entrees);
@@ -651,7 +653,7 @@ QWidget* TFenPtesEltTheme::ConstruitPadding()
         QuandChange(cboPadding_[c], recompose);
         QuandSortie(cboPadding_[c], recompose);
     }
-    AjoutePropriete(panneau, Prop(1), g, 1, "cacPaddingDefaut", "Marge intérieure", "edtMacroPadding",
+    AjoutePropriete(panneau, Prop(1), g, 1, "cacPaddingDefaut", "Marge intérieure"_utf8, "edtMacroPadding",
                     "edtValeurPadding", entrees);
     connect(Prop(1).Case, &QCheckBox::clicked, this, [this] { Evenement([](TSaisiesElement&) {}, true); });
     d->addLayout(g);
@@ -663,7 +665,7 @@ QWidget* TFenPtesEltTheme::ConstruitCurseur()
 {
     auto* panneau = Nomme(new QWidget, "PanneauCurseur");
     auto* d = new QVBoxLayout(panneau);
-    lblValeurs_[panneau_] = Nomme(new QLabel(U("Valeur CSS réelle"), panneau), "lblValeurCurseur");
+    lblValeurs_[panneau_] = Nomme(new QLabel(U("Valeur CSS réelle"_utf8), panneau), "lblValeurCurseur");
     auto* g = GrilleProprietes(panneau, "Code", lblValeurs_[panneau_]);
     auto* entrees = new QWidget(panneau);
     auto* h = new QHBoxLayout(entrees);
@@ -690,7 +692,7 @@ QWidget* PanneauSimple(QWidget* panneau, const char* texte, QLineEdit* macro, QW
     d->addWidget(new QLabel(U(texte), panneau));
     auto* f = new QFormLayout;
     f->addRow(U("Code :"), macro);
-    f->addRow(U("Valeur CSS réelle :"), valeur);
+    f->addRow(U("Valeur CSS réelle :"_utf8), valeur);
     d->addLayout(f);
     d->addStretch();
     return panneau;
@@ -703,7 +705,7 @@ QWidget* TFenPtesEltTheme::ConstruitMemoHtml()
     auto* panneau = Nomme(new QWidget, "PanneauSpecialMemoHtml");
     Prop(1).Macro = Nomme(new QLineEdit(panneau), "edtMacroMemoHtml");
     cboValeurMemoHtml_ = Liste(panneau, "cboValeurMemoHtml", ListeStylesMemoHtml(), false);
-    return PanneauSimple(panneau, "Sélectionnez un style pour le mémo html", Prop(1).Macro, cboValeurMemoHtml_);
+    return PanneauSimple(panneau, "Sélectionnez un style pour le mémo html"_utf8, Prop(1).Macro, cboValeurMemoHtml_);
 }
 
 QWidget* TFenPtesEltTheme::ConstruitDivers()
@@ -983,7 +985,7 @@ void TFenPtesEltTheme::btnChoixImageClick()
 void TFenPtesEltTheme::ChargeApercuImage(const std::string& chemin)
 {
     image_->clear();
-    QImageReader lecteur(QString::fromStdString(plat::CheminSysteme(chemin)));
+    QImageReader lecteur(plat::QUtf8(plat::CheminSysteme(chemin)));
     const QImage image = lecteur.read();
     if (image.isNull()) {
         plat::Messages().Information(tx::TitreApplication, plat::RaisonImageIllisible(lecteur, chemin));

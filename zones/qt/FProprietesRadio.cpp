@@ -87,7 +87,7 @@ TFenValeurRadio::TFenValeurRadio(QWidget* proprietaire, TStrItemBoutonRadio* bou
         e->setFixedWidth(250);
         const std::string* t = l.standard ? bouton_->Textes->DonneChaine(l.rang) : bouton_->TextesUTF8->DonneChaine(l.rang);
         if (t)
-            e->setText(l.standard ? plat::VersQString(*t) : QString::fromStdString(*t));
+            e->setText(l.standard ? plat::VersQString(*t) : plat::QUtf8(*t));
         const int ligne = static_cast<int>(edtTextes.size());
         grille->addWidget(new QLabel(plat::VersQString(l.code)), ligne, 0);
         grille->addWidget(e, ligne, 1);

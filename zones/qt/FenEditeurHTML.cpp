@@ -9,6 +9,7 @@
 #include <QWebEngineView>
 
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "platform/qt/web/PageWeb.h"
 #include "zones/TextesTexteHTML.h"
 #include "zones/ZoneTypeTexteHTML.h"
@@ -130,7 +131,7 @@ void TFenEditeurHTML::AffichePage()
     MemoHTMLBrut->hide();
     Navigateur->show();
     url_ = echanges_.DonneUrlPageEdition();
-    Navigateur->load(QUrl(QString::fromStdString(url_)));
+    Navigateur->load(QUrl(plat::QUtf8(url_)));
 }
 
 // ---------------------------------------------------------------------------------------------

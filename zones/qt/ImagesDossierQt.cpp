@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/qt/ImagesQt.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "zones/TextesInspecteur.h"
 #include "zones/qt/OutilsControlesQt.h"
 
@@ -27,7 +28,7 @@ bool AfficheApercuImage(QLabel* apercu, const std::string& nom)
         return true;
     const bool simple = nom.find_first_of("\\/") == std::string::npos && EstNomRelatifSur(nom);
     const std::string chemin = simple ? plat::CheminSysteme(RepertoireImagesDossier() + nom) : std::string();
-    QImageReader lecteur(QString::fromStdString(chemin));
+    QImageReader lecteur(plat::QUtf8(chemin));
     const QImage image = simple ? lecteur.read() : QImage();
     if (image.isNull()) {
         const std::string erreur = simple ? plat::RaisonImageIllisible(lecteur, RepertoireImagesDossier() + nom) : nom;

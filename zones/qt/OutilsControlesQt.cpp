@@ -15,6 +15,7 @@
 #include "platform/Messages.h"
 #include "platform/qt/ImagesQt.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "zones/TableauZoneType.h"
 
 QColor CouleurQt(std::int32_t couleur)
@@ -94,7 +95,7 @@ namespace detail {
 
 QPixmap ChargePixmap(const std::string& chemin)
 {
-    QImageReader lecteur(QString::fromUtf8(plat::CheminSysteme(chemin)));
+    QImageReader lecteur(plat::QUtf8(plat::CheminSysteme(chemin)));
     const QImage image = lecteur.read();
     if (image.isNull()) {
         plat::Messages().Information("", plat::RaisonImageIllisible(lecteur, chemin));

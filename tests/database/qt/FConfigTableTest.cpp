@@ -149,8 +149,8 @@ TEST_F(ConfigTable, AddFieldsThroughTheFieldDialog)
     TFenConfigTable f(nullptr, &Client(), &bdd.Tables);
     // A DECIMAL number: refused with more decimals than digits, then stored as R 10.2.
     vttest::QuandModal<TFenPtesChamp>([this](TFenPtesChamp* d) {
-        EXPECT_EQ(d->windowTitle(), "Propriétés champ");
-        vttest::Tape(vttest::Enfant<TEditIdentifiant>(*d, "edtNomChamp"), "prix é");
+        EXPECT_EQ(d->windowTitle(), "Propriétés champ"_utf8);
+        vttest::Tape(vttest::Enfant<TEditIdentifiant>(*d, "edtNomChamp"), "prix é"_utf8);
         EXPECT_EQ(vttest::Enfant<TEditIdentifiant>(*d, "edtNomChamp")->text(), "PRIX_E");
         d->edtNomChampExit();
         EXPECT_EQ(vttest::Enfant<TLignesLangues>(*d, "lignesLangues")->Edit(0)->text(), "Prix_e");
@@ -186,9 +186,9 @@ TEST_F(ConfigTable, AddFieldsThroughTheFieldDialog)
         vttest::Enfant<QPushButton>(*d, "btnOK")->click();
     });
     vttest::QuandModal<TFenPtesChamp>([](TFenPtesChamp* d) {
-        EXPECT_EQ(d->windowTitle(), "Propriétés champ (Clé secondaire)");
+        EXPECT_EQ(d->windowTitle(), "Propriétés champ (Clé secondaire)"_utf8);
         EXPECT_EQ(vttest::Enfant<QCheckBox>(*d, "cacEffacementTable")->text(),
-                  "Suppression d'un enregistrement dans la table \"client\" effectuée si suppression dans la table \"COMMANDE\"");
+                  "Suppression d'un enregistrement dans la table \"client\" effectuée si suppression dans la table \"COMMANDE\""_utf8);
         EXPECT_EQ(vttest::Enfant<QComboBox>(*d, "cboCleIndex")->currentText(), "Index");
         vttest::Enfant<QCheckBox>(*d, "cacEffacementTable")->setChecked(true);
         vttest::Enfant<QPushButton>(*d, "btnOk")->click();

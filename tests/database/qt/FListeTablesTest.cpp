@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamLangues.h"
 #include "platform/TexteAnsi.h"
+#include "platform/qt/QtPlatform.h"
 #include "support/AttenteGui.h"
 #include "support/EnfantNomme.h"
 #include "ParcoursTables.h"
@@ -103,7 +105,7 @@ TEST_F(ListeTables, NewTableWithLinksThenCancelLeavesTheDescription)
         EXPECT_EQ(l->topLevelItem(0)->text(2), "Non");
         vttest::Enfant<QPushButton>(*d, "btnLien")->click();
         EXPECT_EQ(vttest::Enfant<QPushButton>(*d, "btnLien")->text(), "Couper le lien");
-        EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblLien")->text(), "Un lien est paramétré entre la table <facture> et la table <client>");
+        EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblLien")->text(), "Un lien est paramétré entre la table <facture> et la table <client>"_utf8);
         vttest::Enfant<QPushButton>(*d, "btnNameDependanceSuppression")->click();
         EXPECT_EQ(l->topLevelItem(0)->text(2), "Oui");
         vttest::Enfant<QPushButton>(*d, "btnLien")->click();
@@ -163,6 +165,29 @@ TEST_F(ListeTables, DeletionRulesAndEnginesOfSelectedRows)
     EXPECT_EQ(bdd.ChercheTable("ligne"), nullptr);
 }
 
+// The engine question as its message box shows it, accents and all; No keeps the engine.
+TEST_F(ListeTables, EngineQuestionReadsInFrench)
+{
+    plat::ServiceMessagesQt boites;
+    plat::ServiceInstalle<plat::ServiceMessages> installe(&boites);
+    TFenListeTables f(nullptr);
+    Selectionne(f, "client");
+    auto* cboMoteur = vttest::Enfant<QComboBox>(f, "cboMoteur");
+    cboMoteur->setCurrentIndex(0);
+    QString titre, texte;
+    vttest::QuandModal<QMessageBox>([&](QMessageBox* m) {
+        titre = m->windowTitle();
+        texte = m->text();
+        m->button(QMessageBox::No)->click();
+    });
+    cboMoteur->setCurrentIndex(1);
+    emit cboMoteur->activated(1);
+    EXPECT_EQ(titre, QStringLiteral("Changement de moteur de stockage de la table")) << titre.toStdString();
+    EXPECT_EQ(texte, QStringLiteral("Souhaitez-vous affecter le moteur <InnoDB> aux tables sélectionnées"))
+        << texte.toStdString();
+    EXPECT_EQ(cboMoteur->currentIndex(), 0);
+}
+
 TEST_F(ListeTables, EditingATableInItsPropertiesWindow)
 {
     TFenListeTables f(nullptr);
@@ -174,7 +199,7 @@ TEST_F(ListeTables, EditingATableInItsPropertiesWindow)
     vttest::Enfant<QPushButton>(f, "btnModifierTable")->click();
     EXPECT_EQ(vttest::Enfant<QTreeWidget>(f, "lstListeTables")->currentItem()->text(0), "client");
     vttest::QuandModal<TFenConfigTable>([](TFenConfigTable* d) {
-        EXPECT_EQ(d->windowTitle(), "Propriétés de la table <client>");
+        EXPECT_EQ(d->windowTitle(), "Propriétés de la table <client>"_utf8);
         vttest::Enfant<TEditIdentifiant>(*d, "edtNomTable")->setText("clients");
         vttest::Enfant<QCheckBox>(*d, "cacTypeMultiUsers")->setChecked(true);
         vttest::Enfant<QPushButton>(*d, "btnOk")->click();

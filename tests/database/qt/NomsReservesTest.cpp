@@ -194,10 +194,10 @@ TEST_F(NomsReserves, HeldEscapeOnTheQuestionClosesOnlyTheQuestion)
         vttest::Enfant<QPushButton>(table, "btnAjouter")->click();
         EXPECT_EQ(question, "Mot réservé SQL"_ansi);
         EXPECT_TRUE(questionFermee) << "the question closed by Escape";
-        EXPECT_TRUE(champOuvert) << "\"Propriétés champ\" closed by the held Escape";
-        EXPECT_TRUE(tableOuverte) << "\"Propriétés de la table\" closed by the held Escape";
+        EXPECT_TRUE(champOuvert) << "\"Propriétés champ\" closed by the held Escape"_utf8;
+        EXPECT_TRUE(tableOuverte) << "\"Propriétés de la table\" closed by the held Escape"_utf8;
         EXPECT_EQ(nomChamp, "SELECT");
-        ASSERT_TRUE(table.isVisible()) << "\"Propriétés de la table\" closed by the held Escape";
+        ASSERT_TRUE(table.isVisible()) << "\"Propriétés de la table\" closed by the held Escape"_utf8;
         EXPECT_EQ(nomTable->text(), "clients");
         EXPECT_EQ(table.Champs().size(), champs);
         table.reject();

@@ -31,9 +31,12 @@
 #include "database/qt/FTriggers.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamLangues.h"
+#include "platform/TexteAnsi.h"
 #include "support/AttenteGui.h"
 #include "support/EnfantNomme.h"
 #include "SupportDialoguesBDD.h"
+
+using namespace plat::litteraux;
 
 namespace {
 
@@ -244,7 +247,7 @@ TEST(RetourValideChemin, FormatRadiosOfAFieldThenTheTableName)
             d->reject();
     });
     vttest::Enfant<QPushButton>(f, "btnModifier")->click();
-    EXPECT_EQ(atteint, "Défaut");
+    EXPECT_EQ(atteint, "Défaut"_utf8);
     EXPECT_TRUE(ferme) << "Return on the radio accepts the field dialog";
 
     std::vector<std::string> ouvertes;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <Qsci/qsciscintilla.h>
@@ -24,8 +25,11 @@
 #include "dossier/ParamLangues.h"
 #include "platform/CodePage.h"
 #include "platform/TexteAnsi.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/TexteQt.h"
 #include "support/AttenteGui.h"
 #include "support/EnfantNomme.h"
+#include "support/FauxDialoguesFichiers.h"
 #include "support/TestSupport.h"
 #include "SupportDialoguesBDD.h"
 
@@ -227,6 +231,27 @@ TEST_F(Routines, LinkedTablesViewAndItsExport)
     EXPECT_EQ(messages.messages.back().genre, plat::GenreMessage::Erreur);
     const std::string vide;
     EXPECT_FALSE(v.AfficheLiens(&vide, true));
+}
+
+// An export that cannot be written says so in French, in its message box.
+TEST_F(Routines, LinkedTablesExportFailureReadsInFrench)
+{
+    plat::ServiceMessagesQt boites;
+    plat::ServiceInstalle<plat::ServiceMessages> installe(&boites);
+    vttest::TempDir dir;
+    const std::string chemin = (dir.path() / "absent" / "liens.txt").string();
+    vttest::FauxDialoguesFichiers fichiers;
+    fichiers.reponses = {chemin};
+    TFenAffichageLiens v(nullptr, bdd.Tables);
+    const std::string nomClient = "client";
+    ASSERT_TRUE(v.AfficheLiens(&nomClient, true));
+    QString texte;
+    vttest::QuandModal<QMessageBox>([&](QMessageBox* m) {
+        texte = m->text();
+        m->accept();
+    });
+    vttest::Enfant<QPushButton>(v, "btnExport")->click();
+    EXPECT_EQ(texte, QStringLiteral("Impossible d'écrire le fichier <%1>").arg(plat::Q(chemin))) << texte.toStdString();
 }
 
 } // namespace

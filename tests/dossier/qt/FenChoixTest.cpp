@@ -12,8 +12,11 @@
 
 #include "dossier/qt/FenChoixNomCle.h"
 #include "dossier/qt/FenChoixTypeTraitement.h"
+#include "platform/TexteAnsi.h"
 #include "support/TestSupport.h"
 #include "support/EnfantNomme.h"
+
+using namespace plat::litteraux;
 
 namespace {
 
@@ -33,7 +36,7 @@ std::vector<std::string> Entrees(const QListWidget* l)
 
 TEST(ChoixNomCle, ReturnsTheTextExactlyAsTypedOnlyOnOk)
 {
-    for (const char* tape : {"", "  Thème bleu  "}) {
+    for (const char* tape : {"", "  Thème bleu  "_utf8}) {
         std::string nom = "Ancien";
         TFenChoixNomCle d(nullptr, "Nom du th\xE8me :", "Nom du nouveau th\xE8me", nom);
         EXPECT_EQ(d.windowTitle(), QString::fromLatin1("Nom du nouveau th\xE8me"));

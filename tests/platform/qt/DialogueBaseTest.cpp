@@ -20,12 +20,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/TexteAnsi.h"
 #include "support/AttenteGui.h"
 #include "support/EchapMaintenu.h"
 
 #include "platform/Services.h"
 #include "platform/qt/DialogueBase.h"
 #include "platform/qt/QtPlatform.h"
+
+using namespace plat::litteraux;
 
 namespace {
 
@@ -102,7 +105,7 @@ class DialogueQuestion : public DialogueEssai {
 public:
     explicit DialogueQuestion(std::function<void(QWidget*)> ouvreEnfant = {})
     {
-        details = new QPushButton("Détails", this);
+        details = new QPushButton("Détails"_utf8, this);
         connect(details, &QPushButton::clicked, this, [this, ouvreEnfant] {
             if (ouvreEnfant)
                 ouvreEnfant(this);
@@ -345,7 +348,7 @@ public:
     {
         auto* page = new QVBoxLayout(this);
         nom = new QLineEdit;
-        details = new QPushButton("Détails");
+        details = new QPushButton("Détails"_utf8);
         coche = new QCheckBox("Coche");
         choix = new QRadioButton("Choix");
         liste = new QComboBox;
@@ -450,7 +453,7 @@ TEST(DialogueBase, ReturnPressesSuivantInAWizardStep)
     plat::TDialogueBase d;
     auto* page = new QVBoxLayout(&d);
     auto* saisie = new QLineEdit;
-    auto* precedent = new QPushButton("Précédent");
+    auto* precedent = new QPushButton("Précédent"_utf8);
     auto* suivant = new QPushButton("Suivant");
     suivant->setObjectName("btnSuivant");
     auto* ok = new QPushButton("OK");

@@ -49,7 +49,7 @@ std::string Decrit(const Contenu& c)
     switch (c.source) {
     case SourceVide: return "vide";
     case SourceAncienne: return "ancien";
-    case SourcePrecedente: return "copie précédente";
+    case SourcePrecedente: return "copie précédente"_utf8;
     case SourceUtilisateur: return "fichier de l'utilisateur";
     case SourceAbsent: return "absent";
     case SourceDossier: return "dossier";
@@ -74,17 +74,17 @@ struct Droits {
 const Droits Serveurs[] = {
     {"tout permis"},
     {"ne renomme pas sur un fichier existant", true, false},
-    {"renommages refusés", false},
-    {"suppressions refusées", true, true, false, true, false},
-    {"ni écrasement ni suppression", true, false, false, true, false},
-    {"renommages de fichiers non vides refusés", true, true, true},
+    {"renommages refusés"_utf8, false},
+    {"suppressions refusées"_utf8, true, true, false, true, false},
+    {"ni écrasement ni suppression"_utf8, true, false, false, true, false},
+    {"renommages de fichiers non vides refusés"_utf8, true, true, true},
     {"ni suppression ni renommage de fichiers non vides", true, true, true, true, false},
-    {"renommages vers un nom visible refusés", true, true, false, false},
-    {"fichiers cachés refusés", true, true, false, true, true, true, false},
-    {"création refusée", true, true, false, true, true, false},
+    {"renommages vers un nom visible refusés"_utf8, true, true, false, false},
+    {"fichiers cachés refusés"_utf8, true, true, false, true, true, true, false},
+    {"création refusée"_utf8, true, true, false, true, true, false},
     {"ni stat ni SIZE", true, true, false, true, true, true, true, false},
-    {"liste plafonnée, sans SIZE", true, true, false, true, true, true, true, false, Droits::Liste::Plafonnee},
-    {"liste sans fichiers cachés, sans SIZE", true, true, false, true, true, true, true, false,
+    {"liste plafonnée, sans SIZE"_utf8, true, true, false, true, true, true, true, false, Droits::Liste::Plafonnee},
+    {"liste sans fichiers cachés, sans SIZE"_utf8, true, true, false, true, true, true, true, false,
      Droits::Liste::SansCaches},
 };
 
@@ -106,11 +106,11 @@ enum class Sort : uint8_t {
 
 const char* NomSort(Sort s)
 {
-    static const char* const noms[] = {"normale", "refusée", "refusée après une partie des données",
-                                       "refusée, disque plein", "perdue",
-                                       "faite une commande plus tard", "faite après sa publication",
-                                       "faite à la fin", "jamais faite", "coupée", "arrêt (faite)",
-                                       "arrêt (jamais faite)"};
+    static const char* const noms[] = {"normale", "refusée"_utf8, "refusée après une partie des données"_utf8,
+                                       "refusée, disque plein"_utf8, "perdue",
+                                       "faite une commande plus tard", "faite après sa publication"_utf8,
+                                       "faite à la fin"_utf8, "jamais faite", "coupée"_utf8, "arrêt (faite)"_utf8,
+                                       "arrêt (jamais faite)"_utf8};
     return noms[static_cast<int>(s)];
 }
 
@@ -369,7 +369,7 @@ public:
     {
 
         if (!vide && arret_)
-            fautesDeRegle.push_back("données envoyées après l'arrêt");
+            fautesDeRegle.push_back("données envoyées après l'arrêt"_utf8);
         const Contenu c{vide ? SourceVide : SourceEnvoi(publication_)};
         const bool excl = exclusif && exclusif_;
         // Late effects outlive the client: they hold the server and values only.
@@ -390,15 +390,15 @@ public:
     IssueCommande Renomme(const std::string& de, const std::string& vers) override
     {
         if (de == F || de == G)
-            fautesDeRegle.push_back("le fichier renommé");
+            fautesDeRegle.push_back("le fichier renommé"_utf8);
         if ((vers == F || vers == G) && arret_)
-            fautesDeRegle.push_back("renommage sur le fichier après l'arrêt");
+            fautesDeRegle.push_back("renommage sur le fichier après l'arrêt"_utf8);
         return Commande(Verbe::Renomme, [s = &s_, de, vers](bool) { return s->Renomme(de, vers); }, false);
     }
     IssueCommande Supprime(const std::string& nom) override
     {
         if (nom == F || nom == G)
-            fautesDeRegle.push_back("le fichier supprimé");
+            fautesDeRegle.push_back("le fichier supprimé"_utf8);
         return Commande(Verbe::Supprime, [s = &s_, nom](bool) { return s->Supprime(nom); }, false);
     }
     VueNom Regarde(const std::string& nom) override
@@ -420,7 +420,7 @@ public:
         return Regard(Verbe::Liste, [&] { noms = s_.Liste(); });
     }
     bool ArretDemande() const override { return arret_; }
-    std::string RaisonArret() const override { return "Transfert annulé"; }
+    std::string RaisonArret() const override { return "Transfert annulé"_utf8; }
     SavoirDossier& Savoir() override { return savoir_; }
     const std::optional<std::string>& Cle() const override { return cle_; }
     bool NettoyagePermis() override { return true; }
@@ -449,7 +449,7 @@ private:
         if (fibre_)
             fibre_->Cede();
         const Sort sort = plan_.Prochain(v, publication_);
-        IssueCommande issue{R::SansReponse, "pas de réponse"};
+        IssueCommande issue{R::SansReponse, "pas de réponse"_utf8};
         bool apres = false;
         switch (sort) {
         case Sort::Normal:
@@ -489,7 +489,7 @@ private:
             break;
         }
         if (issue.reponse == R::Refusee) {
-            issue.raison = issue.disquePlein ? "452 disque plein" : "550 refusé";
+            issue.raison = issue.disquePlein ? "452 disque plein" : "550 refusé"_utf8;
             issue.avantDonnees = ecriture && !apres;
         } else if (issue.reponse == R::Faite) {
             issue.raison.clear();
@@ -525,8 +525,8 @@ enum class Avant {
 
 const char* NomAvant(Avant a)
 {
-    static const char* const noms[] = {"absent", "ancien", "dossier", "copie en suspens", "copie vidée",
-                                       "fichier de l'utilisateur", "essais restés"};
+    static const char* const noms[] = {"absent", "ancien", "dossier", "copie en suspens", "copie vidée"_utf8,
+                                       "fichier de l'utilisateur", "essais restés"_utf8};
     return noms[static_cast<int>(a)];
 }
 
@@ -548,7 +548,7 @@ struct Scenario {
     std::string Decrit() const
     {
         std::string d = std::string(droits->nom) + (exclusif ? ", SFTP" : ", FTP") + ", avant : " + NomAvant(avant);
-        d += forme == Forme::Une ? ", une publication" : forme == Forme::DeuxDeSuite ? ", deux de suite" : ", deux à la fois";
+        d += forme == Forme::Une ? ", une publication" : forme == Forme::DeuxDeSuite ? ", deux de suite" : ", deux à la fois"_utf8;
         return d + (deuxFichiers ? ", g.zip puis f.zip" : "");
     }
 };
@@ -761,7 +761,7 @@ std::string Verifie(const Scenario& sc, const Bilan& b)
             continue;
         if (nom == NomUtilisateur) {
             if (entree.contenu.source != SourceUtilisateur)
-                e << "le fichier de l'utilisateur " << nom << " a été touché\n";
+                e << "le fichier de l'utilisateur " << nom << " a été touché\n"_utf8;
             continue;
         }
         if (nom == CopiePrecedente && entree.contenu.source == (sc.avant == Avant::CopieVide ? SourceVide : SourcePrecedente))
@@ -775,9 +775,9 @@ std::string Verifie(const Scenario& sc, const Bilan& b)
                         permisContenu = permisContenu || ContenuLaissePermis(l.contenu, entree.contenu, static_cast<int>(p + 1));
                     }
         if (!nomme)
-            e << "le nom caché " << nom << " (" << Decrit(entree.contenu) << ") n'est nommé par aucun rapport\n";
+            e << "le nom caché "_utf8 << nom << " (" << Decrit(entree.contenu) << ") n'est nommé par aucun rapport\n"_utf8;
         else if (!permisContenu)
-            e << "le nom caché " << nom << " tient " << Decrit(entree.contenu) << ", que son rapport ne dit pas\n";
+            e << "le nom caché "_utf8 << nom << " tient " << Decrit(entree.contenu) << ", que son rapport ne dit pas\n";
     }
     // A name left for sure is there once its publication ended.
     for (size_t p = 0; p < b.instantanes.size(); ++p)
@@ -787,7 +787,7 @@ std::string Verifie(const Scenario& sc, const Bilan& b)
                     e << "le rapport " << p + 1 << " de " << fichier << " dit que " << l.nom << " reste, il n'y est pas\n";
     for (const auto& [nom, qui] : b.ecrivains)
         if (qui.size() > 1)
-            e << "deux envois ont écrit des données sous " << nom << "\n";
+            e << "deux envois ont écrit des données sous "_utf8 << nom << "\n";
     // A publication that met no fault puts each file in place wherever it can be written, its
     // bytes sent once where the trial told what the folder does (twice at most where a rename
     // of a non-empty file or onto a visible name is refused though the trial's rename was not).
@@ -807,7 +807,7 @@ std::string Verifie(const Scenario& sc, const Bilan& b)
             const auto envois = b.envoisDeDonnees[publication].find(fichier);
             const int n = envois == b.envoisDeDonnees[publication].end() ? 0 : envois->second;
             if (n > (essaiTrompe ? 2 : 1))
-                e << "la publication " << publication << " a envoyé les données de " << fichier << " " << n << " fois\n";
+                e << "la publication " << publication << " a envoyé les données de "_utf8 << fichier << " " << n << " fois\n";
         }
     }
     if (sc.avant == Avant::FichierUtilisateur && !b.fin.contains(NomUtilisateur))
@@ -819,7 +819,7 @@ std::string DecritChemin(const Scenario& sc, const Fautes& fautes, const Bilan& 
 {
     std::ostringstream d;
     d << sc.Decrit() << " ; fautes :";
-    static const char* const verbes[] = {"écrit", "renomme", "supprime", "regarde", "liste"};
+    static const char* const verbes[] = {"écrit"_utf8, "renomme", "supprime", "regarde", "liste"};
     for (const auto& [p, s] : fautes)
         d << " [commande " << p << " (" << verbes[static_cast<int>(b.commandes[p].first)] << ", publication "
           << b.commandes[p].second << ") " << NomSort(s) << "]";
@@ -827,7 +827,7 @@ std::string DecritChemin(const Scenario& sc, const Fautes& fautes, const Bilan& 
         for (const std::string& fichier : sc.Fichiers()) {
             const IssueRemplacement& i = b.issues[p].at(fichier);
             d << "\n  rapport " << p + 1 << ", " << fichier << " : " << (i.enPlace ? "en place" : "pas en place")
-              << " — " << i.message;
+              << " — "_utf8 << i.message;
         }
     d << "\n  fin :";
     for (const auto& [nom, entree] : b.fin)

@@ -11,6 +11,7 @@
 
 #include "dossier/GestionnaireBDD.h"
 #include "platform/Services.h"
+#include "platform/TexteAnsi.h"
 #include "plugins/qt/FenChaineACrypter.h"
 #include "plugins/qt/FenEditeurSourcePHP.h"
 #include "qrb/StructQRB.h"
@@ -18,6 +19,8 @@
 #include "tests/support/EnfantNomme.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/support/TestSupport.h"
+
+using namespace plat::litteraux;
 
 namespace {
 
@@ -119,7 +122,7 @@ TEST_F(EditeurSourcePHP, TheTreeListsTheSdkTheScreenAndTheDatabase)
     // Value zones of the screen and the quick-entry objects, sorted; no label.
     EXPECT_EQ(Enfants(Noeud(t, {"Traitement des variables", "VTX_Variable_Set"})), QStringList({"ACTIF", "BETA", "NOM"}));
     // Containers come from the open design windows (none here): the node stands without children.
-    EXPECT_TRUE(Enfants(Noeud(t, {"Transmission à Vantortool", "VTX_Transmet_Conteneur"})).isEmpty());
+    EXPECT_TRUE(Enfants(Noeud(t, {"Transmission à Vantortool"_utf8, "VTX_Transmet_Conteneur"})).isEmpty());
     EXPECT_EQ(Enfants(Noeud(t, {"Tables/Champs"})), QStringList({"clients", "ventes"}));
     EXPECT_EQ(Enfants(Noeud(t, {"Tables/Champs", "clients"})), QStringList({"ID_T", "VILLE"}));
     EXPECT_EQ(bdd.Tables[0]->Nom, "clients");   // sorted in the description itself
@@ -138,7 +141,7 @@ TEST_F(EditeurSourcePHP, AClickShowsTheHelpAndADoubleClickInsertsTheCall)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     EXPECT_TRUE(vttest::Enfant<QWidget>(f, "PanneauAide")->isHidden());
     vttest::Enfant<QsciScintilla>(f, "memoTemplate")->setCursorPosition(0, 0);
-    DoubleClic(f, Noeud(t, {"Base de données", "VTX_BDD_Ouvre"}));
+    DoubleClic(f, Noeud(t, {"Base de données"_utf8, "VTX_BDD_Ouvre"}));
     EXPECT_TRUE(vttest::Enfant<QsciScintilla>(f, "memoTemplate")->text().startsWith("VTX_BDD_Ouvre();<?php"));
     // The caret follows the inserted call.
     int ligne = -1, index = -1;
@@ -153,7 +156,7 @@ TEST_F(EditeurSourcePHP, AClickShowsTheHelpAndADoubleClickInsertsTheCall)
     f.TWFonctionsMouseDown();
     EXPECT_FALSE(vttest::Enfant<QWidget>(f, "PanneauAide")->isHidden());
     EXPECT_TRUE(vttest::Enfant<QPlainTextEdit>(f, "InfoFonction")->toPlainText().startsWith("VTX_Variable_Get($idZone)"));
-    t->setCurrentItem(Noeud(t, {"Base de données", "VTX_BDD_Handle"}));
+    t->setCurrentItem(Noeud(t, {"Base de données"_utf8, "VTX_BDD_Handle"}));
     f.TWFonctionsMouseDown();
     EXPECT_EQ(vttest::Enfant<QPlainTextEdit>(f, "InfoFonction")->document()->blockCount(), 4);
     EXPECT_TRUE(vttest::Enfant<QPlainTextEdit>(f, "ExempleFonction")->toPlainText().isEmpty());
@@ -167,7 +170,7 @@ TEST_F(EditeurSourcePHP, AClickShowsTheHelpAndADoubleClickInsertsTheCall)
     };
     const Cas cas[] = {
         {{"Traitement des variables", "VTX_Variable_Get", "NOM"}, "VTX_Variable_Get('NOM');"},
-        {{"Transmission à Vantortool", "VTX_Transmet_Conteneur"}, "VTX_Transmet_Conteneur();"},
+        {{"Transmission à Vantortool"_utf8, "VTX_Transmet_Conteneur"}, "VTX_Transmet_Conteneur();"},
         {{"Macros chemins/url", "DirRoot"}, "DirRoot();"},
         {{"Tables/Champs", "clients"}, "clients"},
         {{"Tables/Champs", "clients", "VILLE"}, "VILLE"},

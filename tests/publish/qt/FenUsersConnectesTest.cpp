@@ -14,6 +14,7 @@
 #include "dossier/ParamGeneraux.h"
 #include "dossier/ParamSiteWeb.h"
 #include "platform/Services.h"
+#include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
 #include "publish/Textes.h"
 #include "publish/qt/FenMaintenanceBDD.h"
@@ -25,6 +26,8 @@
 #include "support/ServeurHttpTest.h"
 #include "support/TestSupport.h"
 #include "PublicationFenetre.h"
+
+using namespace plat::litteraux;
 
 namespace {
 
@@ -71,12 +74,12 @@ TEST(FenUsersConnectes, ShowsAndControlsTheTargetSite)
             return p.Requetes("sync_ctrl_vantortool_actif.php") == 1 && !p.fen.Moteur().AttenteReponse();
         }));
         EXPECT_EQ(vttest::Enfant<QListWidget>(*d, "lstUsersConnecte")->count(), 0);
-        EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblNbrUsersConnectes")->text(), "Aucun utilisateur connecté");
+        EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblNbrUsersConnectes")->text(), "Aucun utilisateur connecté"_utf8);
         EXPECT_EQ(Couleur(vttest::Enfant<QLabel>(*d, "lblNbrUsersConnectes")), QColor(Qt::darkGreen));
         EXPECT_TRUE(vttest::Enfant<QPushButton>(*d, "btnForcerDeconnexion")->isHidden());
-        EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblVantortoolActive")->text(), "Vantortool est activé");
+        EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblVantortoolActive")->text(), "Vantortool est activé"_utf8);
         EXPECT_EQ(Couleur(vttest::Enfant<QLabel>(*d, "lblVantortoolActive")), QColor(Qt::red));
-        EXPECT_EQ(vttest::Enfant<QPushButton>(*d, "btnDesactiverVantortool")->text(), "Désactiver Vantortool");
+        EXPECT_EQ(vttest::Enfant<QPushButton>(*d, "btnDesactiverVantortool")->text(), "Désactiver Vantortool"_utf8);
         for (const char* info : {"lblInfo1", "lblInfo2", "lblInfo3", "lblInfo4"})
             EXPECT_TRUE(vttest::Enfant<QLabel>(*d, info)->isHidden());
 
@@ -84,22 +87,22 @@ TEST(FenUsersConnectes, ShowsAndControlsTheTargetSite)
         vttest::Enfant<QPushButton>(*d, "btnActualiser")->click();
         EXPECT_TRUE(vttest::Attends([&] { return vttest::Enfant<QListWidget>(*d, "lstUsersConnecte")->count() == 3; }));
         EXPECT_EQ(Lignes(vttest::Enfant<QListWidget>(*d, "lstUsersConnecte")), (std::vector<std::string>{"ALAIN", "BRUNO", "CLAUDE"}));
-        EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblNbrUsersConnectes")->text(), "3 utilisateurs connectés");
+        EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblNbrUsersConnectes")->text(), "3 utilisateurs connectés"_utf8);
         EXPECT_EQ(Couleur(vttest::Enfant<QLabel>(*d, "lblNbrUsersConnectes")), QColor(Qt::red));
         EXPECT_FALSE(vttest::Enfant<QPushButton>(*d, "btnForcerDeconnexion")->isHidden());
         EXPECT_TRUE(vttest::Attends([&] { return !p.fen.Moteur().AttenteReponse(); }));
 
         // The switch: off ("0"), then on again.
         vttest::Enfant<QPushButton>(*d, "btnDesactiverVantortool")->click();
-        EXPECT_TRUE(vttest::Attends([&] { return vttest::Enfant<QLabel>(*d, "lblVantortoolActive")->text() == "Vantortool est désactivé"; }));
+        EXPECT_TRUE(vttest::Attends([&] { return vttest::Enfant<QLabel>(*d, "lblVantortoolActive")->text() == "Vantortool est désactivé"_utf8; }));
         EXPECT_EQ(Couleur(vttest::Enfant<QLabel>(*d, "lblVantortoolActive")), QColor(Qt::darkGreen));
-        EXPECT_EQ(vttest::Enfant<QPushButton>(*d, "btnDesactiverVantortool")->text(), "Réactiver Vantortool");
+        EXPECT_EQ(vttest::Enfant<QPushButton>(*d, "btnDesactiverVantortool")->text(), "Réactiver Vantortool"_utf8);
         for (const char* info : {"lblInfo1", "lblInfo2", "lblInfo3", "lblInfo4"})
             EXPECT_FALSE(vttest::Enfant<QLabel>(*d, info)->isHidden());
         EXPECT_TRUE(p.fen.Moteur().PlateformeDesactivee());
         vttest::Enfant<QPushButton>(*d, "btnDesactiverVantortool")->click();
-        EXPECT_TRUE(vttest::Attends([&] { return vttest::Enfant<QLabel>(*d, "lblVantortoolActive")->text() == "Vantortool est activé"; }));
-        EXPECT_EQ(vttest::Enfant<QPushButton>(*d, "btnDesactiverVantortool")->text(), "Désactiver Vantortool");
+        EXPECT_TRUE(vttest::Attends([&] { return vttest::Enfant<QLabel>(*d, "lblVantortoolActive")->text() == "Vantortool est activé"_utf8; }));
+        EXPECT_EQ(vttest::Enfant<QPushButton>(*d, "btnDesactiverVantortool")->text(), "Désactiver Vantortool"_utf8);
         EXPECT_FALSE(p.fen.Moteur().PlateformeDesactivee());
         EXPECT_EQ(p.Requetes("sync_desactiver_vantortool_serveur.php"), 2u);
 
@@ -107,7 +110,7 @@ TEST(FenUsersConnectes, ShowsAndControlsTheTargetSite)
         vttest::Enfant<QPushButton>(*d, "btnForcerDeconnexion")->click();
         EXPECT_TRUE(vttest::Attends([&] { return vttest::Enfant<QListWidget>(*d, "lstUsersConnecte")->count() == 0; }));
         EXPECT_TRUE(p.Message(t::UtilisateursDeconnectes));
-        EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblNbrUsersConnectes")->text(), "Aucun utilisateur connecté");
+        EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblNbrUsersConnectes")->text(), "Aucun utilisateur connecté"_utf8);
         EXPECT_TRUE(vttest::Enfant<QPushButton>(*d, "btnForcerDeconnexion")->isHidden());
         vttest::Enfant<QPushButton>(*d, "btnFermer")->click();
     });
@@ -133,7 +136,7 @@ TEST(FenUsersConnectes, FailuresLeaveThePanelAsItWas)
                    !p.fen.Moteur().AttenteReponse();
         }));
         EXPECT_TRUE(p.messages.messages.empty());
-        EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblVantortoolActive")->text(), "Vantortool activé");
+        EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblVantortoolActive")->text(), "Vantortool activé"_utf8);
 
         vttest::Enfant<QPushButton>(*d, "btnForcerDeconnexion")->click();
         EXPECT_TRUE(vttest::Attends([&] { return !p.fen.Moteur().AttenteReponse(); }));
@@ -147,7 +150,7 @@ TEST(FenUsersConnectes, FailuresLeaveThePanelAsItWas)
         EXPECT_TRUE(vttest::Attends([&] {
             return p.Requetes("sync_ctrl_users_connectes.php") == 2 && !p.fen.Moteur().AttenteReponse();
         }));
-        EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblNbrUsersConnectes")->text(), "1 utilisateur connecté");
+        EXPECT_EQ(vttest::Enfant<QLabel>(*d, "lblNbrUsersConnectes")->text(), "1 utilisateur connecté"_utf8);
         EXPECT_FALSE(p.Message(t::UtilisateursDeconnectes));
         EXPECT_EQ(p.messages.messages.size(), 1u);
         Echappe(d);
@@ -189,7 +192,7 @@ TEST(FenMaintenanceBDD, ChecksRepairsAndOptimisesTheTargetTables)
     int resultat = -1;
     vttest::QuandModal<TFenMaintenanceBDD>([&](TFenMaintenanceBDD* d) {
         QObject::connect(d, &QDialog::finished, [&](int r) { resultat = r; });
-        EXPECT_EQ(d->windowTitle(), "Maintenance des tables de la base de données : base_prod");
+        EXPECT_EQ(d->windowTitle(), "Maintenance des tables de la base de données : base_prod"_utf8);
         EXPECT_TRUE(vttest::Enfant<QCheckBox>(*d, "cacQuick")->isChecked());
         EXPECT_FALSE(vttest::Enfant<QCheckBox>(*d, "cacFast")->isChecked());
         EXPECT_FALSE(vttest::Enfant<QCheckBox>(*d, "cacMedium")->isChecked());

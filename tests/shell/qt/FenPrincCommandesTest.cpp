@@ -37,6 +37,7 @@
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "platform/Services.h"
+#include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
 #include "shell/qt/FenMessageInfo.h"
@@ -51,6 +52,8 @@
 #include "tests/support/EnfantNomme.h"
 #include "zones/AdvControle.h"
 #include "zones/TableauZoneType.h"
+
+using namespace plat::litteraux;
 
 namespace {
 
@@ -125,36 +128,36 @@ TEST_F(Commandes, MainMenuHoldsEveryItemInOrderWithItsControlName)
         "Fichier",
         "  Nouveau [menuNouveau]",
         "    Nouveau traitement [NouveauTraitement]",
-        U("    Intégration composant [IntegrationComposant]"),
+        U("    Intégration composant [IntegrationComposant]"_utf8),
         "    Nouveau dossier [NouveauDossier]",
         "  Ouvrir [menuOuvrir]",
         "  Enregistrer [menuEnregistrer]",
         "  Enregistrer sous [Enregistrersous]",
         "  -",
-        U("  Préférences [menuProprietes]"),
+        U("  Préférences [menuProprietes]"_utf8),
         "  -",
         "  Quitter [menuQuitter]",
         "Dossier",
-        U("  Paramètres Sites WEB [ParametreSitesWeb]"),
+        U("  Paramètres Sites WEB [ParametreSitesWeb]"_utf8),
         "  -",
-        U("  Tables et champs : bases de données [ConfigurationTables]"),
+        U("  Tables et champs : bases de données [ConfigurationTables]"_utf8),
         "  -",
         "  E-mail [email]",
         "  Langues [Langues]",
-        U("  Thème dossier [ThemesVisuels]"),
-        U("  Page affichée au chargement de Vantortool [Pagesaffichesauchargement1]"),
-        U("    Détection du matériel connecté [MenuDetectionMaterielConnecte]"),
-        U("    Sélection du panneau LOGIN [PanneauLOGIN]"),
+        U("  Thème dossier [ThemesVisuels]"_utf8),
+        U("  Page affichée au chargement de Vantortool [Pagesaffichesauchargement1]"_utf8),
+        U("    Détection du matériel connecté [MenuDetectionMaterielConnecte]"_utf8),
+        U("    Sélection du panneau LOGIN [PanneauLOGIN]"_utf8),
         "    -",
-        U("    Sélection automatique de la page initiale [MenuDetectionAutomatiquePagesInit]"),
+        U("    Sélection automatique de la page initiale [MenuDetectionAutomatiquePagesInit]"_utf8),
         "      Panneau CENTRAL [PageInitialeCentral]",
         "      Panneau HAUT [PageInitialeHaut]",
         "      Panneau GAUCHE [PageInitialeGauche]",
         "      Panneau DROIT [PageInitialeDroite]",
-        U("    Sélection de la page initiale à la connexion [MenuSelectionPageInit]"),
+        U("    Sélection de la page initiale à la connexion [MenuSelectionPageInit]"_utf8),
         "  CTI",
         "  Exchange",
-        U("  Paramètres généraux [ParametresGeneraux]"),
+        U("  Paramètres généraux [ParametresGeneraux]"_utf8),
         "Publication",
         "  Synchronisation sites local et distants [PublicationSites]",
         "Aide",
@@ -178,23 +181,23 @@ TEST_F(Commandes, ToolBarAndPalettesShowTheirButtonsInOrderWithTheirHints)
     } barres[] = {
         {vttest::Controle(*fen, "PalettePrincipale"),
          {"btnNouveauQRB: Nouveau", "btnOuvrirQRB: Ouvrir", "btnEnregistreQRB: Enregistrer",
-          "btnEnregistrerSous: Enregistrer sous", U("btnProprietesQRB: Propriétés"),
-          U("btnParametreSitesWeb: Paramètres sites WEB"),
-          U("btnTablesChampsBDD: Tables et champs : base de données"), U("btnParametresEmail: Paramètres e-mail"),
-          U("btnParametresLangues: Paramètres langues"), U("btnThemeDossier: Thème associé au dossier"),
-          U("btnParametresGeneraux: Paramètres généraux"),
-          "btnPublicationSitesDistants: Synchronisation sites local et distants", U("btnRefreshQRB: Rafraîchir"),
+          "btnEnregistrerSous: Enregistrer sous", U("btnProprietesQRB: Propriétés"_utf8),
+          U("btnParametreSitesWeb: Paramètres sites WEB"_utf8),
+          U("btnTablesChampsBDD: Tables et champs : base de données"_utf8), U("btnParametresEmail: Paramètres e-mail"_utf8),
+          U("btnParametresLangues: Paramètres langues"_utf8), U("btnThemeDossier: Thème associé au dossier"_utf8),
+          U("btnParametresGeneraux: Paramètres généraux"_utf8),
+          "btnPublicationSitesDistants: Synchronisation sites local et distants", U("btnRefreshQRB: Rafraîchir"_utf8),
           "btnEditeurExterne: Editeur externe"}},
         {vttest::Enfant<QWidget>(*fen, "PaletteModeFiche"),
-         {U("spbProprietesGenerales: Propriétés générales"), "spbAjoutTraitement: Ajout sous-traitement",
-          "spbAjoutClasseurOnglets: Ajout classeur onglets", U("spbDelimiteurCreation: Ajout délimiteur création"),
-          U("spbListeLiens: Liste des tâches"), "spbOrdreBlocs: Position des traitements dans le panneau",
-          "btnSupprimerQRB2: Supprimer", U("spbRetourTrtAppelant: Accès au traitement appelant"),
-          U("sbpApercuNavigateur: Aperçu dans navigateur"), "spbVoirSource: Voir comme source"}},
+         {U("spbProprietesGenerales: Propriétés générales"_utf8), "spbAjoutTraitement: Ajout sous-traitement",
+          "spbAjoutClasseurOnglets: Ajout classeur onglets", U("spbDelimiteurCreation: Ajout délimiteur création"_utf8),
+          U("spbListeLiens: Liste des tâches"_utf8), "spbOrdreBlocs: Position des traitements dans le panneau",
+          "btnSupprimerQRB2: Supprimer", U("spbRetourTrtAppelant: Accès au traitement appelant"_utf8),
+          U("sbpApercuNavigateur: Aperçu dans navigateur"_utf8), "spbVoirSource: Voir comme source"}},
         {vttest::Enfant<QWidget>(*fen, "PaletteTrtsNonVisuels"),
-         {U("spbProprietesGenerales2: Propriétés générales"), "btnSupprimerQRB3: Supprimer",
-          U("spbRetourTrtAppelant2: Accès au traitement appelant"),
-          U("sbpApercuNavigateur2: Aperçu dans navigateur"), "spbVoirSource2: Voir comme source"}},
+         {U("spbProprietesGenerales2: Propriétés générales"_utf8), "btnSupprimerQRB3: Supprimer",
+          U("spbRetourTrtAppelant2: Accès au traitement appelant"_utf8),
+          U("sbpApercuNavigateur2: Aperçu dans navigateur"_utf8), "spbVoirSource2: Voir comme source"}},
         {vttest::Enfant<QWidget>(*fen, "PaletteModeSource"),
          {"spbCherche: Cherche", "spbChercheRemplace: Cherche/Remplace", "spbVoirFiche: Voir comme fiche"}},
     };

@@ -26,6 +26,7 @@
 #include "inspector/qt/FSaisieRapide.h"
 #include "platform/Fichiers.h"
 #include "platform/Services.h"
+#include "platform/TexteAnsi.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/qt/CommandesPanneaux.h"
 #include "shell/qt/EditeurListe.h"
@@ -41,6 +42,8 @@
 #include "support/TextesEntiers.h"
 #include "../DossierQRBTest.h"
 #include "support/EnfantNomme.h"
+
+using namespace plat::litteraux;
 
 namespace {
 
@@ -575,7 +578,7 @@ TEST_F(Panneaux, TelephonyQuickEntryEditedInTheQuickEntryForm)
             Choisit(o->cboTris[0], "Tri ascendant");
             Choisit(vttest::Enfant<QComboBox>(o, "cboColonneStockage"), "CLIENTS.TEL");
             vttest::Enfant<QLineEdit>(o, "edtNomCle")->setText("client;tel");
-            vttest::Enfant<QLineEdit>(o, "edtLibelle")->setText("Client; tél.");
+            vttest::Enfant<QLineEdit>(o, "edtLibelle")->setText("Client; tél."_utf8);
             vttest::Enfant<QPushButton>(o, "btnOK")->click();
         });
         vttest::Enfant<QPushButton>(f, "btnAjouter")->click();
@@ -661,7 +664,7 @@ TEST_F(Panneaux, TelephonyCommandTellsTheSaveOnceTheDialogIsGone)
 {
     // Notes whether a dialog was still up when the message came.
     struct Temoin : vttest::FauxServiceMessages {
-        void Information(std::string_view titre, std::string_view texte) override
+        void Information(plat::VueAnsi titre, plat::VueAnsi texte) override
         {
             dialogueOuvert = QApplication::activeModalWidget() != nullptr;
             FauxServiceMessages::Information(titre, texte);

@@ -111,7 +111,7 @@ TEST_F(TextesEntiers, CheckBoxesShowTheirTextsAsTheyStand)
     auto* e = Editeur<TFenAssistantAgenda>();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(TexteAffiche(vttest::Enfant<QCheckBox>(*e, "cacDragDropRessourceOk")->text()).toStdString(),
-              "Drag & drop sur une autre ressource autorisé");
+              "Drag & drop sur une autre ressource autorisé"_utf8);
     EXPECT_EQ(TexteAffiche(vttest::Enfant<QCheckBox>(*e, "cacDragDropInterditOk")->text()).toStdString(),
               "Drag & drop et redimensionnement interdits");
 }

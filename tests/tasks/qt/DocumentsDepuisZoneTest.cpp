@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <Qsci/qsciscintilla.h>
 
 #include "PiloteInspecteur.h"
@@ -60,6 +62,39 @@ TEST(DocumentsDepuisZone, EachDocumentKindOpensItsEditorFromTheTaskRow)
     EXPECT_TRUE(fichiers);
     EXPECT_EQ(b.zone->NomCleLien, "EXIF");
     EXPECT_EQ(b.doc.Texte(), avant + Classeur(Lien({"Type=Parametres_Image", "NomCle=EXIF", "ZoneImage=PHOTO"})));
+}
+
+// The Word editor's "Fusion des données" tab, opened from the task row, reads in French: its
+// title and the note under the list of macros.
+TEST(DocumentsDepuisZone, WordMergeTabReadsInFrench)
+{
+    BoutonInspecte b("[tpl_traitement]\r\n    [tpl_config]\r\n        TypeTraitement=2\r\n    [/tpl_config]\r\n"
+                     "    [tpl_contexte]\r\n        [tpl_formulaire]\r\n        [/tpl_formulaire]\r\n"
+                     "    [/tpl_contexte]\r\n[/tpl_traitement]\r\n");
+    QString onglet;
+    QStringList textes;
+    EXPECT_TRUE(b.Proprietes([&](TInspecteurObjets* f) {
+        QuandModal<TFenListeLiens>([&](TFenListeLiens* l) {
+            Cree(l, "Document Word", [&](TFenLienBase* d) {
+                auto* onglets = d->findChild<QTabWidget*>();
+                ASSERT_NE(onglets, nullptr);
+                ASSERT_EQ(onglets->count(), 2);
+                onglets->setCurrentIndex(1);
+                onglet = onglets->tabText(1);
+                for (const QLabel* l : onglets->currentWidget()->findChildren<QLabel*>())
+                    textes << l->text();
+                Clique(d, "btnAnnuler");
+            });
+            Clique(l, "btnOK");
+        });
+        AppuieLigne(*f, Q("Nom de la tâche"_ansi));
+        vttest::Enfant<QPushButton>(*f, "btnOk")->click();
+    }));
+    EXPECT_EQ(onglet, QStringLiteral("Fusion des données"));
+    EXPECT_TRUE(textes.contains(QStringLiteral("Définition des macros dans Word"))) << textes.join('|').toStdString();
+    EXPECT_TRUE(textes.contains(QStringLiteral("Veuillez saisir les noms des macros ci-dessus dans le fichier modèle "
+                                               "Word entre crochets comme suit : [Macro]")))
+        << textes.join('|').toStdString();
 }
 
 } // namespace

@@ -250,13 +250,13 @@ TEST_F(EditeursFiche, RecordSaveMessagesAndCondition)
         Choisit(Enfant<QComboBox>(d, "cboNomTraitement"), "FICHE");
         Clique(d, "cacMessageCreation");
         Clique(d, "cacMessageModification");
-        QuandFormule("'Modifiée'");
+        QuandFormule("'Modifiée'"_utf8);
         Clique(d, "btnMessageModification");
         Clique(d, "cacConditionEnregistrement");
         conditionVisible = Visible(d, "btnMsgErreurCondition") && Visible(d, "btnInfoConditionSauvegarde");
         QuandFormule("{CLIENT.TEL}<>''", &zones);
         Clique(d, "btnConditionSauvegarde");
-        QuandFormule("'Téléphone ?'");
+        QuandFormule("'Téléphone ?'"_utf8);
         Clique(d, "btnMsgErreurCondition");
         Clique(d, "btnOK");
     }));

@@ -188,7 +188,7 @@ TEST_F(EditeursLiens, MessageTypesAndTheirParameters)
         Clique(d, "btnOK");
         EXPECT_TRUE(d->isVisible());
         Saisit(d, "edtBouton2", "Bouton 2");
-        QuandFormule("'Sûr ?'");
+        QuandFormule("'Sûr ?'"_utf8);
         Clique(d, "btnContenuMessage");
         Clique(d, "btnOK");
     });

@@ -417,7 +417,7 @@ TEST_F(TachesEnregistrements, RecurringRecordsFieldsRulesAndNotification)
         Clique(d, "btnOK");
         Choisit(Enfant<QComboBox>(d, "cboDateFin"), "RDV.DEBUT");
         EXPECT_EQ(Lignes(Enfant<QTreeWidget>(d, "lstChampsDupliques")).size(), 5);
-        QuandFormule("'supprimé'");
+        QuandFormule("'supprimé'"_utf8);
         Clique(d, "btnTexteSuppression");
         Clique(d, "btnOK");
     });

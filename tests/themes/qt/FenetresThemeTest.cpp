@@ -64,6 +64,8 @@
 #include "themes/Theme.h"
 #include "zones/ParamValeurInspecteur.h"
 
+using namespace plat::litteraux;
+
 namespace fs = std::filesystem;
 using vttest::Ecrit;
 using vttest::ReadBytes;
@@ -482,10 +484,10 @@ TEST_F(FenetresTheme, ModeleNommeLesFichiersLaissesSansSuivreDeLienNiAttendre)
 {
     const fs::path images = sys_ / "images";
     Ecrit(base_ / "secret.png", "SECRET");
-    Ecrit(images / "日本.png", "japon");
-    Ecrit(images / "中国.png", "chine");
+    Ecrit(images / "日本.png"_utf8, "japon");
+    Ecrit(images / "中国.png"_utf8, "chine");
     Ecrit(images / "cafe\xCC\x81.png", "decompose");
-    Ecrit(images / "été.png", "ete");
+    Ecrit(images / "été.png"_utf8, "ete");
     fs::create_symlink(base_ / "secret.png", images / "lien.png");
     vttest::GardeTube tube(images / "tube.png");
     ASSERT_TRUE(tube.Cree());
@@ -693,9 +695,9 @@ TEST_F(FenetresTheme, NomsReservesEcritsAutrementRefusesAvantLaQuestion)
     const auto texte = [](const char* utf8) { return plat::DepuisQString(QString::fromUtf8(utf8)); };
     const std::string reserve = texte(" refusée : elle contient une sauvegarde ou un dossier de travail des "
                                       "installations de thème (noms réservés sous system) ; le thème actuel est "
-                                      "conservé");
+                                      "conservé"_utf8);
     const std::string horsDossier =
-        texte(" refusée : elle contient un fichier hors du dossier du thème ; le thème actuel est conservé");
+        texte(" refusée : elle contient un fichier hors du dossier du thème ; le thème actuel est conservé"_utf8);
     struct Cas {
         const char* archive;
         const char* prefixe;
@@ -747,10 +749,10 @@ TEST_F(FenetresTheme, EntreeDAutreGenreRefuseeEtCompteJusteDansLaQuestion)
     };
     const Cas cas[] = {
         {"Images", texte("Archive <Images> refusée : son fichier « images » prendrait la place d'un dossier du même "
-                         "nom, un dossier n'est jamais remplacé par un fichier ; le thème actuel est conservé")},
+                         "nom, un dossier n'est jamais remplacé par un fichier ; le thème actuel est conservé"_utf8)},
         {"Reglages", texte("Archive <Reglages> refusée : son dossier « config.conf » prendrait la place d'un fichier "
                            "du même nom, un fichier n'est jamais remplacé par un dossier ; le thème actuel est "
-                           "conservé")},
+                           "conservé"_utf8)},
     };
     const auto arbre = vttest::Arbre(sys_);
     for (const Cas& c : cas) {
@@ -768,10 +770,10 @@ TEST_F(FenetresTheme, EntreeDAutreGenreRefuseeEtCompteJusteDansLaQuestion)
     const size_t avant = messages_.messages.size();
     Installe(choix, "Vert");
     ASSERT_EQ(messages_.messages.size(), avant + 2);
-    EXPECT_NE(messages_.messages[avant].texte.find(texte("Fichiers du dossier remplacés par l'installation : 4 (")),
+    EXPECT_NE(messages_.messages[avant].texte.find(texte("Fichiers du dossier remplacés par l'installation : 4 ("_utf8)),
               std::string::npos)
         << messages_.messages[avant].texte;
-    EXPECT_EQ(messages_.messages.back().texte, texte("Nouveau thème <Vert> installé"));
+    EXPECT_EQ(messages_.messages.back().texte, texte("Nouveau thème <Vert> installé"_utf8));
     EXPECT_EQ(ReadBytes(sys_ / "images" / "a.png"), "nouveau a");
     EXPECT_EQ(ReadBytes(sys_ / "images" / "b.png"), "b");
     int sauvegardes = 0;
@@ -876,13 +878,13 @@ TEST_F(FenetresTheme, InstallationApresUneAutreFenetreInterrompueLeDitEtCompteJu
     EXPECT_EQ(messages_.messages[avant].genre, plat::GenreMessage::Information);
     EXPECT_EQ(messages_.messages[avant].texte,
               texte("L'installation du thème <Bleu> interrompue a été annulée : le thème précédent est en place. Les "
-                    "fichiers du nouveau thème qu'elle avait déjà mis en place ont été rangés dans ") +
+                    "fichiers du nouveau thème qu'elle avait déjà mis en place ont été rangés dans "_utf8) +
                   plat::CheminAffichage(JoinChemin(systeme, gardes[0].filename().string())) + ".");
     EXPECT_EQ(messages_.messages[avant + 1].genre, plat::GenreMessage::Question);
-    EXPECT_NE(messages_.messages[avant + 1].texte.find(texte("Fichiers du dossier remplacés par l'installation : 3 (")),
+    EXPECT_NE(messages_.messages[avant + 1].texte.find(texte("Fichiers du dossier remplacés par l'installation : 3 ("_utf8)),
               std::string::npos)
         << messages_.messages[avant + 1].texte;
-    EXPECT_EQ(messages_.messages.back().texte, texte("Nouveau thème <Vert> installé"));
+    EXPECT_EQ(messages_.messages.back().texte, texte("Nouveau thème <Vert> installé"_utf8));
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"), "nouveau");
     EXPECT_EQ(SauvegardesAvec(sys_, "theme/base.css", ".page {\r\nbackground: [fond];\r\ncolor: [texte];\r\n"
                                                       "border-color: [vieux];\r\n}\r\n")
@@ -990,12 +992,12 @@ TEST_F(FenetresTheme, JournalDeLaVersionPrecedenteRegleParInstaller)
     EXPECT_EQ(messages_.messages.back().texte,
               texte("Nouveau thème <Vert> installé\n\nAvant l'installation : L'installation du thème interrompue, dont "
                     "rien ne prouvait ce qu'elle avait fait, a été retirée sans toucher au reste du dossier. Les "
-                    "éléments de l'ancien thème qu'elle avait mis de côté sont dans ") +
+                    "éléments de l'ancien thème qu'elle avait mis de côté sont dans "_utf8) +
                   nom + "/ancien_theme" +
                   texte(". Les éléments du nouveau thème qu'elle n'avait pas mis en place, avec tout ce qui avait été "
-                        "ajouté à son dossier de travail, sont dans ") +
+                        "ajouté à son dossier de travail, sont dans "_utf8) +
                   nom + "/nouveau_theme" + texte(". Le dossier ") + nom +
-                  texte(" ne sera jamais supprimé automatiquement."));
+                  texte(" ne sera jamais supprimé automatiquement."_utf8));
     EXPECT_FALSE(fs::exists(sys_ / ".installation-theme.journal"));
     EXPECT_EQ(ReadBytes(sys_ / "theme" / "theme.conf"), "nouveau");
 }
@@ -1031,7 +1033,7 @@ TEST_F(FenetresTheme, InstallationTailleDisquePleinEtProfondeur)
     ASSERT_EQ(messages_.messages.size(), avant + 1);
     EXPECT_EQ(messages_.messages.back().texte,
               texte("Archive <Profond> refusée : un de ses fichiers est rangé sous plus de 32 dossiers ; le thème "
-                    "actuel est conservé"));
+                    "actuel est conservé"_utf8));
 
     FixeCrochetInstallationTheme(DisquePlein);
     messages_.reponses.push_back(true);
@@ -1043,12 +1045,12 @@ TEST_F(FenetresTheme, InstallationTailleDisquePleinEtProfondeur)
               texte("L'installation d'un nouveau thème efface votre thème actuel\n\nFichiers du dossier remplacés par "
                     "l'installation : 2 (3,5 Mo). Ils seront déplacés dans un dossier \"sauvegarde_theme_<date>\" sous "
                     "system ; seules les 3 sauvegardes de thème les plus récentes sont gardées, les plus anciennes "
-                    "seront supprimées."));
+                    "seront supprimées."_utf8));
     EXPECT_EQ(messages_.messages.back().genre, plat::GenreMessage::Erreur);
     const std::string fichier = (sys_ / "theme" / "theme.conf").string();
     EXPECT_EQ(messages_.messages.back().texte,
-              texte("Installation du thème <Vert> impossible, écriture impossible dans ") + fichier +
-                  texte(" (disque plein) ; le thème actuel est conservé"));
+              texte("Installation du thème <Vert> impossible, écriture impossible dans "_utf8) + fichier +
+                  texte(" (disque plein) ; le thème actuel est conservé"_utf8));
     EXPECT_EQ(fs::file_size(sys_ / "theme" / "theme.conf"), 3u << 20);
 }
 
@@ -1641,28 +1643,28 @@ TEST(ElementTheme, LegendesDesPanneaux)
     const std::vector<std::pair<const char*, const char*>> textes {
         {"btnOk", "Ok"},
         {"btnAnnuler", "Annuler"},
-        {"btnCodeCSS", "Accès au code CSS"},
+        {"btnCodeCSS", "Accès au code CSS"_utf8},
         {"lblMacrosCSS", "Codes"},
-        {"lblValeursCSS", "Valeurs CSS réelles"},
+        {"lblValeursCSS", "Valeurs CSS réelles"_utf8},
         {"btnCouleur1", "Couleur"},
-        {"lblInfo2Opacite1", "Opacité :"},
-        {"lblInfoOpacite2", "Transparence (valeur de 0.1 à 1, 1=opaque) "},
+        {"lblInfo2Opacite1", "Opacité :"_utf8},
+        {"lblInfoOpacite2", "Transparence (valeur de 0.1 à 1, 1=opaque) "_utf8},
         {"cacImageDefaut", "Image"},
         {"btnChoixImage", "Image"},
-        {"cacRepeatImageDefaut", "Répéter image"},
-        {"lblImageValeur", "Valeurs CSS réelles"},
+        {"cacRepeatImageDefaut", "Répéter image"_utf8},
+        {"lblImageValeur", "Valeurs CSS réelles"_utf8},
         {"cacNomPoliceDefaut", "Nom police"},
-        {"lblAppliquerPolice", "Sélectionner et appliquer "},
-        {"cacNomPoliceInherit", "Hérite"},
+        {"lblAppliquerPolice", "Sélectionner et appliquer "_utf8},
+        {"cacNomPoliceInherit", "Hérite"_utf8},
         {"cacTailleDefaut", "Taille"},
-        {"lblAppliquerTaille", "Sélectionner et appliquer"},
-        {"cacTaillePoliceInherit", "Hérite"},
+        {"lblAppliquerTaille", "Sélectionner et appliquer"_utf8},
+        {"cacTaillePoliceInherit", "Hérite"_utf8},
         {"cacStyleGrasDefaut", "Style gras"},
         {"cacStyleItaliqueDefaut", "Style italique"},
         {"cacFonteItalique", "Italique"},
-        {"cacStyleSouligneDefaut", "Style souligné"},
-        {"lblFonteValeursCSS", "Valeurs CSS réelles"},
-        {"lblValeurAlignement", "Valeur CSS réelle :"},
+        {"cacStyleSouligneDefaut", "Style souligné"_utf8},
+        {"lblFonteValeursCSS", "Valeurs CSS réelles"_utf8},
+        {"lblValeurAlignement", "Valeur CSS réelle :"_utf8},
         {"cacBordureDefaut", "Bordure totale"},
         {"cacBordureDefautBas", "Bordure bas"},
         {"lblEpaisseurBordureGauche", "Epaisseur :"},
@@ -1671,16 +1673,16 @@ TEST(ElementTheme, LegendesDesPanneaux)
         {"cacCoinsArrondisDefaut", "Coin arrondi"},
         {"lblCoinsArrondisHautGauche", "Haut/Gauche : "},
         {"lblCoinsArrondisBasGauche", "Bas/Gauche :"},
-        {"cacOmbrePorteeDefaut", "Ombre portée"},
-        {"lblDecalageHorizontalOmbre", "Décalage horizontal : "},
+        {"cacOmbrePorteeDefaut", "Ombre portée"_utf8},
+        {"lblDecalageHorizontalOmbre", "Décalage horizontal : "_utf8},
         {"lblTailleFloutageOmbre", "Taille floutage : "},
-        {"lblValeurBordure", "Valeurs CSS réelles"},
-        {"cacPaddingDefaut", "Marge intérieure"},
+        {"lblValeurBordure", "Valeurs CSS réelles"_utf8},
+        {"cacPaddingDefaut", "Marge intérieure"_utf8},
         {"lblPaddingDroite", "Droite :"},
-        {"lblValeurPadding", "Valeur CSS réelle"},
+        {"lblValeurPadding", "Valeur CSS réelle"_utf8},
         {"cacCurseurDefaut", "Curseur"},
         {"lblTypeCurseur", "Type curseur :"},
-        {"lblValeurCurseur", "Valeur CSS réelle"},
+        {"lblValeurCurseur", "Valeur CSS réelle"_utf8},
     };
     for (const auto& [nom, texte] : textes) {
         auto* w = elt.findChild<QWidget*>(QString::fromLatin1(nom));
