@@ -563,10 +563,10 @@ TEST(Ftp, ServersThatCannotReplaceInOneStepGetEachFileStraightUnderItsName)
         ClientFtp client(b.Options());
         std::string erreur;
         ASSERT_TRUE(client.Connecte(erreur)) << erreur;
-        const std::string pourquoi = Complete(c.pourquoi, {c.reponse});
+        const std::string pourquoi = Complete(c.pourquoi, {std::string_view(c.reponse)});
         // Where the trial made no hidden file, a listing that shows none cannot be believed whole:
         // the report of a file put in place says earlier copies could not be looked for.
-        auto enPlace = [&](const char* nom) {
+        auto enPlace = [&](std::string_view nom) {
             const std::string direct = Complete(tx::EnvoiDirect, {pourquoi, nom});
             return c.sansEcrasement ? direct : Phrases({direct, Complete(tx::RestesNonCherches, {nom})});
         };
@@ -576,7 +576,7 @@ TEST(Ftp, ServersThatCannotReplaceInOneStepGetEachFileStraightUnderItsName)
         EXPECT_EQ(erreur, enPlace("index.php"));
         EXPECT_EQ(client.Envoie(b.localSecond, "neuf.zip", erreur), creation) << erreur;
         EXPECT_EQ(erreur, creation ? enPlace("neuf.zip")
-                                   : Phrases({Complete(tx::EnvoiRefuse, {c.reponse}),
+                                   : Phrases({Complete(tx::EnvoiRefuse, {std::string_view(c.reponse)}),
                                               Complete(tx::FichierNonTouche, {"neuf.zip"})}));
         EXPECT_TRUE(client.EstConnecte());
         client.Deconnecte();
@@ -729,7 +729,7 @@ TEST(Ftp, RenameOverTheFileEndsAsItsRepliesProve)
             EXPECT_EQ(erreur, "");
             break;
         case Fin::Direct:
-            EXPECT_EQ(erreur, Complete(tx::EnvoiDirect, {Complete(tx::RenommageRefuse, {c.reponse}), "f.zip"}));
+            EXPECT_EQ(erreur, Complete(tx::EnvoiDirect, {Complete(tx::RenommageRefuse, {std::string_view(c.reponse)}), "f.zip"}));
             break;
         case Fin::AncienOuNouveau:
             EXPECT_EQ(erreur, Phrases({perdue, Complete(tx::FichierAncienOuNouveau, {"f.zip"})}));
@@ -780,7 +780,7 @@ TEST(Ftp, LooksAtOneNameWithMlstElseSizeElseTheListing)
             const std::string copie = rnfr[1];
             const std::string pourquoi = Complete(
                 tx::RenommageRefuse,
-                {faitMaisRefuse ? "553 Rename failed." : "550 Renaming a file with data is not allowed."});
+                {std::string_view(faitMaisRefuse ? "553 Rename failed." : "550 Renaming a file with data is not allowed.")});
             std::string attendu = Complete(tx::EnvoiDirect, {pourquoi, "f.zip"});
             // Its deletion refused, the copy cannot be seen without MLST nor SIZE.
             if (faitMaisRefuse && inconnues == "MLST,SIZE")

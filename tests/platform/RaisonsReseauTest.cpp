@@ -5,6 +5,9 @@
 
 #include "platform/CodePage.h"
 #include "platform/RaisonsReseau.h"
+#include "platform/TexteAnsi.h"
+
+using namespace plat::litteraux;
 
 // A TCP connection that failed reads as what its system error tells: refused, unreachable, no
 // answer in time, or another error named in French.

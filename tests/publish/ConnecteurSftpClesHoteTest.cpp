@@ -13,6 +13,9 @@
 #include "support/TestSupport.h"
 #include "platform/CodePage.h"
 #include "publish/connecteur/ClesHote.h"
+#include "platform/TexteAnsi.h"
+
+using namespace plat::litteraux;
 
 using connecteur::VerificationCle;
 

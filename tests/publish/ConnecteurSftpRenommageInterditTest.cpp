@@ -70,7 +70,7 @@ TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
                 const std::string note =
                     "*** AVERTISSEMENT *** - Envoi de " + (dir / nom).string() + " vers " + nom + " : ok ; " +
                     plat::Complete(plat::textes::EnvoiDirect,
-                                   {plat::Complete(plat::textes::PourquoiDirectRenommages, {c.reponse}),
+                                   {plat::Complete(plat::textes::PourquoiDirectRenommages, {std::string_view(c.reponse)}),
                                     nom});
                 EXPECT_NE(std::find(journal.begin(), journal.end(), note), journal.end())
                     << note << "\n" << ::testing::PrintToString(journal);

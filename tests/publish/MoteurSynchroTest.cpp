@@ -347,7 +347,7 @@ TEST(MoteurSynchro, AnHttpStatusIsJournaledInFrench)
         ASSERT_EQ(f.Scripts().back(), "sync_zip_dir.php");
         f.transport.Repond({code, "Not Found", {}});
         f.Traite();
-        EXPECT_TRUE(f.vue.Contient(plat::Complete(t::MessageRecu, {texte})));
+        EXPECT_TRUE(f.vue.Contient(plat::Complete(t::MessageRecu, {std::string_view(texte)})));
         EXPECT_FALSE(f.moteur.Occupe());
     }
 }

@@ -23,6 +23,9 @@
 #include <vector>
 
 #include "platform/RemplacementDistant.h"
+#include "platform/TexteAnsi.h"
+
+using namespace plat::litteraux;
 
 using namespace plat;
 

@@ -18,6 +18,9 @@
 #include "support/EnfantNomme.h"
 #include "support/TextesEntiers.h"
 #include "tests/steps/qt/EditeursEtapes.h"
+#include "platform/TexteAnsi.h"
+
+using namespace plat::litteraux;
 
 namespace {
 
