@@ -218,17 +218,7 @@ public:
     }
     void ApresCommande()
     {
-        std::vector<std::function<void()>> dus;
-        for (auto i = tardifs_.begin(); i != tardifs_.end();) {
-            if (i->quand == Sort::Tard && --i->restant < 0) {
-                dus.push_back(std::move(i->effet));
-                i = tardifs_.erase(i);
-            } else {
-                ++i;
-            }
-        }
-        for (auto& e : dus)
-            e();
+        Atterrit([](Tardif& t) { return t.quand == Sort::Tard && --t.restant < 0; });
     }
     void FinPublication(int publication)
     {
