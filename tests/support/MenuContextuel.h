@@ -17,9 +17,10 @@ namespace vttest {
 // The entries of the pop-up menu that `ouvre` brings up (shown by popup() or by exec()), without
 // their shortcut marks, a separator as ""; the entry that reads `choix`, when given, is then
 // chosen, and the menu closed. `quoi` names the menu in the failure when none comes up within
-// `delaiMs`.
+// `delaiMs`. `relanceMs`: `ouvre` is done again at that interval while no menu is up (a page's
+// render process may drop a click that comes before it is ready for input).
 inline QStringList LitMenu(const std::function<void()>& ouvre, const char* quoi, const QString& choix = {},
-                           int delaiMs = DelaiModalMs)
+                           int delaiMs = DelaiModalMs, int relanceMs = 0)
 {
     QStringList entrees;
     bool lu = false;
@@ -45,6 +46,14 @@ inline QStringList LitMenu(const std::function<void()>& ouvre, const char* quoi,
     QTimer minuterie;
     QObject::connect(&minuterie, &QTimer::timeout, lit);
     minuterie.start(10);
+    QTimer relance;
+    if (relanceMs > 0) {
+        QObject::connect(&relance, &QTimer::timeout, [&] {
+            if (!lu && !QApplication::activePopupWidget())
+                ouvre();
+        });
+        relance.start(relanceMs);
+    }
     ouvre();
     EXPECT_TRUE(Attends(lit, delaiMs)) << "the context menu of " << quoi;
     return entrees;

@@ -194,13 +194,13 @@ TEST(FenApercuTheme, ContextMenuKeepsTheEntriesThatWorkInFrench)
     QObject::connect(vue, &QWebEngineView::loadFinished, [&chargements](bool ok) { chargements += ok; });
     fenetre->show();
     ASSERT_TRUE(vttest::Attends([&] { return chargements == 1; }, 60000)) << "the preview page loaded";
+    ASSERT_TRUE(vttest::Attends([vue] { return vue->focusProxy() != nullptr; }, 60000)) << "the page's render widget";
+    // Clicked again every 2 s while no menu comes up: a loaded machine's render process may not
+    // take input yet right after the load.
     const auto clicDroit = [vue](QPoint point, const char* quoi, const QString& choix = {}) {
         return vttest::LitMenu(
-            [vue, point] {
-                QWidget* rendu = vue->focusProxy() ? vue->focusProxy() : vue;
-                QTest::mouseClick(rendu, Qt::RightButton, Qt::NoModifier, point);
-            },
-            quoi, choix);
+            [vue, point] { QTest::mouseClick(vue->focusProxy(), Qt::RightButton, Qt::NoModifier, point); }, quoi,
+            choix, vttest::DelaiModalMs, 2000);
     };
     EXPECT_EQ(clicDroit({20, 120}, "the text box"),
               (QStringList{"Annuler", QString::fromUtf8("Rétablir"), "", "Couper", "Copier", "Coller",
