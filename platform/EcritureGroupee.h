@@ -22,9 +22,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/Fichiers.h"
+
 namespace plat {
 
-class EcritureTamponnee;
 class FichierTemporaire;
 
 // How a group of files ended.
@@ -57,9 +58,7 @@ public:
     bool Ajoute(std::string_view chemin, F&& ecrit)
         requires std::is_invocable_v<F&, EcritureTamponnee&>
     {
-        return Ajoute(
-            chemin, [](EcritureTamponnee& e, void* f) { (*static_cast<std::remove_reference_t<F>*>(f))(e); },
-            const_cast<void*>(static_cast<const void*>(&ecrit)));
+        return Ajoute(chemin, &AppelleEcriture<F>, ContexteEcriture(ecrit));
     }
     bool Ajoute(std::string_view chemin, std::string_view contenu);
     // Refuses the group because of `chemin` (a content that could not be made, `erreur`): Valide

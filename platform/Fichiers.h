@@ -279,6 +279,19 @@ private:
     bool ok_ = true;
 };
 
+// A writer `ecrit(e)` passed as a function and its context (ContexteEcriture(ecrit)) to the
+// functions that take them.
+template <class F>
+void AppelleEcriture(EcritureTamponnee& e, void* ecrit)
+{
+    (*static_cast<std::remove_reference_t<F>*>(ecrit))(e);
+}
+template <class F>
+void* ContexteEcriture(F& ecrit)
+{
+    return const_cast<void*>(static_cast<const void*>(&ecrit));
+}
+
 // Writes a whole file through a FichierTemporaire (made, written, flushed, renamed over the
 // target; false with the error set leaves the target whole). `ecrit(e)` pushes the bytes into e.
 bool EcritFichierAtomique(std::string_view chemin, void (*ecrit)(EcritureTamponnee&, void*), void* contexte);
@@ -286,9 +299,7 @@ template <class F>
 bool EcritFichierAtomique(std::string_view chemin, F&& ecrit)
     requires std::is_invocable_v<F&, EcritureTamponnee&>
 {
-    return EcritFichierAtomique(
-        chemin, [](EcritureTamponnee& e, void* f) { (*static_cast<std::remove_reference_t<F>*>(f))(e); },
-        const_cast<void*>(static_cast<const void*>(&ecrit)));
+    return EcritFichierAtomique(chemin, &AppelleEcriture<F>, ContexteEcriture(ecrit));
 }
 // The same with the whole text.
 bool EcritFichierAtomique(std::string_view chemin, std::string_view contenu);
