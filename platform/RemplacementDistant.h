@@ -57,6 +57,10 @@ struct IssueCommande {
     // A refused write whose refusal may come from a full disk (said so, or a plain failure that
     // may stand for it).
     bool pleinPossible = false;
+    // A refusal that proves the name does not exist: the server said so (SFTP's no such file),
+    // or, where its refusal does not say why (FTP's 550), a look at the name after it showed it
+    // absent.
+    bool introuvable = false;
 };
 
 // What a connection does in one folder, as learnt there.
@@ -208,6 +212,14 @@ inline Effacement EffacementSelon(ReponseDistante reponse)
     return reponse == ReponseDistante::Faite         ? Effacement::Fait
            : reponse == ReponseDistante::SansReponse ? Effacement::SansReponse
                                                      : Effacement::Aucun;
+}
+
+// The same from the whole answer: a deletion refused because the name does not exist has done
+// what it was for (another client deleted it first).
+inline Effacement EffacementSelon(const IssueCommande& issue)
+{
+    return issue.reponse == ReponseDistante::Refusee && issue.introuvable ? Effacement::Fait
+                                                                          : EffacementSelon(issue.reponse);
 }
 
 // The report of an upload of `nom` as the rule ended it, the file deleted before as `effacement`.
