@@ -177,6 +177,12 @@ private:
                 RetireCopie(copie, ContenuPartiel | ContenuNouveau, ecrit.reponse == R::SansReponse);
             return;
         }
+        // A stop that came while the copy was written: the file is not replaced after it.
+        if (t_.ArretDemande()) {
+            NonEnvoye(t_.RaisonArret());
+            RetireCopie(copie, ContenuNouveau);
+            return;
+        }
         Place(std::move(copie));
     }
 
