@@ -24,6 +24,7 @@
 
 #include "platform/RemplacementDistant.h"
 #include "platform/TexteAnsi.h"
+#include "platform/Textes.h"
 
 using namespace plat::litteraux;
 
@@ -72,6 +73,7 @@ struct Droits {
     bool caches = true;            // names beginning with "."
     bool regarde = true;           // stat, MLST or SIZE (else the client looks in the listing)
     enum class Liste { Honnete, Plafonnee, SansCaches } liste = Liste::Honnete;
+    bool listeAvecCaches = false;  // SansCaches: a listing asked with its hidden names shows them
 };
 
 const Droits Serveurs[] = {
@@ -89,6 +91,8 @@ const Droits Serveurs[] = {
     {"liste plafonnée, sans SIZE"_utf8, true, true, false, true, true, true, true, false, Droits::Liste::Plafonnee},
     {"liste sans fichiers cachés, sans SIZE"_utf8, true, true, false, true, true, true, true, false,
      Droits::Liste::SansCaches},
+    {"liste sans fichiers cachés sauf demandés, avec SIZE"_utf8, true, true, false, true, true, true, true, true,
+     Droits::Liste::SansCaches, true},
 };
 
 // What one command gets.
@@ -99,27 +103,32 @@ enum class Sort : uint8_t {
     Plein,             // a write refused before any data, the disk full
     Perdue,            // carried out at once, no reply
     Tard,              // carried out after the next command (of any client), no reply
+    TardTrois,         // carried out after the next three commands, no reply
     ApresPublication,  // carried out once its publication ended, no reply
     ApresTout,         // carried out once every publication ended, no reply
     Jamais,            // never carried out, no reply
     Coupee,            // a write cut: part of its data written, no reply
     Arret,             // the owner's stop during it: carried out, no reply
     ArretJamais,       // the owner's stop during it: never carried out
+    ArretApres,        // carried out, answered, then the owner's stop before the next command
 };
 
 const char* NomSort(Sort s)
 {
     static const char* const noms[] = {"normale", "refusée"_utf8, "refusée après une partie des données"_utf8,
                                        "refusée, disque plein"_utf8, "perdue",
-                                       "faite une commande plus tard", "faite après sa publication"_utf8,
+                                       "faite une commande plus tard", "faite trois commandes plus tard",
+                                       "faite après sa publication"_utf8,
                                        "faite à la fin"_utf8, "jamais faite", "coupée"_utf8, "arrêt (faite)"_utf8,
-                                       "arrêt (jamais faite)"_utf8};
+                                       "arrêt (jamais faite)"_utf8, "faite, puis arrêt"_utf8};
     return noms[static_cast<int>(s)];
 }
 
 enum class Verbe : uint8_t { Ecrit, Renomme, Supprime, Regarde, Liste };
 
-const std::vector<Sort>& SortsDe(Verbe v)
+// `etendus`: also a late effect three commands on and a stop between two commands (drawn paths
+// take them; an enumerated path only as its first fault).
+const std::vector<Sort>& SortsDe(Verbe v, bool etendus = true)
 {
     static const std::vector<Sort> ecriture = {Sort::Refus, Sort::RefusApres, Sort::Plein, Sort::Perdue, Sort::Tard,
                                                Sort::ApresPublication, Sort::ApresTout, Sort::Jamais,
@@ -127,7 +136,25 @@ const std::vector<Sort>& SortsDe(Verbe v)
     static const std::vector<Sort> commande = {Sort::Refus, Sort::Perdue, Sort::Tard, Sort::ApresPublication,
                                                Sort::ApresTout, Sort::Jamais, Sort::Arret, Sort::ArretJamais};
     static const std::vector<Sort> regard = {Sort::Jamais, Sort::Arret};
-    return v == Verbe::Ecrit ? ecriture : v == Verbe::Regarde || v == Verbe::Liste ? regard : commande;
+    static const auto etend = [](std::vector<Sort> v, bool tardif) {
+        if (tardif)
+            v.push_back(Sort::TardTrois);
+        v.push_back(Sort::ArretApres);
+        return v;
+    };
+    static const std::vector<Sort> ecritureEtendue = etend(ecriture, true), commandeEtendue = etend(commande, true),
+                                   regardEtendu = etend(regard, false);
+    if (v == Verbe::Ecrit)
+        return etendus ? ecritureEtendue : ecriture;
+    if (v == Verbe::Regarde || v == Verbe::Liste)
+        return etendus ? regardEtendu : regard;
+    return etendus ? commandeEtendue : commande;
+}
+
+// Whether a command so answered got no reply.
+bool SansReponse(Sort s)
+{
+    return s != Sort::Normal && s != Sort::Refus && s != Sort::RefusApres && s != Sort::Plein && s != Sort::ArretApres;
 }
 
 // Where the faults of a path fall: command number (from 0, across every client) and what it gets.
@@ -140,6 +167,16 @@ struct Entree {
 
 bool Cache(const std::string& nom) { return !nom.empty() && nom[0] == '.'; }
 
+// A server's answer: a refusal says whether the name was not there.
+struct Rep {
+    R r = R::Refusee;
+    bool introuvable = false;
+};
+const Rep Fait{R::Faite}, Refus{R::Refusee}, Introuvable{R::Refusee, true};
+// The refusals, as the server words them.
+const std::string RefusSimple = "550 refusé"_utf8, RefusPlein = "452 disque plein",
+                  RefusIntrouvable = "550 No such file or directory.";
+
 // The server: its folder, and the effects of commands still to land.
 class Serveur {
 public:
@@ -149,45 +186,49 @@ public:
     // Each hidden name's data writers (publications).
     std::map<std::string, std::set<int>> ecrivains;
 
-    R Ecrit(const std::string& nom, Contenu c, bool exclusif, bool& occupee, int publication)
+    Rep Ecrit(const std::string& nom, Contenu c, bool exclusif, bool& occupee, int publication)
     {
         occupee = false;
         const auto i = noms.find(nom);
         if (i != noms.end() && i->second.dossier)
-            return R::Refusee;
+            return Refus;
         if (i == noms.end() && (!d_.cree || (!d_.caches && Cache(nom))))
-            return R::Refusee;
+            return Refus;
         if (i != noms.end() && exclusif) {
             occupee = true;
-            return R::Refusee;
+            return Refus;
         }
         noms[nom] = {false, c};
         if (c.source != SourceVide && Cache(nom))
             ecrivains[nom].insert(publication);
-        return R::Faite;
+        return Fait;
     }
-    R Renomme(const std::string& de, const std::string& vers)
+    Rep Renomme(const std::string& de, const std::string& vers)
     {
         const auto i = noms.find(de);
-        if (!d_.renomme || i == noms.end() || i->second.dossier)
-            return R::Refusee;
+        if (i == noms.end())
+            return Introuvable;
+        if (!d_.renomme || i->second.dossier)
+            return Refus;
         const auto j = noms.find(vers);
         if (j != noms.end() && (j->second.dossier || !d_.ecrase))
-            return R::Refusee;
+            return Refus;
         if ((d_.nonVidesFixes && i->second.contenu.source != SourceVide) || (!d_.versVisibles && !Cache(vers)))
-            return R::Refusee;
+            return Refus;
         const Entree e = i->second;
         noms.erase(i);
         noms[vers] = e;
-        return R::Faite;
+        return Fait;
     }
-    R Supprime(const std::string& nom)
+    Rep Supprime(const std::string& nom)
     {
         const auto i = noms.find(nom);
-        if (!d_.supprime || i == noms.end() || i->second.dossier)
-            return R::Refusee;
+        if (i == noms.end())
+            return Introuvable;
+        if (!d_.supprime || i->second.dossier)
+            return Refus;
         noms.erase(i);
-        return R::Faite;
+        return Fait;
     }
     VueNom Voit(const std::string& nom) const
     {
@@ -198,11 +239,11 @@ public:
             return {VueNom::Genre::Dossier, -1};
         return {VueNom::Genre::Fichier, i->second.contenu.source == SourceVide ? 0 : 100};
     }
-    std::vector<std::string> Liste() const
+    std::vector<std::string> Liste(bool avecCaches = false) const
     {
         std::vector<std::string> l;
         for (const auto& [nom, e] : noms) {
-            if (d_.liste == Droits::Liste::SansCaches && Cache(nom))
+            if (d_.liste == Droits::Liste::SansCaches && Cache(nom) && !(avecCaches && d_.listeAvecCaches))
                 continue;
             if (d_.liste == Droits::Liste::Plafonnee && l.size() == 2)
                 break;
@@ -214,11 +255,11 @@ public:
     // Late effects: after a number of further commands, after a publication, or at the end.
     void Plus(std::function<void()> effet, Sort quand, int publication)
     {
-        tardifs_.push_back({quand == Sort::Tard ? 1 : -1, quand, publication, std::move(effet)});
+        tardifs_.push_back({quand == Sort::Tard ? 1 : quand == Sort::TardTrois ? 3 : -1, quand, publication, std::move(effet)});
     }
     void ApresCommande()
     {
-        Atterrit([](Tardif& t) { return t.quand == Sort::Tard && --t.restant < 0; });
+        Atterrit([](Tardif& t) { return t.restant >= 0 && --t.restant < 0; });
     }
     void FinPublication(int publication)
     {
@@ -346,17 +387,47 @@ private:
     }
 };
 
+// The lock of each program folder (by key) on the clean-up of earlier copies: the publication
+// holding it, taken without waiting, held until it ends.
+using Verrous = std::map<std::string, int>;
+
+// What a publication met, for its report's causes.
+struct Faits {
+    std::set<std::string> refus;  // the refusals' replies
+    bool sansReponse = false;     // a command got no reply
+    bool arret = false;           // the owner's stop
+};
+
 // A client of the server: an FTP-like one (no exclusive write) or an SFTP-like one.
 class Client final : public TransportRemplacement {
 public:
-    Client(Serveur& s, Plan& plan, int publication, bool exclusif, std::optional<std::string> cle, Fibre* fibre)
-        : s_(s), plan_(plan), publication_(publication), exclusif_(exclusif), cle_(std::move(cle)), fibre_(fibre)
+    Client(Serveur& s, Plan& plan, int publication, bool exclusif, std::optional<std::string> cle, Fibre* fibre,
+           Verrous* verrous = nullptr)
+        : s_(s), plan_(plan), publication_(publication), exclusif_(exclusif), cle_(std::move(cle)), fibre_(fibre),
+          verrous_(verrous)
     {
+    }
+    ~Client() override
+    {
+        if (verrous_ && cle_ && verrous_->contains(*cle_) && verrous_->at(*cle_) == publication_)
+            verrous_->erase(*cle_);
     }
 
     std::vector<std::string> fautesDeRegle;
     // Data writes that put bytes on the line, by file (its name, or a hidden name made from it).
     std::map<std::string, int> envoisDeDonnees;
+    Faits faits;
+
+    // The folder's emptying before the uploads (not the rule's): its listing, and the deletion of
+    // a file it showed.
+    bool ListeVidage(std::vector<std::string>& noms)
+    {
+        return Regard(Verbe::Liste, [&] { noms = s_.Liste(); });
+    }
+    IssueCommande Efface(const std::string& nom)
+    {
+        return Commande(Verbe::Supprime, [s = &s_, nom](bool) { return s->Supprime(nom); }, false);
+    }
 
     IssueCommande Ecrit(const std::string& nom, bool vide, bool exclusif, long long& envoyes) override
     {
@@ -367,7 +438,7 @@ public:
         const bool excl = exclusif && exclusif_;
         // Late effects outlive the client: they hold the server and values only.
         auto occupee = std::make_shared<bool>(false);
-        auto effet = [s = &s_, nom, c, excl, occupee, p = publication_](bool partiel) {
+        auto effet = [s = &s_, nom, c, excl, occupee, p = publication_](bool partiel) -> Rep {
             Contenu ecrit = c;
             ecrit.partiel = partiel && c.source != SourceVide;
             return s->Ecrit(nom, ecrit, excl, *occupee, p);
@@ -416,7 +487,14 @@ public:
     std::string RaisonArret() const override { return "Transfert annulé"_utf8; }
     SavoirDossier& Savoir() override { return savoir_; }
     const std::optional<std::string>& Cle() const override { return cle_; }
-    bool NettoyagePermis() override { return true; }
+    bool NettoyagePermis() override
+    {
+        if (!cle_)
+            return false;
+        if (!verrous_)
+            return true;
+        return verrous_->try_emplace(*cle_, publication_).first->second == publication_;
+    }
     std::string Tirage(size_t chiffres) override
     {
         char t[32];
@@ -431,6 +509,7 @@ private:
     bool exclusif_;
     std::optional<std::string> cle_;
     Fibre* fibre_;
+    Verrous* verrous_;
     bool arret_ = false;
     SavoirDossier savoir_;
     unsigned tirages_ = 0;
@@ -443,11 +522,16 @@ private:
             fibre_->Cede();
         const Sort sort = plan_.Prochain(v, publication_);
         IssueCommande issue{R::SansReponse, "pas de réponse"_utf8};
-        bool apres = false;
+        bool apres = false, introuvable = false;
         switch (sort) {
         case Sort::Normal:
-            issue.reponse = effet(false);
+        case Sort::ArretApres: {
+            const Rep r = effet(false);
+            issue.reponse = r.r;
+            introuvable = r.introuvable;
+            arret_ = arret_ || sort == Sort::ArretApres;
             break;
+        }
         case Sort::Refus:
             issue.reponse = R::Refusee;
             break;
@@ -457,13 +541,14 @@ private:
             break;
         case Sort::RefusApres:
             // Refused after part of the data, where the write began at all.
-            apres = effet(true) == R::Faite;
+            apres = effet(true).r == R::Faite;
             issue.reponse = R::Refusee;
             break;
         case Sort::Perdue:
             effet(false);
             break;
         case Sort::Tard:
+        case Sort::TardTrois:
         case Sort::ApresPublication:
         case Sort::ApresTout:
             s_.Plus([effet]() mutable { effet(false); }, sort, publication_);
@@ -482,11 +567,16 @@ private:
             break;
         }
         if (issue.reponse == R::Refusee) {
-            issue.raison = issue.disquePlein ? "452 disque plein" : "550 refusé"_utf8;
+            // SFTP says so; an FTP client knows it only from a look at the name after the refusal.
+            issue.introuvable = introuvable && (exclusif_ || s_.D().regarde);
+            issue.raison = issue.disquePlein ? RefusPlein : introuvable ? RefusIntrouvable : RefusSimple;
             issue.avantDonnees = ecriture && !apres;
+            faits.refus.insert(issue.raison);
         } else if (issue.reponse == R::Faite) {
             issue.raison.clear();
         }
+        faits.sansReponse = faits.sansReponse || SansReponse(sort);
+        faits.arret = faits.arret || arret_;
         s_.ApresCommande();
         return issue;
     }
@@ -496,12 +586,14 @@ private:
         if (fibre_)
             fibre_->Cede();
         const Sort sort = plan_.Prochain(v, publication_);
-        if (sort == Sort::Normal)
+        if (sort == Sort::Normal || sort == Sort::ArretApres)
             lecture();
-        if (sort == Sort::Arret)
+        if (sort == Sort::Arret || sort == Sort::ArretApres)
             arret_ = true;
+        faits.sansReponse = faits.sansReponse || SansReponse(sort);
+        faits.arret = faits.arret || arret_;
         s_.ApresCommande();
-        return sort == Sort::Normal;
+        return sort == Sort::Normal || sort == Sort::ArretApres;
     }
 };
 
@@ -528,6 +620,8 @@ const std::string NomUtilisateur = "." + F + ".0123456789ab0123456789ab.part";
 
 
 enum class Forme { Une, DeuxDeSuite, DeuxEnMeme };
+// The program folders of the publications: one (its key), two, or one without a key.
+enum class Cles { Une, Deux, Aucune };
 
 struct Scenario {
     const Droits* droits;
@@ -537,11 +631,25 @@ struct Scenario {
     std::vector<int> motif;  // DeuxEnMeme: whose command comes next, in turn
     // Each publication uploads G (an old file) then F over one connection.
     bool deuxFichiers = false;
+    Cles cles = Cles::Une;
+    // Each publication first empties the folder: lists it, deletes each of its files it shows.
+    bool effacement = false;
+    // Another client deletes f.zip between the first emptying's listing and its deletion.
+    bool autreEfface = false;
     std::vector<std::string> Fichiers() const { return deuxFichiers ? std::vector<std::string>{G, F} : std::vector<std::string>{F}; }
+    std::optional<std::string> Cle(int publication) const
+    {
+        return cles == Cles::Aucune ? std::nullopt : cles == Cles::Deux && publication == 2 ? CleB : CleA;
+    }
     std::string Decrit() const
     {
         std::string d = std::string(droits->nom) + (exclusif ? ", SFTP" : ", FTP") + ", avant : " + NomAvant(avant);
         d += forme == Forme::Une ? ", une publication" : forme == Forme::DeuxDeSuite ? ", deux de suite" : ", deux à la fois"_utf8;
+        if (forme != Forme::Une && cles == Cles::Une)
+            d += ", un dossier du programme";
+        d += cles == Cles::Deux ? ", deux dossiers du programme" : cles == Cles::Aucune ? ", sans clé"_utf8 : "";
+        d += effacement ? ", dossier vidé avant"_utf8 : "";
+        d += autreEfface ? ", f.zip supprimé par un autre client entre la liste et la suppression"_utf8 : "";
         return d + (deuxFichiers ? ", g.zip puis f.zip" : "");
     }
 };
@@ -549,7 +657,11 @@ struct Scenario {
 struct Bilan {
     // By publication (from 0), by file.
     std::vector<std::map<std::string, IssueRemplacement>> issues;
-    std::vector<std::map<std::string, Entree>> instantanes;  // after each publication, in a row
+    std::vector<std::map<std::string, Effacement>> effacements;
+    std::vector<std::map<std::string, Contenu>> debuts;  // what each file held as the publication began
+    std::vector<Faits> faits;
+    // After each publication (in a row), after both (at once).
+    std::vector<std::map<std::string, Entree>> instantanes;
     std::map<std::string, Entree> fin;
     std::map<std::string, std::set<int>> ecrivains;
     std::vector<std::pair<Verbe, int>> commandes;
@@ -590,6 +702,16 @@ void Prepare(Serveur& s, Avant a, bool deuxFichiers)
     }
 }
 
+using Contenus = std::set<Contenu>;
+
+Contenu Dans(const std::map<std::string, Entree>& noms, const std::string& fichier)
+{
+    const auto i = noms.find(fichier);
+    if (i == noms.end())
+        return {SourceAbsent};
+    return i->second.dossier ? Contenu{SourceDossier} : i->second.contenu;
+}
+
 Bilan Execute(const Scenario& sc, const Fautes& fautes)
 {
     Serveur s(*sc.droits);
@@ -598,22 +720,43 @@ Bilan Execute(const Scenario& sc, const Fautes& fautes)
     Bilan b;
     b.fautes = fautes;
     b.envoisDeDonnees.resize(4);
-    auto publie = [&](int publication, const std::optional<std::string>& cle, Fibre* fibre) {
-        Client c(s, plan, publication, sc.exclusif, cle, fibre);
+    const size_t n = sc.forme == Forme::Une ? 1 : 2;
+    b.effacements.resize(n);
+    b.debuts.resize(n);
+    b.faits.resize(n);
+    Verrous verrous;
+    auto publie = [&](int publication, Fibre* fibre) {
+        Client c(s, plan, publication, sc.exclusif, sc.Cle(publication), fibre, &verrous);
+        std::map<std::string, Contenu>& debut = b.debuts[publication - 1];
+        for (const std::string& fichier : sc.Fichiers())
+            debut[fichier] = Dans(s.noms, fichier);
+        std::map<std::string, Effacement>& effaces = b.effacements[publication - 1];
+        std::vector<std::string> liste;
+        if (sc.effacement && c.ListeVidage(liste))
+            for (const std::string& fichier : sc.Fichiers()) {
+                const auto i = s.noms.find(fichier);
+                if (std::find(liste.begin(), liste.end(), fichier) == liste.end() || i == s.noms.end() ||
+                    i->second.dossier)
+                    continue;
+                if (sc.autreEfface && fichier == F && publication == 1)
+                    s.noms.erase(i);
+                effaces[fichier] = EffacementSelon(c.Efface(fichier));
+            }
         std::map<std::string, IssueRemplacement> issues;
         for (const std::string& fichier : sc.Fichiers())
-            issues[fichier] = EnvoieRemplacant(c, fichier);
+            issues[fichier] = EnvoieRemplacant(c, fichier, effaces.contains(fichier) ? effaces[fichier] : Effacement::Aucun);
         for (std::string& f : c.fautesDeRegle)
             b.fautesDeRegle.push_back("publication " + std::to_string(publication) + " : " + f);
         b.envoisDeDonnees[publication] = c.envoisDeDonnees;
+        b.faits[publication - 1] = c.faits;
         return issues;
     };
     if (sc.forme == Forme::DeuxEnMeme) {
         b.issues.resize(2);
         static std::vector<char> piles[2] = {std::vector<char>(Fibre::TaillePile), std::vector<char>(Fibre::TaillePile)};
         std::unique_ptr<Fibre> fibres[2];
-        fibres[0] = std::make_unique<Fibre>([&] { b.issues[0] = publie(1, CleA, fibres[0].get()); }, piles[0].data());
-        fibres[1] = std::make_unique<Fibre>([&] { b.issues[1] = publie(2, CleB, fibres[1].get()); }, piles[1].data());
+        fibres[0] = std::make_unique<Fibre>([&] { b.issues[0] = publie(1, fibres[0].get()); }, piles[0].data());
+        fibres[1] = std::make_unique<Fibre>([&] { b.issues[1] = publie(2, fibres[1].get()); }, piles[1].data());
         // Each turn, one command of the publication `motif` names (the other one's once it ended).
         for (size_t tour = 0; !fibres[0]->Finie() || !fibres[1]->Finie(); ++tour) {
             int qui = sc.motif[tour % sc.motif.size()];
@@ -623,10 +766,10 @@ Bilan Execute(const Scenario& sc, const Fautes& fautes)
         }
         s.FinPublication(1);
         s.FinPublication(2);
+        b.instantanes.push_back(s.noms);
     } else {
-        const int n = sc.forme == Forme::Une ? 1 : 2;
-        for (int p = 1; p <= n; ++p) {
-            b.issues.push_back(publie(p, CleA, nullptr));
+        for (int p = 1; p <= static_cast<int>(n); ++p) {
+            b.issues.push_back(publie(p, nullptr));
             s.FinPublication(p);
             b.instantanes.push_back(s.noms);
         }
@@ -638,15 +781,6 @@ Bilan Execute(const Scenario& sc, const Fautes& fautes)
     return b;
 }
 
-using Contenus = std::set<Contenu>;
-
-Contenu Dans(const std::map<std::string, Entree>& noms, const std::string& fichier)
-{
-    const auto i = noms.find(fichier);
-    if (i == noms.end())
-        return {SourceAbsent};
-    return i->second.dossier ? Contenu{SourceDossier} : i->second.contenu;
-}
 
 // What a publication's report says the file may hold, `avant` what it held before.
 Contenus Permis(const IssueRemplacement& i, int publication, const Contenus& avant)
@@ -681,56 +815,470 @@ bool ContenuLaissePermis(unsigned bits, const Contenu& c, int publication)
 
 bool EstEssai(const std::string& nom)
 {
-    static const std::set<std::string> essais = {NomEssai(1, CleA), NomEssai(2, CleA), NomEssai(1, CleB), NomEssai(2, CleB)};
+    static const std::set<std::string> essais = {NomEssai(1, CleA),         NomEssai(2, CleA),
+                                                 NomEssai(1, CleB),         NomEssai(2, CleB),
+                                                 NomEssai(1, std::nullopt), NomEssai(2, std::nullopt)};
     return essais.contains(nom);
+}
+
+Effacement EffacementDe(const Bilan& b, size_t p, const std::string& fichier)
+{
+    const auto i = b.effacements[p].find(fichier);
+    return i == b.effacements[p].end() ? Effacement::Aucun : i->second;
+}
+
+// What `fichier` held as publication `p` (from 0) began, as far as its reports can know: another
+// client's deletion is known to the first only from its emptying's answer.
+Contenus Debut(const Scenario& sc, const Bilan& b, size_t p, const std::string& fichier)
+{
+    Contenus debut = {b.debuts[p].at(fichier)};
+    // The rename an earlier upload's report said may still land.
+    if (fichier == F && sc.avant == Avant::CopieEnSuspens)
+        debut.insert({SourcePrecedente});
+    if (sc.autreEfface && p == 0 && fichier == F && EffacementDe(b, 0, F) == Effacement::Aucun)
+        debut.insert({SourceAbsent});
+    return debut;
+}
+
+// What the file held before the upload of publication `p`, `avant` before its emptying.
+Contenus AvantEnvoi(const Bilan& b, size_t p, const std::string& fichier, Contenus avant, bool suspensInitial)
+{
+    switch (EffacementDe(b, p, fichier)) {
+    case Effacement::Fait:
+        avant = {{SourceAbsent}};
+        if (suspensInitial)
+            avant.insert({SourcePrecedente});
+        break;
+    case Effacement::SansReponse:
+        avant.insert({SourceAbsent});
+        break;
+    case Effacement::Aucun:
+        break;
+    }
+    return avant;
+}
+
+// In a row: what late effects reports before the last announced may still give `fichier`, where
+// the last publication could not set them aside (it looked for no copy, or could not prove one
+// its own: another program folder's, or none); with `siens`, also what the last one's own fields
+// say of the copy left before the first.
+Contenus Annonces(const Scenario& sc, const Bilan& b, const std::string& fichier, bool siens)
+{
+    Contenus annonces;
+    const size_t n = b.issues.size();
+    const IssueRemplacement& derniere = b.issues.back().at(fichier);
+    const bool neSaitPas = derniere.restesNonCherches;
+    const auto reconnait = [&](size_t p) {
+        return sc.Cle(static_cast<int>(n)) && sc.Cle(static_cast<int>(n)) == sc.Cle(static_cast<int>(p + 1));
+    };
+    if (fichier == F && sc.avant == Avant::CopieEnSuspens &&
+        (!reconnait(0) || (siens && (neSaitPas || Contient(derniere.anciensEnSuspens, CopiePrecedente)))))
+        annonces.insert({SourcePrecedente});
+    for (size_t p = 0; p + 1 < n; ++p) {
+        const IssueRemplacement& i = b.issues[p].at(fichier);
+        if (i.tardif && (i.tardifDe.empty() || !reconnait(p) ||
+                         (siens && (neSaitPas || Contient(derniere.anciensEnSuspens, i.tardifDe)))))
+            annonces.insert({{SourceEnvoi(static_cast<int>(p + 1))}, {SourceEnvoi(static_cast<int>(p + 1)), true}});
+        if (EffacementDe(b, p, fichier) == Effacement::SansReponse)
+            annonces.insert({SourceAbsent});
+    }
+    return annonces;
 }
 
 // What `fichier` may hold once everything landed, as the reports said.
 Contenus PermisFin(const Scenario& sc, const Bilan& b, const std::string& fichier)
 {
-    // A listing cut short is not told from a whole one; one without hidden files is (the trial's
-    // names are hidden), and the report then says the earlier copies were not looked for.
-    const bool listeCoupee = sc.droits->liste == Droits::Liste::Plafonnee;
     const bool estF = fichier == F;
-    Contenus avant;
-    avant.insert(!estF || (sc.avant != Avant::Absent && sc.avant != Avant::Dossier) ? Contenu{SourceAncienne}
-                 : sc.avant == Avant::Absent                                       ? Contenu{SourceAbsent}
-                                                                                   : Contenu{SourceDossier});
+    Contenus avant = Debut(sc, b, 0, fichier);
     const bool suspensInitial = estF && sc.avant == Avant::CopieEnSuspens;
     if (suspensInitial)
         avant.insert({SourcePrecedente});
     Contenus permis;
     if (sc.forme == Forme::DeuxEnMeme) {
-        // Either publication's upload, the old content only when neither put its own in place.
-        bool ancien = true;
-        for (int p = 0; p < 2; ++p) {
+        // Either publication's upload, the old content only when neither put its own in place;
+        // nothing where an emptying deleted it and its upload did not put its own.
+        bool ancien = true, rien = false, restes = false;
+        for (size_t p = 0; p < 2; ++p) {
             const IssueRemplacement& i = b.issues[p].at(fichier);
-            const Contenus c = Permis(i, p + 1, {});
+            const Contenus c = Permis(i, static_cast<int>(p + 1), {});
             permis.insert(c.begin(), c.end());
             ancien = ancien && (i.final & ContenuAncien);
+            const Effacement e = EffacementDe(b, p, fichier);
+            rien = rien || e == Effacement::SansReponse || (e == Effacement::Fait && (i.final & ContenuAncien));
+            restes = restes || i.restesNonCherches || Contient(i.anciensEnSuspens, CopiePrecedente) || sc.Cle(static_cast<int>(p + 1)) != CleA;
         }
         if (ancien)
             permis.insert(avant.begin(), avant.end());
+        if (rien)
+            permis.insert({SourceAbsent});
+        if (suspensInitial && restes)
+            permis.insert({SourcePrecedente});
         return permis;
     }
     const size_t n = b.issues.size();
     for (size_t p = 0; p < n; ++p) {
-        permis = Permis(b.issues[p].at(fichier), static_cast<int>(p + 1), avant);
+        const bool enSuspens = EffacementDe(b, p, fichier) == Effacement::SansReponse;
+        permis = Permis(b.issues[p].at(fichier), static_cast<int>(p + 1), AvantEnvoi(b, p, fichier, avant, suspensInitial));
+        // A deletion without reply may land after the upload.
+        if (enSuspens)
+            permis.insert({SourceAbsent});
         avant = permis;
         if (suspensInitial)
             avant.insert({SourcePrecedente});
     }
-    // A late effect an earlier report announced, which the last publication could not set aside.
-    const IssueRemplacement& derniere = b.issues.back().at(fichier);
-    const bool neSaitPas = listeCoupee || derniere.restesNonCherches;
-    if (suspensInitial && (neSaitPas || Contient(derniere.anciensEnSuspens, CopiePrecedente)))
-        permis.insert({SourcePrecedente});
-    for (size_t p = 0; p + 1 < n; ++p) {
-        const IssueRemplacement& i = b.issues[p].at(fichier);
-        if (i.tardif && (i.tardifDe.empty() || neSaitPas || Contient(derniere.anciensEnSuspens, i.tardifDe)))
-            permis.insert({{SourceEnvoi(static_cast<int>(p + 1))}, {SourceEnvoi(static_cast<int>(p + 1)), true}});
-    }
+    const Contenus annonces = Annonces(sc, b, fichier, true);
+    permis.insert(annonces.begin(), annonces.end());
     return permis;
+}
+
+// The reports read sentence by sentence: each sentence a report may hold, and what it claims of
+// the server once every effect has landed. A sentence the table does not know fails the test.
+struct Lecture {
+    const Scenario& sc;
+    const Bilan& b;
+    size_t p;  // the publication, from 0
+    const std::string& fichier;
+    Contenus debut;    // what the file held as the publication began
+    Contenus anciens;  // what the copies other uploads left may hold
+    Contenu nouveau, partiel;
+    std::optional<Contenus> etat;             // what the sentence saying what the file holds allows
+    Contenus elargi;                          // what sentences of what may still happen add
+    std::map<std::string, Contenus> laisses;  // the hidden names named, and what each may hold
+    std::set<std::string> certains;           // those said to stay
+    std::ostringstream erreurs;
+
+    void Fichier(const std::string& nom)
+    {
+        if (nom != NomDistantLisible(fichier))
+            erreurs << "une phrase du rapport de " << fichier << " parle de <" << nom << ">\n";
+    }
+    void Etat(const Contenus& c)
+    {
+        if (etat)
+            erreurs << "deux phrases disent ce que tient " << fichier << "\n";
+        etat = c;
+    }
+    void Elargit(const Contenus& c) { elargi.insert(c.begin(), c.end()); }
+    void Vrai(bool vrai, std::string_view phrase)
+    {
+        if (!vrai)
+            erreurs << "phrase fausse : " << phrase << "\n";
+    }
+};
+
+using Valeurs = std::vector<std::string>;
+using Lit = std::function<void(Lecture&, const Valeurs&, std::string_view phrase)>;
+
+// Whether `texte` reads as `modele`, each "%s" a value (put in `valeurs`).
+bool LitModele(std::string_view modele, std::string_view texte, Valeurs& valeurs)
+{
+    valeurs.clear();
+    std::vector<std::string_view> morceaux;
+    for (size_t debut = 0;;) {
+        const size_t trou = modele.find("%s", debut);
+        morceaux.push_back(modele.substr(debut, trou == std::string_view::npos ? std::string_view::npos : trou - debut));
+        if (trou == std::string_view::npos)
+            break;
+        debut = trou + 2;
+    }
+    if (!texte.starts_with(morceaux[0]))
+        return false;
+    if (morceaux.size() == 1)
+        return texte.size() == morceaux[0].size();
+    size_t pos = morceaux[0].size();
+    for (size_t k = 1; k < morceaux.size(); ++k) {
+        const std::string_view m = morceaux[k];
+        size_t fin;
+        if (k + 1 == morceaux.size()) {
+            if (texte.size() < pos + m.size() || !texte.ends_with(m))
+                return false;
+            fin = texte.size() - m.size();
+        } else if ((fin = texte.find(m, pos)) == std::string_view::npos) {
+            return false;
+        }
+        valeurs.emplace_back(texte.substr(pos, fin - pos));
+        pos = fin + m.size();
+    }
+    return true;
+}
+
+// The second sentence of a template "%s ; <second>".
+std::string Seconde(std::string_view modele)
+{
+    return modele.starts_with("%s ; ") ? std::string(modele.substr(5)) : std::string(modele);
+}
+
+// Why the data went straight under the name: true of what the server answered. A refusal saying
+// that the name was not there proves nothing of what the server does (another trial took it).
+const std::vector<std::pair<std::string, Lit>>& Pourquoi()
+{
+    namespace tx = textes;
+    static const Lit neVientPasDunAutre = [](Lecture& l, const Valeurs& v, std::string_view phrase) {
+        l.Vrai(v[0] != RefusIntrouvable && l.b.faits[l.p].refus.contains(v[0]), phrase);
+    };
+    static const std::vector<std::pair<std::string, Lit>> table = {
+        {std::string(tx::PourquoiDirectCaches), neVientPasDunAutre},
+        {std::string(tx::PourquoiDirectCopie), neVientPasDunAutre},
+        {std::string(tx::PourquoiDirectRenommages), neVientPasDunAutre},
+        {std::string(tx::RenommageRefuse), neVientPasDunAutre},
+    };
+    return table;
+}
+
+// What a hidden name said left may hold.
+const std::vector<std::pair<std::string_view, std::function<Contenus(const Lecture&)>>>& Descriptions()
+{
+    namespace tx = textes;
+    static const std::vector<std::pair<std::string_view, std::function<Contenus(const Lecture&)>>> table = {
+        {tx::LaisseVide, [](const Lecture&) { return Contenus{{SourceVide}}; }},
+        {tx::LaisseEntiere, [](const Lecture& l) { return Contenus{l.nouveau}; }},
+        {tx::LaisseEntiereOuVide, [](const Lecture& l) { return Contenus{l.nouveau, {SourceVide}}; }},
+        {tx::LaissePartielle, [](const Lecture& l) { return Contenus{l.nouveau, l.partiel, {SourceVide}}; }},
+        {tx::LaisseAncienne,
+         [](const Lecture& l) {
+             Contenus c = l.anciens;
+             c.insert({SourceVide});
+             return c;
+         }},
+    };
+    return table;
+}
+
+void LitNomLaisse(Lecture& l, const Valeurs& v, std::string_view phrase, bool certain)
+{
+    for (const auto& [description, contenus] : Descriptions())
+        if (v[0] == description) {
+            if (l.laisses.contains(v[1]))
+                l.erreurs << "le rapport de " << l.fichier << " nomme deux fois " << v[1] << "\n";
+            l.laisses[v[1]] = contenus(l);
+            if (certain)
+                l.certains.insert(v[1]);
+            return;
+        }
+    l.erreurs << "phrase inconnue : " << phrase << "\n";
+}
+
+const std::vector<std::pair<std::string, Lit>>& Phrases()
+{
+    namespace tx = textes;
+    using V = const Valeurs&;
+    using P = std::string_view;
+    const auto raison = [](Lecture& l, P phrase) {
+        const Faits& f = l.b.faits[l.p];
+        l.Vrai(!f.refus.empty() && std::any_of(f.refus.begin(), f.refus.end(), [&](const std::string& r) {
+                   return phrase.find(r) != P::npos;
+               }),
+               phrase);
+    };
+    static const std::vector<std::pair<std::string, Lit>> table = {
+        // What the file holds.
+        {std::string(tx::FichierNonTouche), [](Lecture& l, V v, P) { l.Fichier(v[0]), l.Etat(l.debut); }},
+        {std::string(tx::FichierManquant), [](Lecture& l, V v, P) { l.Fichier(v[0]), l.Etat({{SourceAbsent}}); }},
+        {std::string(tx::FichierAncienOuManquant),
+         [](Lecture& l, V v, P) {
+             Contenus c = l.debut;
+             c.insert({SourceAbsent});
+             l.Fichier(v[0]), l.Etat(c);
+         }},
+        {std::string(tx::FichierAncienOuNouveau),
+         [](Lecture& l, V v, P) {
+             Contenus c = l.debut;
+             c.insert(l.nouveau);
+             l.Fichier(v[0]), l.Etat(c);
+         }},
+        {std::string(tx::FichierManquantOuNouveau),
+         [](Lecture& l, V v, P) { l.Fichier(v[0]), l.Etat({{SourceAbsent}, l.nouveau}); }},
+        // "May be incomplete": it holds part of the upload, the whole, or what it held before; not nothing.
+        {std::string(tx::FichierDirectIncomplet),
+         [](Lecture& l, V v, P) {
+             Contenus c = l.debut;
+             c.insert({l.nouveau, l.partiel});
+             l.Fichier(v[0]), l.Fichier(v[1]), l.Etat(c);
+         }},
+        {std::string(tx::FichierIncomplet),
+         [](Lecture& l, V v, P) {
+             Contenus c = l.debut;
+             c.insert({l.nouveau, l.partiel});
+             l.Fichier(v[0]), l.Fichier(v[1]), l.Etat(c);
+         }},
+        {std::string(tx::EnvoiDirect),
+         [](Lecture& l, V v, P phrase) {
+             Valeurs w;
+             bool connu = false;
+             for (const auto& [modele, lit] : Pourquoi())
+                 if (!connu && LitModele(modele, v[0], w))
+                     lit(l, w, phrase), connu = true;
+             l.Vrai(connu, phrase);
+             l.Fichier(v[1]), l.Etat({l.nouveau});
+         }},
+        {Seconde(tx::EnvoiCibleDossier),
+         [](Lecture& l, V v, P phrase) {
+             l.Fichier(v[0]);
+             l.Vrai(Dans(l.b.fin, l.fichier).source == SourceDossier, phrase);
+         }},
+        // What may still happen.
+        {std::string(tx::EnvoiDirectTardif),
+         [](Lecture& l, V v, P) { l.Fichier(v[0]), l.Elargit({l.nouveau, l.partiel}); }},
+        {std::string(tx::RenommageTardif), [](Lecture& l, V v, P) { l.Fichier(v[0]), l.Elargit({l.nouveau}); }},
+        {std::string(tx::AncienneCopieEnSuspens), [](Lecture& l, V v, P) { l.Fichier(v[1]), l.Elargit(l.anciens); }},
+        {std::string(tx::RestesNonCherches), [](Lecture& l, V, P) { l.Elargit(l.anciens); }},
+        {std::string(tx::EffacementEnSuspens), [](Lecture& l, V v, P) { l.Fichier(v[0]), l.Elargit({{SourceAbsent}}); }},
+        // Hidden names left.
+        {std::string(tx::NomLaisseCertain), [](Lecture& l, V v, P phrase) { LitNomLaisse(l, v, phrase, true); }},
+        {std::string(tx::NomLaissePossible), [](Lecture& l, V v, P phrase) { LitNomLaisse(l, v, phrase, false); }},
+        // Why: what the server answered, or did not.
+        {"pas de réponse"_utf8, [](Lecture& l, V, P phrase) { l.Vrai(l.b.faits[l.p].sansReponse, phrase); }},
+        {"Transfert annulé"_utf8, [](Lecture& l, V, P phrase) { l.Vrai(l.b.faits[l.p].arret, phrase); }},
+        {std::string(tx::EnvoiRefuse), [raison](Lecture& l, V, P phrase) { raison(l, phrase); }},
+        {std::string(tx::EnvoiDisquePlein), [raison](Lecture& l, V, P phrase) { raison(l, phrase); }},
+        {std::string(tx::RenommageRefuse), [raison](Lecture& l, V, P phrase) { raison(l, phrase); }},
+    };
+    return table;
+}
+
+// A report's sentences.
+std::vector<std::string_view> Decoupe(std::string_view message)
+{
+    std::vector<std::string_view> phrases;
+    for (size_t debut = 0; debut < message.size();) {
+        const size_t fin = std::min(message.find(" ; ", debut), message.size());
+        phrases.push_back(message.substr(debut, fin - debut));
+        debut = fin + 3;
+    }
+    return phrases;
+}
+
+// Reads a report into `l`.
+void LitRapport(Lecture& l, const IssueRemplacement& issue)
+{
+    for (const std::string_view phrase : Decoupe(issue.message)) {
+        Valeurs v;
+        bool connue = false;
+        for (const auto& [modele, lit] : Phrases())
+            if (LitModele(modele, phrase, v)) {
+                lit(l, v, phrase);
+                connue = true;
+                break;
+            }
+        if (!connue)
+            l.erreurs << "phrase inconnue : " << phrase << "\n";
+    }
+    // No sentence of what the file holds: in place in one step.
+    if (!l.etat) {
+        if (issue.enPlace)
+            l.etat = Contenus{l.nouveau};
+        else
+            l.erreurs << "le rapport de " << l.fichier << " ne dit pas ce qu'il tient\n";
+    }
+}
+
+// Each report's sentences true once every effect has landed.
+std::string VerifiePhrases(const Scenario& sc, const Bilan& b)
+{
+    std::ostringstream e;
+    const std::vector<std::string> fichiers = sc.Fichiers();
+    const size_t n = b.issues.size();
+    std::map<std::string, Contenus> laisses;  // by every report
+    std::vector<std::vector<std::unique_ptr<Lecture>>> lectures(n);
+    for (size_t p = 0; p < n; ++p) {
+        // "Earlier copies not looked for" holds for every file of its connection's folder.
+        bool restesNonCherches = false;
+        for (const auto& [fichier, issue] : b.issues[p])
+            for (const std::string_view phrase : Decoupe(issue.message)) {
+                Valeurs v;
+                restesNonCherches = restesNonCherches || LitModele(textes::RestesNonCherches, phrase, v);
+            }
+        for (size_t k = 0; k < fichiers.size(); ++k) {
+            const std::string& fichier = fichiers[k];
+            auto l = std::make_unique<Lecture>(Lecture{sc, b, p, fichier, Debut(sc, b, p, fichier), {}, {SourceEnvoi(static_cast<int>(p + 1))},
+                                                       {SourceEnvoi(static_cast<int>(p + 1)), true}, {}, {}, {}, {}, {}});
+            // In a row: what the file may hold once the earlier publication ended, by its report.
+            if (sc.forme == Forme::DeuxDeSuite && p > 0 && lectures[p - 1][k]->etat) {
+                const Lecture& avant = *lectures[p - 1][k];
+                l->debut.insert(avant.etat->begin(), avant.etat->end());
+                l->debut.insert(avant.elargi.begin(), avant.elargi.end());
+            }
+            l->anciens = {{SourcePrecedente}};
+            for (size_t q = 0; q < n; ++q)
+                if (q != p)
+                    l->anciens.insert({{SourceEnvoi(static_cast<int>(q + 1))}, {SourceEnvoi(static_cast<int>(q + 1)), true}});
+            LitRapport(*l, b.issues[p].at(fichier));
+            if (restesNonCherches)
+                l->Elargit(l->anciens);
+            for (const auto& [nom, c] : l->laisses) {
+                laisses[nom].insert(c.begin(), c.end());
+                if (l->certains.contains(nom) && !b.instantanes[std::min(p, b.instantanes.size() - 1)].contains(nom))
+                    l->erreurs << "le rapport " << p + 1 << " de " << fichier << " dit que " << nom << " reste, il n'y est pas\n";
+            }
+            lectures[p].push_back(std::move(l));
+        }
+    }
+    for (size_t k = 0; k < fichiers.size(); ++k) {
+        const std::string& fichier = fichiers[k];
+        const Contenu fin = Dans(b.fin, fichier);
+        const auto permis = [&](const Lecture& l) {
+            Contenus c = *l.etat;
+            c.insert(l.elargi.begin(), l.elargi.end());
+            return c;
+        };
+        const auto ecrit = [&](const Lecture& l, const Contenu& tient, const Contenus& c, std::string_view quand) {
+            e << "rapport " << l.p + 1 << " de " << fichier << " : " << fichier << " tient " << Decrit(tient) << quand
+              << " ; ses phrases permettent :";
+            for (const Contenu& x : c)
+                e << " [" << Decrit(x) << "]";
+            e << "\n";
+        };
+        if (sc.forme == Forme::DeuxEnMeme) {
+            // Either report's; what the file held before only where both allow it.
+            const Lecture &l1 = *lectures[0][k], &l2 = *lectures[1][k];
+            if (!l1.etat || !l2.etat)
+                continue;
+            const Contenus a1 = permis(l1), a2 = permis(l2);
+            // The rename an earlier upload's report said may still land, where one of them cannot
+            // prove that copy its own.
+            if (fin.source == SourcePrecedente && sc.avant == Avant::CopieEnSuspens && fichier == F &&
+                (sc.Cle(1) != CleA || sc.Cle(2) != CleA))
+                continue;
+            const bool avant = l1.debut.contains(fin) && fin.source != SourceAbsent;
+            if (avant ? !(a1.contains(fin) && a2.contains(fin)) : !(a1.contains(fin) || a2.contains(fin))) {
+                ecrit(l1, fin, a1, "");
+                ecrit(l2, fin, a2, "");
+            }
+            continue;
+        }
+        // The last report at the end, beside what earlier reports announced; an earlier one once
+        // its publication ended.
+        const Lecture& l = *lectures[n - 1][k];
+        if (l.etat) {
+            Contenus c = permis(l);
+            const Contenus annonces = Annonces(sc, b, fichier, false);
+            c.insert(annonces.begin(), annonces.end());
+            if (!c.contains(fin))
+                ecrit(l, fin, c, " à la fin"_utf8);
+        }
+        for (size_t p = 0; p + 1 < n; ++p) {
+            const Lecture& avant = *lectures[p][k];
+            const Contenu tient = Dans(b.instantanes[p], fichier);
+            if (avant.etat && !permis(avant).contains(tient))
+                ecrit(avant, tient, permis(avant), " après sa publication"_utf8);
+        }
+    }
+    for (const auto& parPublication : lectures)
+        for (const auto& l : parPublication)
+            e << l->erreurs.str();
+    // Every hidden name at the end is one a sentence named, holding what it said.
+    for (const auto& [nom, entree] : b.fin) {
+        if (!Cache(nom) || EstEssai(nom) || nom == NomUtilisateur ||
+            (nom == CopiePrecedente &&
+             entree.contenu.source == (sc.avant == Avant::CopieVide ? SourceVide : SourcePrecedente)))
+            continue;
+        const auto l = laisses.find(nom);
+        if (l == laisses.end())
+            e << "le nom caché "_utf8 << nom << " (" << Decrit(entree.contenu) << ") n'est nommé par aucune phrase\n"_utf8;
+        else if (!l->second.contains(entree.contenu))
+            e << "le nom caché "_utf8 << nom << " tient " << Decrit(entree.contenu) << ", que ses phrases ne disent pas\n";
+    }
+    return e.str();
 }
 
 std::string Verifie(const Scenario& sc, const Bilan& b)
@@ -793,8 +1341,11 @@ std::string Verifie(const Scenario& sc, const Bilan& b)
         if (!sansFaute)
             continue;
         for (const auto& [fichier, issue] : b.issues[p]) {
+            // A file there (not emptied before), or a server that lets the account create one.
+            const Contenu debut = b.debuts[p].at(fichier);
             const bool ecrivable =
-                fichier != F || (sc.avant != Avant::Dossier && (sc.avant != Avant::Absent || sc.droits->cree));
+                debut.source != SourceDossier &&
+                (sc.droits->cree || (debut.source != SourceAbsent && EffacementDe(b, p, fichier) == Effacement::Aucun));
             if (ecrivable && !issue.enPlace)
                 e << "la publication " << publication << ", sans faute, n'a pas mis " << fichier << " en place\n";
             const auto envois = b.envoisDeDonnees[publication].find(fichier);
@@ -805,6 +1356,34 @@ std::string Verifie(const Scenario& sc, const Bilan& b)
     }
     if (sc.avant == Avant::FichierUtilisateur && !b.fin.contains(NomUtilisateur))
         e << "le fichier de l'utilisateur a disparu\n";
+    e << VerifiePhrases(sc, b);
+    // One fault alone (a rename without reply) never leaves the file at the mercy of a late
+    // rename where the server renames a copy and the client can look at it: the copy is renamed
+    // away first.
+    for (size_t p = 0; p < b.issues.size(); ++p) {
+        const auto fautes = std::count_if(b.fautes.begin(), b.fautes.end(), [&](const auto& f) {
+            return b.commandes[f.first].second == static_cast<int>(p + 1);
+        });
+        for (const auto& [fichier, issue] : b.issues[p])
+            if (issue.tardif && !issue.tardifDe.empty() && fautes < 2 && sc.droits->renomme && !sc.droits->nonVidesFixes &&
+                sc.droits->regarde)
+                e << "rapport " << p + 1 << " de " << fichier << " : une seule faute laisse "_utf8 << fichier
+                  << " attendre le renommage tardif de " << issue.tardifDe << "\n";
+    }
+    // Without a fault, where the folder's listing can be had whole and holds hidden files: no
+    // report says the earlier copies could not be looked for, and the one an earlier upload left
+    // is removed.
+    const Droits& d = *sc.droits;
+    if (b.fautes.empty() && sc.forme != Forme::DeuxEnMeme && sc.Cle(1) == CleA && d.caches && d.cree &&
+        (d.liste == Droits::Liste::Honnete || (d.liste == Droits::Liste::SansCaches && d.listeAvecCaches))) {
+        for (size_t p = 0; p < b.issues.size(); ++p)
+            for (const auto& [fichier, issue] : b.issues[p])
+                if (issue.restesNonCherches)
+                    e << "rapport " << p + 1 << " de " << fichier << ", sans faute : copies précédentes non cherchées\n"_utf8;
+        if ((sc.avant == Avant::CopieEnSuspens || sc.avant == Avant::CopieVide) && d.supprime &&
+            b.fin.contains(CopiePrecedente))
+            e << "sans faute, la copie précédente "_utf8 << CopiePrecedente << " reste\n";
+    }
     return e.str();
 }
 
@@ -846,7 +1425,7 @@ size_t Explore(const Scenario& sc, size_t fautesMax, int& echecs)
             continue;
         const int debut = fautes.empty() ? 0 : fautes.back().first + 1;
         for (int p = debut; p < static_cast<int>(b.commandes.size()); ++p)
-            for (const Sort s : SortsDe(b.commandes[p].first)) {
+            for (const Sort s : SortsDe(b.commandes[p].first, fautes.empty())) {
                 // One publication: landing after it or at the end is the same.
                 if (s == Sort::ApresTout && sc.forme == Forme::Une)
                     continue;
@@ -904,9 +1483,8 @@ std::vector<Depart> Departs()
         for (const bool exclusif : {false, true})
             v.push_back({a, exclusif, 3});
     for (const Avant a : {Avant::Dossier, Avant::CopieVide, Avant::FichierUtilisateur, Avant::Essais})
-        v.push_back({a, false, 2});
-    for (const Avant a : {Avant::Ancien, Avant::CopieEnSuspens})
-        v.emplace_back(a, true);
+        for (const bool exclusif : {false, true})
+            v.push_back({a, exclusif, 2});
     return v;
 }
 
@@ -937,6 +1515,35 @@ TEST_P(RemplacementDistantSimule, TwoFilesOfOnePublication)
     }
 }
 
+// The folder emptied first: the file's deletion before its upload done, refused, without reply,
+// or finding the file already gone (another client deleted it after the listing).
+TEST_P(RemplacementDistantSimule, EmptiedFolder)
+{
+    for (const bool exclusif : {false, true})
+        for (const auto& [avant, autre] : {std::pair{Avant::Ancien, false}, std::pair{Avant::CopieEnSuspens, false},
+                                          std::pair{Avant::Ancien, true}}) {
+            Scenario sc{GetParam(), exclusif, avant, Forme::Une, {}};
+            sc.effacement = true;
+            sc.autreEfface = autre;
+            chemins_ += Explore(sc, 2, echecs_);
+            chemins_ += Echantillonne(sc, 200, 3, 5, echecs_);
+        }
+}
+
+// A program folder without a key: names no later publication can prove its own.
+TEST_P(RemplacementDistantSimule, WithoutKey)
+{
+    for (const bool exclusif : {false, true})
+        for (const Avant avant : {Avant::Absent, Avant::Ancien}) {
+            Scenario sc{GetParam(), exclusif, avant, Forme::Une, {}};
+            sc.cles = Cles::Aucune;
+            chemins_ += Explore(sc, 2, echecs_);
+        }
+    Scenario deux{GetParam(), false, Avant::Ancien, Forme::DeuxDeSuite, {}};
+    deux.cles = Cles::Aucune;
+    chemins_ += Echantillonne(deux, 400, 2, 6, echecs_) + Echantillonne(deux, 200, 3, 7, echecs_);
+}
+
 // Two publications in a row (the second a new connection of the same program folder), every path
 // of two faults and drawn paths of three and four: late effects of the first land during or after
 // the second.
@@ -950,14 +1557,53 @@ TEST_P(RemplacementDistantSimule, TwoPublicationsInARow)
     }
 }
 
+// The same over the SFTP-like client, from two program folders, and with the folder emptied first.
+TEST_P(RemplacementDistantSimule, TwoPublicationsInARowOtherwise)
+{
+    for (const Avant avant : {Avant::Ancien, Avant::CopieEnSuspens}) {
+        chemins_ += Explore({GetParam(), true, avant, Forme::DeuxDeSuite, {}}, 2, echecs_);
+        for (const bool exclusif : {false, true}) {
+            Scenario deuxCles{GetParam(), exclusif, avant, Forme::DeuxDeSuite, {}};
+            deuxCles.cles = Cles::Deux;
+            chemins_ += Echantillonne(deuxCles, 300, 2, 8, echecs_) + Echantillonne(deuxCles, 200, 3, 9, echecs_);
+            Scenario vide{GetParam(), exclusif, avant, Forme::DeuxDeSuite, {}};
+            vide.effacement = true;
+            chemins_ += Echantillonne(vide, 300, 2, 10, echecs_) + Echantillonne(vide, 200, 3, 11, echecs_);
+        }
+    }
+}
+
 // Two publications of two program folders at once, their commands interleaved: every path of two
 // faults, drawn paths of three.
 TEST_P(RemplacementDistantSimule, TwoPublicationsAtOnce)
 {
     for (const std::vector<int>& motif : {std::vector<int>{0, 1}, std::vector<int>{0, 0, 1}}) {
-        const Scenario sc{GetParam(), false, Avant::Ancien, Forme::DeuxEnMeme, motif};
+        Scenario sc{GetParam(), false, Avant::Ancien, Forme::DeuxEnMeme, motif};
+        sc.cles = Cles::Deux;
         chemins_ += Explore(sc, 2, echecs_);
         chemins_ += Echantillonne(sc, 300, 3, 3, echecs_);
+    }
+}
+
+// Two at once from one program folder (its trial's names and its lock shared), or from folders
+// without a key; from other states, over the SFTP-like client, the folder emptied first.
+TEST_P(RemplacementDistantSimule, TwoPublicationsAtOnceOtherwise)
+{
+    const std::vector<int> motifs[] = {{0, 1}, {0, 0, 1}, {1, 0, 0}};
+    for (const bool exclusif : {false, true}) {
+        for (const Cles cles : {Cles::Une, Cles::Aucune})
+            for (const std::vector<int>& motif : motifs) {
+                Scenario sc{GetParam(), exclusif, Avant::Ancien, Forme::DeuxEnMeme, motif};
+                sc.cles = cles;
+                chemins_ += Explore(sc, 1, echecs_) + Echantillonne(sc, 100, 2, 12, echecs_);
+            }
+        for (const Avant avant : {Avant::Absent, Avant::Ancien, Avant::CopieEnSuspens}) {
+            Scenario sc{GetParam(), exclusif, avant, Forme::DeuxEnMeme, {0, 1}};
+            sc.cles = Cles::Deux;
+            sc.effacement = avant == Avant::Ancien;
+            chemins_ += Explore(sc, 1, echecs_) + Echantillonne(sc, 150, 2, 13, echecs_) +
+                        Echantillonne(sc, 100, 3, 14, echecs_);
+        }
     }
 }
 
