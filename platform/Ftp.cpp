@@ -619,20 +619,8 @@ public:
         c_.SurConnexionVive([&] { vue = RegardeNom(nom); });
         return vue;
     }
-    bool Liste(std::vector<std::string>& noms) override
-    {
-        bool lue = false;
-        c_.SurConnexionVive([&] {
-            std::vector<EntreeFtp> entrees;
-            std::string erreur;
-            if (!c_.ListeCourant(entrees, erreur, lue) || !lue)
-                return;
-            for (EntreeFtp& e : entrees)
-                if (e.fichier)
-                    noms.push_back(std::move(e.nom));
-        });
-        return lue;
-    }
+    bool Liste(std::vector<std::string>& noms) override { return ListeFichiers(noms, false); }
+    bool ListeAvecCaches(std::vector<std::string>& noms) override { return ListeFichiers(noms, true); }
     bool ArretDemande() const override { return c_.options_.arret.Demandee(); }
     std::string RaisonArret() const override { return std::string(textes::TransfertAnnule); }
     SavoirDossier& Savoir() override { return c_.savoirs_[c_.courant_]; }
@@ -645,6 +633,21 @@ private:
     const std::function<void(long long)>& avancement_;
 
     std::string Chemin(const std::string& nom) const { return JoinCheminFtp(c_.courant_, nom); }
+
+    bool ListeFichiers(std::vector<std::string>& noms, bool avecCaches)
+    {
+        bool lue = false;
+        c_.SurConnexionVive([&] {
+            std::vector<EntreeFtp> entrees;
+            std::string erreur;
+            if (!c_.ListeCourant(entrees, erreur, lue, avecCaches) || !lue)
+                return;
+            for (EntreeFtp& e : entrees)
+                if (e.fichier)
+                    noms.push_back(std::move(e.nom));
+        });
+        return lue;
+    }
 
     // Commands without data: on the connection (made again when gone), or after a stop on a
     // short one of its own.
@@ -875,7 +878,7 @@ bool ClientFtp::Liste(std::vector<EntreeFtp>& entrees, std::string& erreur)
     return ListeCourant(entrees, erreur, lue);
 }
 
-bool ClientFtp::ListeCourant(std::vector<EntreeFtp>& entrees, std::string& erreur, bool& lue)
+bool ClientFtp::ListeCourant(std::vector<EntreeFtp>& entrees, std::string& erreur, bool& lue, bool avecCaches)
 {
     entrees.clear();
     lue = false;
@@ -885,10 +888,13 @@ bool ClientFtp::ListeCourant(std::vector<EntreeFtp>& entrees, std::string& erreu
     }
     // MLSD names the type of each entry; servers without it get LIST (Unix form).
     for (const bool mlsd : {true, false}) {
+        // MLSD, when the server knows it, showed every name already.
+        if (mlsd && avecCaches)
+            continue;
         std::string texte;
         OptionsCommunes(etat_->curl, options_, etat_->erreur);
-        if (mlsd)
-            curl_easy_setopt(etat_->curl, CURLOPT_CUSTOMREQUEST, "MLSD");
+        if (mlsd || avecCaches)
+            curl_easy_setopt(etat_->curl, CURLOPT_CUSTOMREQUEST, mlsd ? "MLSD" : "LIST -a");
         curl_easy_setopt(etat_->curl, CURLOPT_WRITEFUNCTION, AjouteTexte);
         curl_easy_setopt(etat_->curl, CURLOPT_WRITEDATA, &texte);
         if (!Execute(Url(courant_, ""), erreur)) {

@@ -118,8 +118,9 @@ private:
     // Whether the copies earlier uploads of this program folder left may be dealt with: the
     // program folder's upload lock, taken at the first call and kept.
     bool NettoyagePermis();
-    // Entries of the current folder; `lue`: every line had a known shape.
-    bool ListeCourant(std::vector<EntreeFtp>& entrees, std::string& erreur, bool& lue);
+    // Entries of the current folder; `lue`: every line had a known shape. With `avecCaches`, the
+    // listing asked with its hidden names ("LIST -a"; MLSD shows them).
+    bool ListeCourant(std::vector<EntreeFtp>& entrees, std::string& erreur, bool& lue, bool avecCaches = false);
     // Connects again when the connection is gone, keeping the current folder.
     bool Reprend(std::string& erreur);
     // Runs `action` on a short connection that no stop ends, then closes it.

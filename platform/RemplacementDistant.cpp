@@ -97,10 +97,10 @@ std::string NomEssai(int n, const std::optional<std::string>& cle)
 {
     const std::string nom = std::string(GenreEssai) + std::to_string(n);
     if (cle)
-        return "." + nom + "." + EmpreinteCle(*cle, std::string(GenreEssai) + "/" + nom, 2 * ChiffresHasard) +
+        return ".~" + nom + "." + EmpreinteCle(*cle, std::string(GenreEssai) + "/" + nom, 2 * ChiffresHasard) +
                std::string(SuffixeCache);
     // Without a key, the same name for every trial: it only ever holds an empty file.
-    return "." + nom + "." + std::string(2 * ChiffresHasard - 8, '0') + EmpreinteHexa(nom) + std::string(SuffixeCache);
+    return ".~" + nom + "." + std::string(2 * ChiffresHasard - 8, '0') + EmpreinteHexa(nom) + std::string(SuffixeCache);
 }
 
 bool EstCopieDe(std::string_view nom, std::string_view fichier, const std::optional<std::string>& cle)
@@ -130,6 +130,12 @@ public:
     IssueRemplacement Execute()
     {
         Etapes();
+        // That earlier copies were not looked for is said of the folder, once a connection.
+        if (issue_.restesNonCherches && (issue_.final & ContenuNouveau) != 0) {
+            SavoirDossier& savoir = t_.Savoir();
+            issue_.restesNonCherchesDits = savoir.restesNonCherchesDits;
+            savoir.restesNonCherchesDits = true;
+        }
         return std::move(issue_);
     }
 
@@ -213,8 +219,15 @@ private:
         savoir.pourquoiDirect = std::move(pourquoi);
     }
 
+    // A name named once: what it may hold, all that was said of it.
     void Laisse(const std::string& nom, unsigned contenu, bool certain)
     {
+        for (NomLaisse& l : issue_.laisses)
+            if (l.nom == nom) {
+                l.contenu |= contenu;
+                l.certain = l.certain || certain;
+                return;
+            }
         issue_.laisses.push_back({nom, contenu, certain});
     }
 
@@ -227,29 +240,47 @@ private:
         auto direct = [&](std::string_view pourquoi, const std::string& reponse) {
             Apprend(ModeDossier::Direct, Complete(pourquoi, {reponse}));
         };
-        long long envoyes = -1;
-        for (const std::string* e : {&e1, &e2}) {
-            const IssueCommande ecrit = t_.Ecrit(*e, true, false, envoyes);
-            if (ecrit.reponse == R::Refusee && !ecrit.pleinPossible) {
-                direct(textes::PourquoiDirectCaches, ecrit.raison);
-                if (e == &e2)
-                    t_.Supprime(e1);
-                return true;
+        IssueCommande renommage;
+        for (int essai = 1;; ++essai) {
+            long long envoyes = -1;
+            for (const std::string* e : {&e1, &e2}) {
+                const IssueCommande ecrit = t_.Ecrit(*e, true, false, envoyes);
+                if (ecrit.reponse == R::Refusee && !ecrit.pleinPossible) {
+                    direct(textes::PourquoiDirectCaches, ecrit.raison);
+                    if (e == &e2)
+                        t_.Supprime(e1);
+                    return true;
+                }
+                if (ecrit.reponse != R::Faite) {
+                    NonEnvoye(RaisonEcriture(ecrit));
+                    return false;
+                }
             }
-            if (ecrit.reponse != R::Faite) {
-                NonEnvoye(RaisonEcriture(ecrit));
+            renommage = t_.Renomme(e1, e2);
+            if (renommage.reponse == R::SansReponse) {
+                NonEnvoye(renommage.raison);
                 return false;
             }
+            if (renommage.reponse == R::Faite) {
+                Apprend(ModeDossier::Remplace, {});
+                break;
+            }
+            // A refusal tells of the server only while its source is there: every trial of this
+            // program folder has these names, and one running at once may have taken it.
+            const Genre source = t_.Regarde(e1).genre;
+            if (source == Genre::Fichier) {
+                direct(textes::PourquoiDirectRenommages, renommage.raison);
+                break;
+            }
+            if (source != Genre::Absent) {
+                direct(textes::PourquoiDirectEssaiRefuse, renommage.raison);
+                break;
+            }
+            if (essai == EssaisDossier || t_.ArretDemande()) {
+                direct(textes::PourquoiDirectEssaiDerange, renommage.raison);
+                break;
+            }
         }
-        const IssueCommande renommage = t_.Renomme(e1, e2);
-        if (renommage.reponse == R::SansReponse) {
-            NonEnvoye(renommage.raison);
-            return false;
-        }
-        if (renommage.reponse == R::Faite)
-            Apprend(ModeDossier::Remplace, {});
-        else
-            direct(textes::PourquoiDirectRenommages, renommage.raison);
         // The folder's listing, while a name is known to be there (the trial's second, answered):
         // one that does not show it shows no hidden file, or not all.
         CherchePrecedentes(&e2);
@@ -398,12 +429,20 @@ private:
         std::vector<std::string> noms;
         if (!t_.Liste(noms))
             return;
+        // Without a name known to be there, a listing that shows some hidden file shows them all.
+        // The trial's names sort after the copies of every file whose name begins with an ASCII
+        // character: a listing in name order that the server cuts short leaves out the trial's
+        // file whenever it leaves out such a copy.
+        auto entiere = [connu](const std::vector<std::string>& l) {
+            return connu ? std::find(l.begin(), l.end(), *connu) != l.end()
+                         : std::any_of(l.begin(), l.end(), [](const std::string& n) { return n.starts_with('.'); });
+        };
+        // Many servers list hidden names only when asked to.
+        if (std::vector<std::string> tous; !entiere(noms) && t_.ListeAvecCaches(tous) && entiere(tous))
+            noms = std::move(tous);
         SavoirDossier& savoir = t_.Savoir();
         savoir.restesCherches = true;
-        // Without a name known to be there, a listing that shows some hidden file shows them all.
-        savoir.listeIncomplete =
-            connu ? std::find(noms.begin(), noms.end(), *connu) == noms.end()
-                  : std::none_of(noms.begin(), noms.end(), [](const std::string& n) { return n.starts_with('.'); });
+        savoir.listeIncomplete = !entiere(noms);
         for (std::string& n : noms)
             if (n.starts_with('.') && n.ends_with(SuffixeCache))
                 savoir.restes.push_back(std::move(n));
@@ -476,8 +515,12 @@ std::string EtatFichier(const IssueRemplacement& i, const std::string& f, Efface
 {
     const bool ancienEfface = effacement == Effacement::Fait;
     namespace tx = textes;
-    if ((i.final & ContenuPartiel) != 0)
+    if ((i.final & ContenuPartiel) != 0) {
+        // A write straight under the name that may not have begun, the file deleted before.
+        if (ancienEfface && (i.final & ContenuAncien) != 0)
+            return Complete(tx::FichierDirectManquantOuIncomplet, {f, f});
         return Complete(i.direct ? tx::FichierDirectIncomplet : tx::FichierIncomplet, {f, f});
+    }
     if ((i.final & ContenuNouveau) != 0)
         return Complete(ancienEfface ? tx::FichierManquantOuNouveau : tx::FichierAncienOuNouveau, {f});
     if (effacement == Effacement::SansReponse)
@@ -506,7 +549,7 @@ std::string PhraseRemplacement(const IssueRemplacement& i, const std::string& no
         parties.push_back(i.tardifDe.empty() ? Complete(tx::EnvoiDirectTardif, {f})
                                              : Complete(tx::RenommageTardif, {f, NomDistantLisible(i.tardifDe)}));
     // Only where the file took this upload's content: an earlier copy's late rename then undoes it.
-    if (i.restesNonCherches && (i.final & ContenuNouveau) != 0)
+    if (i.restesNonCherches && !i.restesNonCherchesDits && (i.final & ContenuNouveau) != 0)
         parties.push_back(Complete(tx::RestesNonCherches, {f}));
     for (const std::string& ancienne : i.anciensEnSuspens)
         parties.push_back(Complete(tx::AncienneCopieEnSuspens, {NomDistantLisible(ancienne), f}));

@@ -35,6 +35,9 @@ namespace plat {
 // Renames over the file tried (first try included), while each one gets no reply and the copy can
 // be re-keyed.
 inline constexpr int EssaisRenommageEnvoi = 3;
+// Trials of a folder made (first included) while each one's rename is refused because its source
+// went (taken by another trial under the same names: one program folder publishing twice at once).
+inline constexpr int EssaisDossier = 3;
 
 // What a command got from the server.
 enum class ReponseDistante {
@@ -80,6 +83,9 @@ struct SavoirDossier {
     std::vector<std::string> restes;
     // That listing did not show a name the folder held: it shows no hidden file, or not all.
     bool listeIncomplete = false;
+    // A report of this connection said that the copies earlier uploads left in the folder could
+    // not be looked for: the reports that follow do not say it again.
+    bool restesNonCherchesDits = false;
 };
 
 // What the server shows under one name.
@@ -114,7 +120,8 @@ std::string NomCopie(std::string_view nom, std::string_view hasard, const std::o
 // digits those of no draw), never renamed over a file.
 std::string NomReste(std::string_view nom, const std::optional<std::string>& cle);
 // The two names of the trial of a folder (`n` 1 or 2): the same for every trial made with `cle`,
-// so that what trials leave on an account that may not delete never piles up.
+// so that what trials leave on an account that may not delete never piles up; beginning with
+// ".~", they sort after the copies of every file whose name begins with an ASCII character.
 std::string NomEssai(int n, const std::optional<std::string>& cle);
 // Whether `nom` is a copy of an upload of the file `fichier` made with `cle`.
 bool EstCopieDe(std::string_view nom, std::string_view fichier, const std::optional<std::string>& cle);
@@ -137,6 +144,9 @@ public:
     virtual VueNom Regarde(const std::string& nom) = 0;
     // The names of the folder's files; false when the listing could not be read whole.
     virtual bool Liste(std::vector<std::string>& noms) = 0;
+    // The same, asking the server for the hidden names too, where the client has a way to ask
+    // (FTP's "LIST -a"): false where it has none, or the listing could not be read whole.
+    virtual bool ListeAvecCaches(std::vector<std::string>&) { return false; }
     virtual bool ArretDemande() const = 0;
     // How a stop is named in the report ("Transfert annulé").
     virtual std::string RaisonArret() const = 0;
@@ -189,6 +199,8 @@ struct IssueRemplacement {
     // failed, or another upload of this program folder runs): one of their renames without reply
     // may still replace the file.
     bool restesNonCherches = false;
+    // An earlier report of the same folder and connection said so already: this one does not.
+    bool restesNonCherchesDits = false;
     // Placed straight under its name (in place: not in one step).
     bool direct = false;
     std::string pourquoiDirect;

@@ -35,6 +35,13 @@ inline constexpr std::string_view PourquoiDirectCopie =
     "le serveur refuse d'y créer la copie cachée de l'envoi (réponse : %s)"_ansi;
 inline constexpr std::string_view PourquoiDirectRenommages =
     "le serveur ne renomme pas un fichier sur un autre (réponse : %s)"_ansi;
+// The trial's rename refused, its source not seen afterwards.
+inline constexpr std::string_view PourquoiDirectEssaiRefuse =
+    "le serveur a refusé de renommer un fichier d'essai sur un autre (réponse : %s)"_ansi;
+// The trial's source gone at each of its renames (taken by another trial running at once).
+inline constexpr std::string_view PourquoiDirectEssaiDerange =
+    "l'essai n'a pas pu dire si le serveur renomme un fichier sur un autre, ses fichiers ayant disparu à chaque "
+    "fois, sans doute pris par une autre publication en même temps (réponse : %s)"_ansi;
 // The file went straight under its name: %s why, the remote name.
 inline constexpr std::string_view EnvoiDirect =
     "%s : <%s> a été envoyé directement sous son nom, pas en une seule étape"_ansi;
@@ -51,6 +58,10 @@ inline constexpr std::string_view FichierManquantOuNouveau =
 // %s: the remote name twice.
 inline constexpr std::string_view FichierDirectIncomplet =
     "l'envoi direct sous le nom <%s> n'a pas abouti : <%s> peut être incomplet jusqu'à la prochaine publication"_ansi;
+// The file deleted before, the write's outcome unknown: %s the remote name twice.
+inline constexpr std::string_view FichierDirectManquantOuIncomplet =
+    "l'envoi direct sous le nom <%s> n'a pas abouti : <%s> peut manquer sur le serveur, être incomplet ou avoir "
+    "reçu le nouveau contenu entier"_ansi;
 inline constexpr std::string_view FichierIncomplet =
     "l'envoi de <%s> n'a pas abouti : <%s> peut être incomplet jusqu'à la prochaine publication"_ansi;
 // A folder holds the remote name: %s why, the remote name.
@@ -66,10 +77,11 @@ inline constexpr std::string_view RenommageTardif =
 inline constexpr std::string_view AncienneCopieEnSuspens =
     "la copie <%s> laissée par un envoi précédent n'a pas pu être écartée : si le serveur effectue encore son "
     "renommage resté sans réponse, elle remplacera <%s>"_ansi;
-// The folder could not be looked at for such copies: %s the remote name.
+// The folder could not be looked at for such copies (said once a folder): %s the remote name.
 inline constexpr std::string_view RestesNonCherches =
-    "les copies que d'éventuels envois précédents interrompus ont pu laisser n'ont pas pu être cherchées : si le "
-    "serveur effectue encore un renommage resté sans réponse, <%s> peut reprendre un contenu plus ancien"_ansi;
+    "les copies que d'éventuels envois précédents interrompus ont pu laisser dans ce dossier n'ont pas pu être "
+    "cherchées : si le serveur effectue encore un renommage resté sans réponse, <%s>, ou un autre fichier envoyé "
+    "ensuite dans ce dossier, peut reprendre un contenu plus ancien"_ansi;
 // The deletion of the file before its upload got no reply: %s the remote name.
 inline constexpr std::string_view EffacementEnSuspens =
     "la suppression de <%s> demandée avant l'envoi est restée sans réponse : le serveur a pu l'effectuer, ou peut "

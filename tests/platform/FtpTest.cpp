@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/CleProgramme.h"
@@ -565,10 +566,13 @@ TEST(Ftp, ServersThatCannotReplaceInOneStepGetEachFileStraightUnderItsName)
         ASSERT_TRUE(client.Connecte(erreur)) << erreur;
         const std::string pourquoi = Complete(c.pourquoi, {std::string_view(c.reponse)});
         // Where the trial made no hidden file, a listing that shows none cannot be believed whole:
-        // the report of a file put in place says earlier copies could not be looked for.
+        // the report of the first file put in place says earlier copies of the folder could not
+        // be looked for.
+        bool nonCherchesDit = c.sansEcrasement;
         auto enPlace = [&](std::string_view nom) {
             const std::string direct = Complete(tx::EnvoiDirect, {pourquoi, nom});
-            return c.sansEcrasement ? direct : Phrases({direct, Complete(tx::RestesNonCherches, {nom})});
+            return std::exchange(nonCherchesDit, true) ? direct
+                                                       : Phrases({direct, Complete(tx::RestesNonCherches, {nom})});
         };
         EXPECT_TRUE(client.Envoie(b.local, "f.zip", erreur)) << erreur;
         EXPECT_EQ(erreur, enPlace("f.zip"));
@@ -1188,6 +1192,44 @@ TEST(Ftp, TwoProgramFoldersPublishingTheSameFileAtOnceEachPutTheirUploadInPlace)
     EXPECT_EQ(copies[1], 1);
     // The two trials and the two copies, no upload straight under the name.
     EXPECT_EQ(ecrivains.size(), 6u) << ::testing::PrintToString(ecrivains);
+}
+
+// One program folder publishing twice at once (two sessions whose first uploads, the trials' first
+// files, the server holds until both came): the trials share their names, and the rename of the
+// one that comes second finds its source taken by the other. That proves nothing of the server:
+// each publication puts its upload in place in one step, none goes straight under the name; the
+// one that finds the program folder's clean-up taken says that earlier copies were not looked for.
+TEST(Ftp, OneProgramFolderPublishingTwiceAtOnceReadsNoTrialAmiss)
+{
+    Banc b("", {"lent=20", "ensemble=2"});
+    ASSERT_TRUE(b.serveur->Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+    ClientFtp clients[2] = {ClientFtp(b.Options()), ClientFtp(b.Options())};
+    const std::string locaux[2] = {b.local, b.localSecond};
+    std::string erreurs[2];
+    bool envoyes[2] = {false, false};
+    for (ClientFtp& c : clients)
+        ASSERT_TRUE(c.Connecte(erreurs[0])) << erreurs[0];
+    std::thread fils[2];
+    for (int i = 0; i < 2; ++i)
+        fils[i] = std::thread([&, i] { envoyes[i] = clients[i].Envoie(locaux[i], "f.zip", erreurs[i]); });
+    for (std::thread& f : fils)
+        f.join();
+    for (ClientFtp& c : clients)
+        c.Deconnecte();
+    const std::string nonCherches = Complete(tx::RestesNonCherches, {"f.zip"});
+    std::multiset<std::string> messages;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(envoyes[i]) << i << ": " << erreurs[i];
+        messages.insert(erreurs[i]);
+    }
+    EXPECT_EQ(messages, (std::multiset<std::string>{"", nonCherches}));
+    const std::string fin = b.Lit("f.zip");
+    EXPECT_TRUE(fin == b.nouveau || fin == b.second) << fin.size() << " bytes";
+    EXPECT_EQ(NomsDossier(b.racine), std::vector<std::string>{"f.zip"});
+    // No upload straight under the name; the second trial made again.
+    EXPECT_EQ(Arguments(*b.serveur, "STOR").size(), 2u * 2u + 2u + 2u);
+    const std::vector<std::string> stor = Arguments(*b.serveur, "STOR");
+    EXPECT_EQ(std::count(stor.begin(), stor.end(), "f.zip"), 0) << ::testing::PrintToString(stor);
 }
 
 namespace {

@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "platform/CleProgramme.h"
 #include "platform/Ftp.h"
+#include "platform/RemplacementDistant.h"
 #include "support/ServeurVsftpdTest.h"
 #include "support/TestSupport.h"
 
@@ -162,4 +165,39 @@ TEST(FtpVsftpd, AccountsWithDeniedCommands)
         EXPECT_EQ(Commande(serveur, "RNFR a.txt"), c.renommage) << serveur.Journal();
         EXPECT_EQ(Commande(serveur, "DELE a.txt"), c.suppression) << serveur.Journal();
     }
+}
+
+// vsftpd's LIST hides the names beginning with "."; asked with "-a", it shows them: the earlier
+// copies of this program folder are looked for there. A copy an earlier upload left is removed,
+// a hidden file of the user's is left alone, and no report carries a note.
+TEST(FtpVsftpd, EarlierCopiesAreFoundInTheListingWithHiddenNames)
+{
+    vttest::TempDir racine, local, programme;
+    const std::string site = (racine / "site").string();
+    ServeurVsftpdTest serveur(site);
+    if (serveur.Indisponible())
+        GTEST_SKIP() << serveur.Raison();
+    ASSERT_TRUE(serveur.Pret()) << serveur.Raison();
+
+    const std::optional<std::string> cle = CleDuDossier(programme.str());
+    ASSERT_TRUE(cle.has_value());
+    const std::string copie = NomCopie("f.zip", "0123456789ab", cle), utilisateur = ".htaccess";
+    vttest::WriteBytes(racine / "site" / "f.zip", "ancien");
+    vttest::WriteBytes(racine / "site" / copie, "copie d'un envoi interrompu");
+    vttest::WriteBytes(racine / "site" / utilisateur, "Options -Indexes");
+    vttest::WriteBytes(local / "f.zip", "nouveau");
+    vttest::WriteBytes(local / "g.zip", "autre");
+    OptionsFtp o = Options(serveur);
+    o.dossierProgramme = programme.str();
+    ClientFtp client(o);
+    std::string erreur;
+    ASSERT_TRUE(client.Connecte(erreur)) << erreur;
+    for (const char* nom : {"g.zip", "f.zip"}) {
+        EXPECT_TRUE(client.Envoie((local / nom).string(), nom, erreur)) << erreur;
+        EXPECT_EQ(erreur, "") << nom;
+    }
+    client.Deconnecte();
+    EXPECT_EQ(vttest::NomsDossier(racine / "site"), (std::vector<std::string>{utilisateur, "f.zip", "g.zip"}));
+    EXPECT_EQ(vttest::ReadBytes(racine / "site" / "f.zip"), "nouveau");
+    EXPECT_EQ(vttest::ReadBytes(racine / "site" / utilisateur), "Options -Indexes");
 }

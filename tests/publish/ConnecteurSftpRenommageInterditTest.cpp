@@ -87,7 +87,7 @@ TEST(ConnecteurSftpRenommageInterdit, EachPublicationPutsEveryFileInPlace)
                     << essai << "\n" << ::testing::PrintToString(noms);
             for (const std::string& n : noms)
                 if (n != "fichiers_sources.zip" && n != "index.php") {
-                    EXPECT_TRUE(n.starts_with(".essai") && n.ends_with(".part")) << n;
+                    EXPECT_TRUE(n.starts_with(".~essai") && n.ends_with(".part")) << n;
                     EXPECT_EQ(vttest::ReadBytes(www / n), "") << n;
                 }
 
@@ -156,7 +156,7 @@ TEST(ConnecteurSftpRenommageInterdit, PublicationsWithoutDeletionLeaveNoCopy)
         // The trial's second name, which the first was renamed onto, and which the account keeps.
         for (const std::string& n : presents)
             if (n.starts_with(".")) {
-                EXPECT_TRUE(n.starts_with(".essai")) << ::testing::PrintToString(presents);
+                EXPECT_TRUE(n.starts_with(".~essai")) << ::testing::PrintToString(presents);
                 EXPECT_EQ(vttest::ReadBytes(www / n), "") << n;
             }
         EXPECT_NE(std::find(presents.begin(), presents.end(), plat::NomEssai(2, cle)), presents.end())

@@ -976,6 +976,45 @@ TEST_F(ConnecteurSftpRenommage, LateDeletionOfTheEmptyingIsSaidPossible)
     }
 }
 
+// One program folder publishing twice at once: the first run is held at its trial's rename while
+// the second runs whole, and the trials share their names, so the first one's rename finds its
+// source taken. That proves nothing of the server: both put the file in place in one step, and
+// neither journal says otherwise.
+TEST_F(ConnecteurSftpRenommage, OneProgramFolderPublishingTwiceAtOnceReadsNoTrialAmiss)
+{
+    TempDir programme;
+    const std::string second = Binaire(60000, 3);
+    vttest::WriteBytes(dir_ / "second.zip", second);
+    TMessageSftp premier(dir_.str()), autre(dir_.str());
+    for (TMessageSftp* m : {&premier, &autre})
+        m->EcritConnexion(Site()), m->Ecrit(SectionGeneralSftp, "DossierProgramme", programme.str());
+    premier.EcritEnvoi("www", false, {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
+    autre.EcritEnvoi("www", false, {{(dir_ / "second.zip").string(), "fichiers_sources.zip"}});
+    serveur_.Arme(vttest::ServeurSftpTest::RetientJusquAuSignal, "18 1");
+    std::vector<std::string> journaux[2];
+    bool reussis[2] = {false, false};
+    std::thread fil([&] {
+        reussis[0] = ExecuteConnecteurSftp(premier, VT_CONNECTEUR_SFTP,
+                                           [&](std::string_view l) { journaux[0].emplace_back(l); });
+    });
+    for (int i = 0; i < 6000 && !serveur_.Atteint(vttest::ServeurSftpTest::RetientJusquAuSignal); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const bool tenu = serveur_.Atteint(vttest::ServeurSftpTest::RetientJusquAuSignal);
+    if (tenu)
+        reussis[1] = ExecuteConnecteurSftp(autre, VT_CONNECTEUR_SFTP,
+                                           [&](std::string_view l) { journaux[1].emplace_back(l); });
+    serveur_.Arme(vttest::ServeurSftpTest::SignalDonne);
+    fil.join();
+    ASSERT_TRUE(tenu) << "the first run's trial rename was never held";
+    // No warning: each file was put in place in one step, with nothing to add.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(reussis[i]) << i << ": " << ::testing::PrintToString(journaux[i]);
+        EXPECT_EQ(journaux[i], std::vector<std::string>{std::string(textes::publish::ExecutionConnecteurSftp)}) << i;
+    }
+    EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == nouveau_);
+    EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"});
+}
+
 // Renames over the file that get no reply (the session held): each time the copy is renamed away
 // to a fresh name over a new connection and the rename tried again from there, three times in
 // all; then the copy is removed. The old file is never deleted and stays whole, as the journal
@@ -1458,7 +1497,7 @@ TEST(ConnecteurSftpSuppressionInterdite, LateRenameLeavesNoEmptyOrPartialFile)
             }
             EXPECT_TRUE(n.ends_with(".part") && contenu.empty())
                 << n << " holds " << contenu.size() << " bytes\n" << ::testing::PrintToString(journal);
-            EXPECT_TRUE(n.starts_with(".essai") || ligne.find("<" + n + ">") != std::string::npos)
+            EXPECT_TRUE(n.starts_with(".~essai") || ligne.find("<" + n + ">") != std::string::npos)
                 << n << "\n" << ::testing::PrintToString(journal);
         }
     }
