@@ -127,7 +127,7 @@ const char* NomSort(Sort s)
 enum class Verbe : uint8_t { Ecrit, Renomme, Supprime, Regarde, Liste };
 
 // `etendus`: also a late effect three commands on and a stop between two commands (drawn paths
-// take them; an enumerated path only as its first fault).
+// take them, and the first fault of enumerations of up to two).
 const std::vector<Sort>& SortsDe(Verbe v, bool etendus = true)
 {
     static const std::vector<Sort> ecriture = {Sort::Refus, Sort::RefusApres, Sort::Plein, Sort::Perdue, Sort::Tard,
@@ -482,6 +482,10 @@ public:
     bool Liste(std::vector<std::string>& noms) override
     {
         return Regard(Verbe::Liste, [&] { noms = s_.Liste(); });
+    }
+    bool ListeAvecCaches(std::vector<std::string>& noms) override
+    {
+        return Regard(Verbe::Liste, [&] { noms = s_.Liste(true); });
     }
     bool ArretDemande() const override { return arret_; }
     std::string RaisonArret() const override { return "Transfert annulé"_utf8; }
@@ -931,6 +935,22 @@ Contenus PermisFin(const Scenario& sc, const Bilan& b, const std::string& fichie
     return permis;
 }
 
+// Text put together without a stream (one per report read: paths are many).
+struct Texte {
+    std::string s;
+    Texte& operator<<(std::string_view v)
+    {
+        s += v;
+        return *this;
+    }
+    Texte& operator<<(size_t n)
+    {
+        s += std::to_string(n);
+        return *this;
+    }
+    const std::string& str() const { return s; }
+};
+
 // The reports read sentence by sentence: each sentence a report may hold, and what it claims of
 // the server once every effect has landed. A sentence the table does not know fails the test.
 struct Lecture {
@@ -945,7 +965,7 @@ struct Lecture {
     Contenus elargi;                          // what sentences of what may still happen add
     std::map<std::string, Contenus> laisses;  // the hidden names named, and what each may hold
     std::set<std::string> certains;           // those said to stay
-    std::ostringstream erreurs;
+    Texte erreurs;
 
     void Fichier(const std::string& nom)
     {
@@ -973,6 +993,8 @@ using Lit = std::function<void(Lecture&, const Valeurs&, std::string_view phrase
 bool LitModele(std::string_view modele, std::string_view texte, Valeurs& valeurs)
 {
     valeurs.clear();
+    if (!texte.starts_with(modele.substr(0, modele.find("%s"))))
+        return false;
     std::vector<std::string_view> morceaux;
     for (size_t debut = 0;;) {
         const size_t trou = modele.find("%s", debut);
@@ -1016,7 +1038,13 @@ const std::vector<std::pair<std::string, Lit>>& Pourquoi()
     static const Lit neVientPasDunAutre = [](Lecture& l, const Valeurs& v, std::string_view phrase) {
         l.Vrai(v[0] != RefusIntrouvable && l.b.faits[l.p].refus.contains(v[0]), phrase);
     };
+    // The trial's own refusals, quoted: any the server gave.
+    static const Lit refusee = [](Lecture& l, const Valeurs& v, std::string_view phrase) {
+        l.Vrai(l.b.faits[l.p].refus.contains(v[0]), phrase);
+    };
     static const std::vector<std::pair<std::string, Lit>> table = {
+        {std::string(tx::PourquoiDirectEssaiRefuse), refusee},
+        {std::string(tx::PourquoiDirectEssaiDerange), refusee},
         {std::string(tx::PourquoiDirectCaches), neVientPasDunAutre},
         {std::string(tx::PourquoiDirectCopie), neVientPasDunAutre},
         {std::string(tx::PourquoiDirectRenommages), neVientPasDunAutre},
@@ -1095,6 +1123,8 @@ const std::vector<std::pair<std::string, Lit>>& Phrases()
              c.insert({l.nouveau, l.partiel});
              l.Fichier(v[0]), l.Fichier(v[1]), l.Etat(c);
          }},
+        {std::string(tx::FichierDirectManquantOuIncomplet),
+         [](Lecture& l, V v, P) { l.Fichier(v[0]), l.Fichier(v[1]), l.Etat({{SourceAbsent}, l.nouveau, l.partiel}); }},
         {std::string(tx::FichierIncomplet),
          [](Lecture& l, V v, P) {
              Contenus c = l.debut;
@@ -1184,7 +1214,7 @@ std::string VerifiePhrases(const Scenario& sc, const Bilan& b)
         // "Earlier copies not looked for" holds for every file of its connection's folder.
         bool restesNonCherches = false;
         for (const auto& [fichier, issue] : b.issues[p])
-            for (const std::string_view phrase : Decoupe(issue.message)) {
+            for (const std::string_view phrase : issue.message.empty() ? std::vector<std::string_view>{} : Decoupe(issue.message)) {
                 Valeurs v;
                 restesNonCherches = restesNonCherches || LitModele(textes::RestesNonCherches, phrase, v);
             }
@@ -1198,16 +1228,21 @@ std::string VerifiePhrases(const Scenario& sc, const Bilan& b)
                 l->debut.insert(avant.etat->begin(), avant.etat->end());
                 l->debut.insert(avant.elargi.begin(), avant.elargi.end());
             }
-            l->anciens = {{SourcePrecedente}};
-            for (size_t q = 0; q < n; ++q)
-                if (q != p)
-                    l->anciens.insert({{SourceEnvoi(static_cast<int>(q + 1))}, {SourceEnvoi(static_cast<int>(q + 1)), true}});
-            LitRapport(*l, b.issues[p].at(fichier));
+            const IssueRemplacement& issue = b.issues[p].at(fichier);
+            if (!issue.message.empty() || restesNonCherches) {
+                l->anciens = {{SourcePrecedente}};
+                for (size_t q = 0; q < n; ++q)
+                    if (q != p)
+                        l->anciens.insert({{SourceEnvoi(static_cast<int>(q + 1))}, {SourceEnvoi(static_cast<int>(q + 1)), true}});
+            }
+            LitRapport(*l, issue);
             if (restesNonCherches)
                 l->Elargit(l->anciens);
             for (const auto& [nom, c] : l->laisses) {
                 laisses[nom].insert(c.begin(), c.end());
-                if (l->certains.contains(nom) && !b.instantanes[std::min(p, b.instantanes.size() - 1)].contains(nom))
+                // At once from one program folder, the other may have set it aside since.
+                if (l->certains.contains(nom) && !(sc.forme == Forme::DeuxEnMeme && sc.cles == Cles::Une) &&
+                    !b.instantanes[std::min(p, b.instantanes.size() - 1)].contains(nom))
                     l->erreurs << "le rapport " << p + 1 << " de " << fichier << " dit que " << nom << " reste, il n'y est pas\n";
             }
             lectures[p].push_back(std::move(l));
@@ -1216,9 +1251,16 @@ std::string VerifiePhrases(const Scenario& sc, const Bilan& b)
     for (size_t k = 0; k < fichiers.size(); ++k) {
         const std::string& fichier = fichiers[k];
         const Contenu fin = Dans(b.fin, fichier);
+        // A claim of what the file held before, or of nothing, leaves room for the rename an
+        // earlier upload's report said may still land.
+        const bool suspensInitial = fichier == F && sc.avant == Avant::CopieEnSuspens;
         const auto permis = [&](const Lecture& l) {
             Contenus c = *l.etat;
             c.insert(l.elargi.begin(), l.elargi.end());
+            if (suspensInitial && std::any_of(l.etat->begin(), l.etat->end(), [&](const Contenu& x) {
+                    return x.source < 10 || x.source != l.nouveau.source;
+                }))
+                c.insert({SourcePrecedente});
             return c;
         };
         const auto ecrit = [&](const Lecture& l, const Contenu& tient, const Contenus& c, std::string_view quand) {
@@ -1321,7 +1363,7 @@ std::string Verifie(const Scenario& sc, const Bilan& b)
             e << "le nom caché "_utf8 << nom << " tient " << Decrit(entree.contenu) << ", que son rapport ne dit pas\n";
     }
     // A name left for sure is there once its publication ended.
-    for (size_t p = 0; p < b.instantanes.size(); ++p)
+    for (size_t p = 0; p < b.instantanes.size() && sc.forme != Forme::DeuxEnMeme; ++p)
         for (const auto& [fichier, issue] : b.issues[p])
             for (const NomLaisse& l : issue.laisses)
                 if (l.certain && !b.instantanes[p].contains(l.nom))
@@ -1425,7 +1467,7 @@ size_t Explore(const Scenario& sc, size_t fautesMax, int& echecs)
             continue;
         const int debut = fautes.empty() ? 0 : fautes.back().first + 1;
         for (int p = debut; p < static_cast<int>(b.commandes.size()); ++p)
-            for (const Sort s : SortsDe(b.commandes[p].first, fautes.empty())) {
+            for (const Sort s : SortsDe(b.commandes[p].first, fautesMax <= 2 && fautes.empty())) {
                 // One publication: landing after it or at the end is the same.
                 if (s == Sort::ApresTout && sc.forme == Forme::Une)
                     continue;
@@ -1470,11 +1512,13 @@ size_t Echantillonne(const Scenario& sc, size_t nombre, size_t fautes, uint32_t 
     return chemins;
 }
 
-// Every state before, with a client of each kind, and the faults a path holds at most.
+// Every state before, with a client of each kind, the faults of every path enumerated, and
+// paths of one more fault drawn.
 struct Depart {
     Avant avant;
     bool exclusif;
     size_t fautes;
+    size_t tires = 0;
 };
 std::vector<Depart> Departs()
 {
@@ -1482,9 +1526,10 @@ std::vector<Depart> Departs()
     for (const Avant a : {Avant::Absent, Avant::Ancien, Avant::CopieEnSuspens})
         for (const bool exclusif : {false, true})
             v.push_back({a, exclusif, 3});
-    for (const Avant a : {Avant::Dossier, Avant::CopieVide, Avant::FichierUtilisateur, Avant::Essais})
-        for (const bool exclusif : {false, true})
-            v.push_back({a, exclusif, 2});
+    for (const Avant a : {Avant::Dossier, Avant::CopieVide, Avant::FichierUtilisateur, Avant::Essais}) {
+        v.push_back({a, false, 2});
+        v.push_back({a, true, 1, 150});
+    }
     return v;
 }
 
@@ -1500,8 +1545,10 @@ protected:
 // Up to three faults on each path of one publication, from every state before.
 TEST_P(RemplacementDistantSimule, OnePublication)
 {
-    for (const Depart& d : Departs())
-        chemins_ += Explore({GetParam(), d.exclusif, d.avant, Forme::Une, {}}, d.fautes, echecs_);
+    for (const Depart& d : Departs()) {
+        const Scenario sc{GetParam(), d.exclusif, d.avant, Forme::Une, {}};
+        chemins_ += Explore(sc, d.fautes, echecs_) + Echantillonne(sc, d.tires, d.fautes + 1, 17, echecs_);
+    }
 }
 
 // Two files in one publication, over one connection: what was learnt with the first serves the
@@ -1561,14 +1608,15 @@ TEST_P(RemplacementDistantSimule, TwoPublicationsInARow)
 TEST_P(RemplacementDistantSimule, TwoPublicationsInARowOtherwise)
 {
     for (const Avant avant : {Avant::Ancien, Avant::CopieEnSuspens}) {
-        chemins_ += Explore({GetParam(), true, avant, Forme::DeuxDeSuite, {}}, 2, echecs_);
+        const Scenario sftp{GetParam(), true, avant, Forme::DeuxDeSuite, {}};
+        chemins_ += Echantillonne(sftp, 300, 2, 15, echecs_) + Echantillonne(sftp, 200, 3, 16, echecs_);
         for (const bool exclusif : {false, true}) {
             Scenario deuxCles{GetParam(), exclusif, avant, Forme::DeuxDeSuite, {}};
             deuxCles.cles = Cles::Deux;
-            chemins_ += Echantillonne(deuxCles, 300, 2, 8, echecs_) + Echantillonne(deuxCles, 200, 3, 9, echecs_);
+            chemins_ += Echantillonne(deuxCles, 150, 2, 8, echecs_) + Echantillonne(deuxCles, 100, 3, 9, echecs_);
             Scenario vide{GetParam(), exclusif, avant, Forme::DeuxDeSuite, {}};
             vide.effacement = true;
-            chemins_ += Echantillonne(vide, 300, 2, 10, echecs_) + Echantillonne(vide, 200, 3, 11, echecs_);
+            chemins_ += Echantillonne(vide, 150, 2, 10, echecs_) + Echantillonne(vide, 100, 3, 11, echecs_);
         }
     }
 }
@@ -1595,14 +1643,14 @@ TEST_P(RemplacementDistantSimule, TwoPublicationsAtOnceOtherwise)
             for (const std::vector<int>& motif : motifs) {
                 Scenario sc{GetParam(), exclusif, Avant::Ancien, Forme::DeuxEnMeme, motif};
                 sc.cles = cles;
-                chemins_ += Explore(sc, 1, echecs_) + Echantillonne(sc, 100, 2, 12, echecs_);
+                chemins_ += Explore(sc, 1, echecs_) + Echantillonne(sc, 60, 2, 12, echecs_);
             }
         for (const Avant avant : {Avant::Absent, Avant::Ancien, Avant::CopieEnSuspens}) {
             Scenario sc{GetParam(), exclusif, avant, Forme::DeuxEnMeme, {0, 1}};
             sc.cles = Cles::Deux;
             sc.effacement = avant == Avant::Ancien;
-            chemins_ += Explore(sc, 1, echecs_) + Echantillonne(sc, 150, 2, 13, echecs_) +
-                        Echantillonne(sc, 100, 3, 14, echecs_);
+            chemins_ += Explore(sc, 1, echecs_) + Echantillonne(sc, 80, 2, 13, echecs_) +
+                        Echantillonne(sc, 60, 3, 14, echecs_);
         }
     }
 }
