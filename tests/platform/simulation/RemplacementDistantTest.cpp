@@ -662,6 +662,7 @@ struct Bilan {
     // By publication (from 0), by file.
     std::vector<std::map<std::string, IssueRemplacement>> issues;
     std::vector<std::map<std::string, Effacement>> effacements;
+    std::vector<std::set<std::string>> introuvables;  // files the emptying's deletion found gone, as answered
     std::vector<std::map<std::string, Contenu>> debuts;  // what each file held as the publication began
     std::vector<Faits> faits;
     // After each publication (in a row), after both (at once).
@@ -726,6 +727,7 @@ Bilan Execute(const Scenario& sc, const Fautes& fautes)
     b.envoisDeDonnees.resize(4);
     const size_t n = sc.forme == Forme::Une ? 1 : 2;
     b.effacements.resize(n);
+    b.introuvables.resize(n);
     b.debuts.resize(n);
     b.faits.resize(n);
     Verrous verrous;
@@ -744,7 +746,10 @@ Bilan Execute(const Scenario& sc, const Fautes& fautes)
                     continue;
                 if (sc.autreEfface && fichier == F && publication == 1)
                     s.noms.erase(i);
-                effaces[fichier] = EffacementSelon(c.Efface(fichier));
+                const IssueCommande suppression = c.Efface(fichier);
+                if (suppression.reponse == R::Refusee && suppression.introuvable)
+                    b.introuvables[publication - 1].insert(fichier);
+                effaces[fichier] = EffacementSelon(suppression);
             }
         std::map<std::string, IssueRemplacement> issues;
         for (const std::string& fichier : sc.Fichiers())
@@ -832,14 +837,16 @@ Effacement EffacementDe(const Bilan& b, size_t p, const std::string& fichier)
 }
 
 // What `fichier` held as publication `p` (from 0) began, as far as its reports can know: another
-// client's deletion is known to the first only from its emptying's answer.
+// client's deletion is known to the first only from its emptying's answer (that the file was
+// not there).
 Contenus Debut(const Scenario& sc, const Bilan& b, size_t p, const std::string& fichier)
 {
     Contenus debut = {b.debuts[p].at(fichier)};
     // The rename an earlier upload's report said may still land.
     if (fichier == F && sc.avant == Avant::CopieEnSuspens)
         debut.insert({SourcePrecedente});
-    if (sc.autreEfface && p == 0 && fichier == F && EffacementDe(b, 0, F) == Effacement::Aucun)
+    if (sc.autreEfface && p == 0 && fichier == F && !b.introuvables[0].contains(F) &&
+        EffacementDe(b, 0, F) == Effacement::Aucun)
         debut.insert({SourceAbsent});
     return debut;
 }
