@@ -46,15 +46,30 @@ struct FauxHote : HoteCopie {
     bool effacementReel = false;   // the stage's own emptying
     void EffaceFichiersWebRepertoire(const std::string& r) override { effacementsDossier.push_back(r); }
     void Attends(int ms) override { pauses.push_back(ms); }
-    bool ExecuteSftp(const TParamSiteWeb&, const std::string& mdp, const OrdreSftp& o) override
+    // What the connector tells done, in order (copy number, put in place), then runs before its end.
+    std::vector<std::pair<int, bool>> finis;
+    std::function<void()> finSftp;
+    // The progress told while the connector ran.
+    std::vector<ProgressionCopie> progressionsSftp;
+    bool dansSftp = false;
+    bool ExecuteSftp(const TParamSiteWeb&, const std::string& mdp, const OrdreSftp& o,
+                     const std::function<void(int, bool)>& fichierFini) override
     {
         motDePasseSftp = mdp;
         ordres.push_back(o);
+        dansSftp = true;
+        for (const auto& [copie, enPlace] : finis)
+            fichierFini(copie, enPlace);
+        if (finSftp)
+            finSftp();
+        dansSftp = false;
         return sftpReussi;
     }
     std::string FichierAutorites() override { return autorites; }
     void Progression(const ProgressionCopie& p) override
     {
+        if (dansSftp)
+            progressionsSftp.push_back(p);
         if (surProgression)
             surProgression(p);
     }
@@ -624,4 +639,74 @@ TEST(CopieArchives, FolderCopyAndSftpOrder)
     h2.sftpReussi = false;
     EXPECT_FALSE(c2.Execute(local.Demande(sftp, synchro::TransfertSources)));
     EXPECT_TRUE(fs::exists(local.base / "fichiers_sources.zip"));
+}
+
+// A copy over SFTP follows the connector: each file it tells done moves the progress while it
+// runs, and a copy that failed or was stopped says last which files it put in place (the
+// connector's own lines say what became of the others).
+TEST(CopieArchives, SftpCopyFollowsTheConnectorAndNamesWhatItPutInPlace)
+{
+    namespace T = textes::publish;
+    struct Cas {
+        const char* quoi;
+        int type;
+        std::vector<std::pair<int, bool>> finis;
+        bool reussi, arret;
+        std::vector<int> enPlace;  // the copies the last line names (none: no such line)
+    };
+    const Cas cas[] = {
+        {"every file put in place", synchro::TransfertSources, {{1, true}, {2, true}, {3, true}, {4, true}}, true,
+         false, {}},
+        {"stopped after two files put in place", synchro::TransfertSources, {{1, true}, {2, true}}, false, true, {1, 2}},
+        {"the second one not put in place, then a cut", synchro::TransfertSources, {{1, true}, {2, false}, {3, true}},
+         false, false, {1, 3}},
+        {"nothing put in place", synchro::TransfertSources, {}, false, false, {}},
+        {"the chosen archive, stopped once it was put in place", synchro::TransfertArchive, {{1, true}}, false, true,
+         {1}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        SiteLocal local;
+        WriteBytes(local.dossier / "maj.zip", "maj");
+        TParamSiteWeb sftp;
+        sftp.ProtocoleFTP = "SFTP";
+        FauxHote hote;
+        hote.finis = c.finis;
+        hote.sftpReussi = c.reussi;
+        CopieArchives copie(hote);
+        DemandeCopie d = local.Demande(sftp, c.type);
+        d.fichierArchive = (local.dossier / "maj.zip").string();
+        hote.finSftp = [&] {
+            if (c.arret)
+                d.arret.Demande();
+        };
+        EXPECT_EQ(copie.Execute(d), c.reussi);
+        ASSERT_EQ(hote.ordres.size(), 1u);
+        const auto& copies = hote.ordres[0].copies;
+        ASSERT_GE(copies.size(), c.finis.size());
+        // The progress moves with each file done, while the connector runs.
+        std::vector<int> fichiers;
+        for (const ProgressionCopie& p : hote.progressionsSftp) {
+            fichiers.push_back(p.fichiers);
+            EXPECT_EQ(p.fichiersTotal, static_cast<int>(copies.size()));
+        }
+        std::vector<int> attendus;
+        for (int n = 1; n <= (c.finis.empty() ? 0 : c.finis.back().first); ++n)
+            attendus.push_back(n);
+        EXPECT_EQ(fichiers, attendus);
+        if (c.reussi) {
+            EXPECT_EQ(hote.journal.back().find(std::string(T::CopieInterrompue)), std::string::npos) << hote.Journal();
+            continue;
+        }
+        std::vector<std::string> noms;
+        for (int n : c.enPlace)
+            noms.push_back("<" + copies[static_cast<size_t>(n - 1)].second + ">");
+        std::string liste;
+        for (const std::string& n : noms)
+            liste += (liste.empty() ? "" : ", ") + n;
+        EXPECT_EQ(hote.journal.back(),
+                  std::string(c.arret ? T::CopieAnnulee : T::CopieInterrompue) +
+                      (noms.empty() ? std::string(T::AucunFichierMisEnPlace) : plat::Complete(T::FichiersMisEnPlace, {liste})))
+            << hote.Journal();
+    }
 }
