@@ -254,7 +254,9 @@ std::string CopieArchives::TexteBilan(const Bilan& b, bool annulee)
         texte += plat::Complete(T::EffacementDemande, {b.effacement});
     if (!b.enPlace.empty())
         texte += plat::Complete(T::FichiersMisEnPlace, {ListeNoms(b.enPlace)});
-    else
+    if (b.enPlaceIncomplet)
+        texte += b.enPlace.empty() ? T::MisEnPlaceInconnus : T::AutresMisEnPlaceInconnus;
+    else if (b.enPlace.empty())
         texte += b.interrompu.empty() ? T::AucunFichierMisEnPlace : T::AucunAutreFichierMisEnPlace;
     if (!b.nonEnvoyes.empty())
         texte += plat::Complete(T::FichiersNonEnvoyes, {ListeNoms(b.nonEnvoyes)});
@@ -432,14 +434,19 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
 bool CopieArchives::ExecuteSftp(const DemandeCopie& d, const OrdreSftp& ordre,
                                 const std::function<void(int)>& finisJusquA)
 {
-    // The connector uploads the copies in their order.
-    return hote_.ExecuteSftp(*d.site, MotDePasseFtp(*d.site), ordre, [&](int copie, bool enPlace) {
+    // The connector uploads the copies in their order, and tells each one once.
+    size_t dits = 0;
+    const bool ok = hote_.ExecuteSftp(*d.site, MotDePasseFtp(*d.site), ordre, [&](int copie, bool enPlace) {
         if (copie < 1 || copie > static_cast<int>(ordre.copies.size()))
             return;
+        ++dits;
         finisJusquA(copie);
         if (enPlace)
             bilan_.enPlace.push_back(ordre.copies[static_cast<size_t>(copie - 1)].second);
     });
+    // What it did not tell may have been put in place all the same.
+    bilan_.enPlaceIncomplet = dits < ordre.copies.size();
+    return ok;
 }
 
 // Into `dossier` (below the login folder), one component at a time, making the missing ones when `creer`.

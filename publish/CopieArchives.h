@@ -97,7 +97,8 @@ public:
     // whose upload was cut or failed (its own line says what the server holds of it), those not
     // sent, and the emptying of the remote folder asked before (remote to local: nothing
     // received, nothing changed there). An upload over SFTP that failed or was stopped journals
-    // last the files the connector put in place (its own lines say what became of the others).
+    // last the files the connector put in place (its own lines say what became of the others),
+    // and that it did not tell the others where its report does not name every file.
     bool Execute(const DemandeCopie& demande);
 
     // Connection to the demand's site (FTP, FTPS; SFTP only checks the site); false with `message`.
@@ -117,6 +118,7 @@ private:
         std::string racine;                // that folder, as the files' remote folders name it
         std::map<std::string, plat::Effacement> effaces;  // what its emptying did, by name
         std::vector<std::string> enPlace;  // the files put in place, in order
+        bool enPlaceIncomplet = false;     // not every file was told (SFTP)
         std::string interrompu;            // the file whose upload was under way
         std::vector<std::string> nonEnvoyes;
     };

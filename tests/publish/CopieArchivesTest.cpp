@@ -46,8 +46,10 @@ struct FauxHote : HoteCopie {
     bool effacementReel = false;   // the stage's own emptying
     void EffaceFichiersWebRepertoire(const std::string& r) override { effacementsDossier.push_back(r); }
     void Attends(int ms) override { pauses.push_back(ms); }
-    // What the connector tells done, in order (copy number, put in place), then runs before its end.
+    // What the connector tells done, in order (copy number, put in place), then, with
+    // `finisComplets`, every later copy not put in place; then `finSftp` runs before its end.
     std::vector<std::pair<int, bool>> finis;
+    bool finisComplets = false;
     std::function<void()> finSftp;
     // The progress told while the connector ran.
     std::vector<ProgressionCopie> progressionsSftp;
@@ -60,6 +62,8 @@ struct FauxHote : HoteCopie {
         dansSftp = true;
         for (const auto& [copie, enPlace] : finis)
             fichierFini(copie, enPlace);
+        for (size_t n = finis.empty() ? 1 : finis.back().first + 1; finisComplets && n <= o.copies.size(); ++n)
+            fichierFini(static_cast<int>(n), false);
         if (finSftp)
             finSftp();
         dansSftp = false;
@@ -643,7 +647,8 @@ TEST(CopieArchives, FolderCopyAndSftpOrder)
 
 // A copy over SFTP follows the connector: each file it tells done moves the progress while it
 // runs, and a copy that failed or was stopped says last which files it put in place (the
-// connector's own lines say what became of the others).
+// connector's own lines say what became of the others); where the connector did not tell every
+// file (killed, or no report), it says that it does not know the others.
 TEST(CopieArchives, SftpCopyFollowsTheConnectorAndNamesWhatItPutInPlace)
 {
     namespace T = textes::publish;
@@ -651,18 +656,22 @@ TEST(CopieArchives, SftpCopyFollowsTheConnectorAndNamesWhatItPutInPlace)
         const char* quoi;
         int type;
         std::vector<std::pair<int, bool>> finis;
-        bool reussi, arret;
-        std::vector<int> enPlace;  // the copies the last line names (none: no such line)
+        bool complets, reussi, arret;
+        std::string fin;  // what the last line says after "Copie annulée" or "Copie interrompue"
     };
     const Cas cas[] = {
         {"every file put in place", synchro::TransfertSources, {{1, true}, {2, true}, {3, true}, {4, true}}, true,
-         false, {}},
-        {"stopped after two files put in place", synchro::TransfertSources, {{1, true}, {2, true}}, false, true, {1, 2}},
+         true, false, ""},
+        {"stopped after two files put in place", synchro::TransfertSources, {{1, true}, {2, true}}, true, false, true,
+         plat::Complete(T::FichiersMisEnPlace, {"<fichiers_sources.zip>, <fichiers_systeme.zip>"})},
         {"the second one not put in place, then a cut", synchro::TransfertSources, {{1, true}, {2, false}, {3, true}},
-         false, false, {1, 3}},
-        {"nothing put in place", synchro::TransfertSources, {}, false, false, {}},
-        {"the chosen archive, stopped once it was put in place", synchro::TransfertArchive, {{1, true}}, false, true,
-         {1}},
+         true, false, false, plat::Complete(T::FichiersMisEnPlace, {"<fichiers_sources.zip>, <index.php>"})},
+        {"nothing put in place", synchro::TransfertSources, {}, true, false, false, std::string(T::AucunFichierMisEnPlace)},
+        {"killed after its first file", synchro::TransfertSources, {{1, true}}, false, false, true,
+         plat::Complete(T::FichiersMisEnPlace, {"<fichiers_sources.zip>"}) + std::string(T::AutresMisEnPlaceInconnus)},
+        {"no report", synchro::TransfertSources, {}, false, false, false, std::string(T::MisEnPlaceInconnus)},
+        {"the chosen archive, stopped once it was put in place", synchro::TransfertArchive, {{1, true}}, true, false,
+         true, plat::Complete(T::FichiersMisEnPlace, {"<maj.zip>"})},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -672,6 +681,7 @@ TEST(CopieArchives, SftpCopyFollowsTheConnectorAndNamesWhatItPutInPlace)
         sftp.ProtocoleFTP = "SFTP";
         FauxHote hote;
         hote.finis = c.finis;
+        hote.finisComplets = c.complets;
         hote.sftpReussi = c.reussi;
         CopieArchives copie(hote);
         DemandeCopie d = local.Demande(sftp, c.type);
@@ -682,31 +692,23 @@ TEST(CopieArchives, SftpCopyFollowsTheConnectorAndNamesWhatItPutInPlace)
         };
         EXPECT_EQ(copie.Execute(d), c.reussi);
         ASSERT_EQ(hote.ordres.size(), 1u);
-        const auto& copies = hote.ordres[0].copies;
-        ASSERT_GE(copies.size(), c.finis.size());
+        const size_t copies = hote.ordres[0].copies.size();
         // The progress moves with each file done, while the connector runs.
         std::vector<int> fichiers;
         for (const ProgressionCopie& p : hote.progressionsSftp) {
             fichiers.push_back(p.fichiers);
-            EXPECT_EQ(p.fichiersTotal, static_cast<int>(copies.size()));
+            EXPECT_EQ(p.fichiersTotal, static_cast<int>(copies));
         }
         std::vector<int> attendus;
-        for (int n = 1; n <= (c.finis.empty() ? 0 : c.finis.back().first); ++n)
+        const int dits = c.complets ? static_cast<int>(copies) : (c.finis.empty() ? 0 : c.finis.back().first);
+        for (int n = 1; n <= dits; ++n)
             attendus.push_back(n);
         EXPECT_EQ(fichiers, attendus);
         if (c.reussi) {
             EXPECT_EQ(hote.journal.back().find(std::string(T::CopieInterrompue)), std::string::npos) << hote.Journal();
             continue;
         }
-        std::vector<std::string> noms;
-        for (int n : c.enPlace)
-            noms.push_back("<" + copies[static_cast<size_t>(n - 1)].second + ">");
-        std::string liste;
-        for (const std::string& n : noms)
-            liste += (liste.empty() ? "" : ", ") + n;
-        EXPECT_EQ(hote.journal.back(),
-                  std::string(c.arret ? T::CopieAnnulee : T::CopieInterrompue) +
-                      (noms.empty() ? std::string(T::AucunFichierMisEnPlace) : plat::Complete(T::FichiersMisEnPlace, {liste})))
+        EXPECT_EQ(hote.journal.back(), std::string(c.arret ? T::CopieAnnulee : T::CopieInterrompue) + c.fin)
             << hote.Journal();
     }
 }

@@ -588,8 +588,14 @@ TEST(EtapeCopieArchives, SftpCopyEndedNamesTheFilesPutInPlace)
         for (const std::string& nom : enPlace)
             liste += (liste.empty() ? "<" : ", <") + nom + ">";
         ASSERT_FALSE(journal.empty());
-        EXPECT_EQ(journal.back(), std::string(arret ? T::CopieAnnulee : T::CopieInterrompue) +
-                                      plat::Complete(T::FichiersMisEnPlace, {liste}))
+        const std::string attendue =
+            std::string(arret ? T::CopieAnnulee : T::CopieInterrompue) + plat::Complete(T::FichiersMisEnPlace, {liste});
+        // A stopped connector killed on a loaded machine before it told the files not sent.
+        const std::string_view debutTue = T::ConnecteurSftpTue.substr(0, T::ConnecteurSftpTue.find('%'));
+        const bool tue = std::any_of(journal.begin(), journal.end(),
+                                     [&](const std::string& l) { return l.starts_with(debutTue); });
+        EXPECT_TRUE(journal.back() == attendue ||
+                    (tue && journal.back() == attendue + std::string(T::AutresMisEnPlaceInconnus)))
             << ::testing::PrintToString(journal);
         EXPECT_TRUE(fs::exists(base / "fichiers_sources.zip"));
     }
