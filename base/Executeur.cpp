@@ -35,6 +35,8 @@ std::int32_t TExecuteur::Execute(const std::string& ligneCommande, std::int16_t 
                 if (etat == plat::EtatProcessus::Echec)
                     break;
                 plat::TraiteMessagesEnAttente();
+                if (Veille)
+                    Veille();
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
         }

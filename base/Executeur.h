@@ -1,6 +1,7 @@
 #pragma once
 // Starts an external program, waiting for its end or not.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/TravailFond.h"
@@ -25,4 +26,6 @@ public:
     plat::Arret Interruption;
     int DelaiArretMs = 5000;
     bool Interrompu = false;
+    // Called at each turn of the wait (about every 200 ms) while the program runs.
+    std::function<void()> Veille;
 };

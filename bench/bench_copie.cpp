@@ -70,7 +70,11 @@ struct Hote : publish::HoteCopie {
     }
     void EffaceFichiersWebRepertoire(const std::string&) override {}
     void Attends(int) override {}
-    bool ExecuteSftp(const TParamSiteWeb&, const std::string&, const publish::OrdreSftp&) override { return false; }
+    bool ExecuteSftp(const TParamSiteWeb&, const std::string&, const publish::OrdreSftp&,
+                     const std::function<void(int, bool)>&) override
+    {
+        return false;
+    }
     void Progression(const publish::ProgressionCopie& p) override
     {
         const auto maintenant = Horloge::now();

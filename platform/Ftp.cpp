@@ -505,26 +505,6 @@ bool ClientFtp::CreeRepertoire(const std::string& nom, std::string& erreur)
     return Commande("MKD ", nom, erreur);
 }
 
-bool ClientFtp::Supprime(const std::string& nom, std::string& erreur)
-{
-    return Efface(nom, erreur) == ReponseDistante::Faite;
-}
-
-ReponseDistante ClientFtp::Efface(const std::string& nom, std::string& erreur)
-{
-    if (!EstNomDistantSur(nom)) {
-        erreur = Complete(textes::NomFichierDistantInvalide, {NomDistantLisible(nom)});
-        return ReponseDistante::Refusee;
-    }
-    if (!etat_->curl || options_.arret.Demandee()) {
-        erreur = options_.arret.Demandee() ? textes::TransfertAnnule : textes::NonConnecte;
-        return ReponseDistante::Refusee;
-    }
-    if (Commande("DELE ", nom, erreur))
-        return ReponseDistante::Faite;
-    return etat_->refusee ? ReponseDistante::Refusee : ReponseDistante::SansReponse;
-}
-
 bool ClientFtp::Commande(std::string_view verbe, const std::string& nom, std::string& erreur)
 {
     if (!etat_->curl) {
@@ -728,6 +708,32 @@ private:
         return autreCasse ? VueNom{} : VueNom{VueNom::Genre::Absent, -1};
     }
 };
+
+bool ClientFtp::Supprime(const std::string& nom, std::string& erreur)
+{
+    return Efface(nom, erreur).reponse == ReponseDistante::Faite;
+}
+
+IssueCommande ClientFtp::Efface(const std::string& nom, std::string& erreur)
+{
+    if (!EstNomDistantSur(nom)) {
+        erreur = Complete(textes::NomFichierDistantInvalide, {NomDistantLisible(nom)});
+        return {ReponseDistante::Refusee, erreur};
+    }
+    if (!etat_->curl || options_.arret.Demandee()) {
+        erreur = options_.arret.Demandee() ? textes::TransfertAnnule : textes::NonConnecte;
+        return {ReponseDistante::Refusee, erreur};
+    }
+    if (Commande("DELE ", nom, erreur))
+        return {ReponseDistante::Faite, {}};
+    if (!etat_->refusee)
+        return {ReponseDistante::SansReponse, erreur};
+    // A refusal does not say why: only a look at the name proves it missing.
+    IssueCommande refus{ReponseDistante::Refusee, erreur};
+    const std::string local;
+    refus.introuvable = TransportFtp(*this, local).Regarde(nom).genre == VueNom::Genre::Absent;
+    return refus;
+}
 
 bool ClientFtp::Envoie(const std::string& cheminLocal, const std::string& nomDistant, std::string& erreur,
                        const std::function<void(long long)>& avancement, Effacement effacement)

@@ -73,7 +73,8 @@ public:
     bool Supprime(const std::string& nom, std::string& erreur);
     // The same, with what the server answered: Faite, Refusee (also when nothing was sent: a
     // refused name, no connection, a stop asked), or SansReponse (it may still be carried out).
-    ReponseDistante Efface(const std::string& nom, std::string& erreur);
+    // Refused by the server, the name is then looked at: `introuvable` when it is missing.
+    IssueCommande Efface(const std::string& nom, std::string& erreur);
     // Uploads a local file into the current folder (binary, replacing a file of that name); a
     // name that EstNomDistantSur refuses is not sent. The upload follows EnvoieRemplacant, over
     // what the connection learnt in the current folder (forgotten at each login): a copy under a

@@ -431,8 +431,8 @@ private:
             return;
         // Without a name known to be there, a listing that shows some hidden file shows them all.
         // The trial's names sort after the copies of every file whose name begins with an ASCII
-        // character: a listing in name order that the server cuts short leaves out the trial's
-        // file whenever it leaves out such a copy.
+        // character other than "~": a listing in name order that the server cuts short leaves out
+        // the trial's file whenever it leaves out such a copy.
         auto entiere = [connu](const std::vector<std::string>& l) {
             return connu ? std::find(l.begin(), l.end(), *connu) != l.end()
                          : std::any_of(l.begin(), l.end(), [](const std::string& n) { return n.starts_with('.'); });

@@ -121,7 +121,8 @@ std::string NomCopie(std::string_view nom, std::string_view hasard, const std::o
 std::string NomReste(std::string_view nom, const std::optional<std::string>& cle);
 // The two names of the trial of a folder (`n` 1 or 2): the same for every trial made with `cle`,
 // so that what trials leave on an account that may not delete never piles up; beginning with
-// ".~", they sort after the copies of every file whose name begins with an ASCII character.
+// ".~", they sort after the copies of every file whose name begins with an ASCII character
+// other than "~".
 std::string NomEssai(int n, const std::optional<std::string>& cle);
 // Whether `nom` is a copy of an upload of the file `fichier` made with `cle`.
 bool EstCopieDe(std::string_view nom, std::string_view fichier, const std::optional<std::string>& cle);

@@ -1,5 +1,6 @@
 #include "publish/ConnecteurSftp.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "base/Chaines.h"
@@ -25,6 +27,10 @@ namespace t = textes::publish;
 namespace {
 
 constexpr uint32_t ProprietaireSeul = 0600;
+// A file of the order done: the marker, its number, then whether it is in place.
+constexpr std::string_view MarqueFichierFini = "*** FICHIER *** - Copie";
+constexpr std::string_view FichierEnPlace = " : mis en place";
+constexpr std::string_view FichierNonEnPlace = " : non mis en place";
 constexpr std::string_view PrefixeOrdre = "sftp-";
 
 std::string PrefixeOrdreCourant()
@@ -62,7 +68,94 @@ std::string Dans(const std::string& dossier, std::string_view nom)
     return chemin;
 }
 
+// Follows the report as the connector writes it: each file of the order done, told once.
+class SuiviRapport {
+public:
+    SuiviRapport(std::string chemin, const std::function<void(int, bool)>& fichierFini)
+        : chemin_(std::move(chemin)), fichierFini_(fichierFini)
+    {
+    }
+
+    // The whole lines written since the last look (a bounded read each time).
+    void Regarde()
+    {
+        if (!fichierFini_ || chemin_.empty())
+            return;
+        const int fd = ::open(plat::CheminSysteme(chemin_).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        std::string bloc(LectureMax, '\0');
+        const ssize_t n = ::pread(fd, bloc.data(), bloc.size(), static_cast<off_t>(lus_));
+        ::close(fd);
+        if (n <= 0)
+            return;
+        lus_ += static_cast<size_t>(n);
+        reste_.append(bloc.data(), static_cast<size_t>(n));
+        size_t debut = 0;
+        for (size_t fin; (fin = reste_.find('\n', debut)) != std::string::npos; debut = fin + 1)
+            Ligne(std::string_view(reste_).substr(debut, fin - debut));
+        reste_.erase(0, debut);
+        // A line that long is none of those followed: dropped.
+        if (reste_.size() > LectureMax)
+            reste_.clear();
+    }
+
+    // The report once read whole: the files done not told yet.
+    void Fin(std::string_view rapport)
+    {
+        if (!fichierFini_)
+            return;
+        while (!rapport.empty()) {
+            const size_t fin = rapport.find('\n');
+            Ligne(rapport.substr(0, fin));
+            rapport = fin == std::string_view::npos ? std::string_view() : rapport.substr(fin + 1);
+        }
+    }
+
+private:
+    static constexpr size_t LectureMax = 64 * 1024;
+
+    void Ligne(std::string_view ligne)
+    {
+        if (!ligne.empty() && ligne.back() == '\r')
+            ligne.remove_suffix(1);
+        int copie = 0;
+        bool enPlace = false;
+        if (LitFichierFiniSftp(ligne, copie, enPlace) && vus_.insert(copie).second)
+            fichierFini_(copie, enPlace);
+    }
+
+    std::string chemin_;
+    const std::function<void(int, bool)>& fichierFini_;
+    size_t lus_ = 0;
+    std::string reste_;
+    std::set<int> vus_;
+};
+
 } // namespace
+
+std::string LigneFichierFiniSftp(int copie, bool enPlace)
+{
+    return std::string(MarqueFichierFini) + std::to_string(copie) +
+           std::string(enPlace ? FichierEnPlace : FichierNonEnPlace);
+}
+
+bool LitFichierFiniSftp(std::string_view ligne, int& copie, bool& enPlace)
+{
+    if (!ligne.starts_with(MarqueFichierFini))
+        return false;
+    ligne.remove_prefix(MarqueFichierFini.size());
+    size_t chiffres = 0;
+    long n = 0;
+    while (chiffres < ligne.size() && chiffres < 9 && ligne[chiffres] >= '0' && ligne[chiffres] <= '9')
+        n = n * 10 + (ligne[chiffres++] - '0');
+    ligne.remove_prefix(chiffres);
+    if (chiffres == 0 || n == 0 || (ligne != FichierEnPlace && ligne != FichierNonEnPlace))
+        return false;
+    copie = static_cast<int>(n);
+    enPlace = ligne == FichierEnPlace;
+    return true;
+}
 
 TMessageSftp::TMessageSftp(std::string_view parent)
     : repertoire_(parent, PrefixeOrdreCourant()),
@@ -195,7 +288,8 @@ std::string CheminConnecteurSftp()
 }
 
 bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,
-                           const std::function<void(std::string_view)>& journal, const plat::Arret& arret)
+                           const std::function<void(std::string_view)>& journal, const plat::Arret& arret,
+                           const std::function<void(int copie, bool enPlace)>& fichierFini)
 {
     journal(t::ExecutionConnecteurSftp);
     const std::string log = message.CheminLog();
@@ -213,6 +307,8 @@ bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,
     // Once stopped, the connector deletes what it was uploading (over a new connection when
     // needed) and ends within this delay, after which it is killed.
     executeur.DelaiArretMs = DelaiArretConnecteurSftpMs;
+    SuiviRapport suivi(log, fichierFini);
+    executeur.Veille = [&suivi] { suivi.Regarde(); };
     const bool lance = executeur.Execute(ligne, 1, true) >= 32;
     message.Supprime();
     if (!lance) {
@@ -224,6 +320,7 @@ bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,
     std::optional<std::string> rapport = plat::LitFichierEntier(log);
     if (rapport) {
         plat::SupprimeFichier(log);
+        suivi.Fin(*rapport);
         // A connector echoing the password must not put it in the journal.
         const std::string& motPasse = message.MotPasse();
         // Its errors, its warnings and the listed names it passed over, in file order.

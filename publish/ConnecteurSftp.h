@@ -38,6 +38,12 @@ inline constexpr std::string_view MarqueErreurSftp = "*** ERREUR";
 // (a file put in place, but not in one step).
 inline constexpr std::string_view MarqueAvertissementSftp = "*** AVERTISSEMENT";
 
+// The report line that tells the order's file "Copie<n>" is done, put in place or not: the
+// builder follows the copy by these lines as they come, and names the files put in place.
+std::string LigneFichierFiniSftp(int copie, bool enPlace);
+// Of such a line: `copie` its n and `enPlace`; false for any other line.
+bool LitFichierFiniSftp(std::string_view ligne, int& copie, bool& enPlace);
+
 // One file to upload: its full local path and the name to give it remotely.
 struct TCopieSftp {
     std::string cheminLocal;
@@ -109,8 +115,11 @@ std::string CheminConnecteurSftp();
 // no error; each other outcome is journaled. The password never reaches the journal. A stop
 // asked through `arret` ends the connector (it removes the file it was receiving), killed when
 // it has not ended within DelaiArretConnecteurSftpMs (journaled), and the run fails.
+// `fichierFini` gets each file of the order the report says done (LigneFichierFiniSftp), once,
+// as the report is written during the run, and at its end those not seen yet.
 bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,
                            const std::function<void(std::string_view)>& journal,
-                           const plat::Arret& arret = plat::Arret());
+                           const plat::Arret& arret = plat::Arret(),
+                           const std::function<void(int copie, bool enPlace)>& fichierFini = {});
 
 } // namespace synchro

@@ -129,11 +129,13 @@ public:
         prochain_ = fait_ + pas_;
         hote_.Progression(p_);
     }
-    void ToutFini()
+    // The first `n` files are done (or passed over).
+    void FinisJusquA(int n)
     {
-        while (p_.fichiers < p_.fichiersTotal)
+        while (p_.fichiers < std::min(n, p_.fichiersTotal))
             FichierFini();
     }
+    void ToutFini() { FinisJusquA(p_.fichiersTotal); }
     std::function<void(long long)> SuiviOctets()
     {
         return [this](long long n) { Octets(n); };
@@ -252,7 +254,9 @@ std::string CopieArchives::TexteBilan(const Bilan& b, bool annulee)
         texte += plat::Complete(T::EffacementDemande, {b.effacement});
     if (!b.enPlace.empty())
         texte += plat::Complete(T::FichiersMisEnPlace, {ListeNoms(b.enPlace)});
-    else
+    if (b.enPlaceIncomplet)
+        texte += b.enPlace.empty() ? T::MisEnPlaceInconnus : T::AutresMisEnPlaceInconnus;
+    else if (b.enPlace.empty())
         texte += b.interrompu.empty() ? T::AucunFichierMisEnPlace : T::AucunAutreFichierMisEnPlace;
     if (!b.nonEnvoyes.empty())
         texte += plat::Complete(T::FichiersNonEnvoyes, {ListeNoms(b.nonEnvoyes)});
@@ -318,7 +322,7 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
                                       const std::string& annonce, std::string distant)
 {
     const bool sftp = d.site->ProtocoleFTP == "SFTP";
-    bilan_.suivi = !sftp;
+    bilan_.suivi = !sftp || d.sens != DistantVersLocal;
     bilan_.reception = d.sens == DistantVersLocal;
     std::string message;
     if (!PrepareConnexion(d, message)) {
@@ -340,7 +344,7 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
             // The connector passes over the names it refuses: the dump must have come all the same.
             const std::string dump = JoinLocal(d.repertoireTmpLocal, std::string(ArchiveSql));
             const IdentiteFichier avant = Identite(dump);
-            if (!hote_.ExecuteSftp(*d.site, motDePasse, ordre))
+            if (!hote_.ExecuteSftp(*d.site, motDePasse, ordre, {}))
                 return false;
             const IdentiteFichier apres = Identite(dump);
             if (!apres.existe || apres == avant) {
@@ -417,8 +421,7 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
         avancement.FichierFini();
     }
     if (sftp) {
-        // The connector reports nothing before it ends.
-        if (!hote_.ExecuteSftp(*d.site, motDePasse, ordre))
+        if (!ExecuteSftp(d, ordre, [&](int n) { avancement.FinisJusquA(n); }))
             return false;
         avancement.ToutFini();
     } else {
@@ -426,6 +429,24 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
     }
     SupprimeArchives(ArchivesEffacees(d, local));
     return true;
+}
+
+bool CopieArchives::ExecuteSftp(const DemandeCopie& d, const OrdreSftp& ordre,
+                                const std::function<void(int)>& finisJusquA)
+{
+    // The connector uploads the copies in their order, and tells each one once.
+    size_t dits = 0;
+    const bool ok = hote_.ExecuteSftp(*d.site, MotDePasseFtp(*d.site), ordre, [&](int copie, bool enPlace) {
+        if (copie < 1 || copie > static_cast<int>(ordre.copies.size()))
+            return;
+        ++dits;
+        finisJusquA(copie);
+        if (enPlace)
+            bilan_.enPlace.push_back(ordre.copies[static_cast<size_t>(copie - 1)].second);
+    });
+    // What it did not tell may have been put in place all the same.
+    bilan_.enPlaceIncomplet = dits < ordre.copies.size();
+    return ok;
 }
 
 // Into `dossier` (below the login folder), one component at a time, making the missing ones when `creer`.
@@ -544,7 +565,7 @@ bool CopieArchives::CopieArchiveUnique(const DemandeCopie& d)
         return false;
     }
     if (d.site->RepertoireDistant.empty()) {
-        bilan_.suivi = d.site->ProtocoleFTP != "SFTP";
+        bilan_.suivi = true;
         std::string message;
         if (!PrepareConnexion(d, message)) {
             hote_.AjouteJournal(std::string(T::ErreurConnexionFtpImpossible));
@@ -559,7 +580,7 @@ bool CopieArchives::CopieArchiveUnique(const DemandeCopie& d)
             OrdreSftp ordre;
             ordre.cheminFichiersWeb = d.racineDistante;
             ordre.copies.emplace_back(plat::CheminNatif(chemin), nom);
-            ok = hote_.ExecuteSftp(*d.site, MotDePasseFtp(*d.site), ordre);
+            ok = ExecuteSftp(d, ordre, [&](int n) { avancement.FinisJusquA(n); });
         } else {
             ok = EnvoieFtp(d, chemin, SansBarresExtremes(d.racineDistante), false, avancement.SuiviOctets());
             if (!ok)
@@ -567,7 +588,7 @@ bool CopieArchives::CopieArchiveUnique(const DemandeCopie& d)
             Deconnecte();
         }
         if (ok)
-            avancement.FichierFini();
+            avancement.ToutFini();
         return ok;
     }
     const std::string distant = Remplace(d.site->RepertoireDistant, '/', '\\');

@@ -72,12 +72,15 @@ public:
     // Pause before a reconnection attempt.
     virtual void Attends(int millisecondes) = 0;
     // Runs the SFTP connector for the site's connection and the order; false when its report
-    // holds an error (already journaled by the connector's side).
-    virtual bool ExecuteSftp(const TParamSiteWeb& site, const std::string& motDePasse, const OrdreSftp& ordre) = 0;
+    // holds an error (already journaled by the connector's side). `fichierFini` gets each file of
+    // the order done (its number among the copies, from 1, and whether it was put in place), once,
+    // as the connector tells it.
+    virtual bool ExecuteSftp(const TParamSiteWeb& site, const std::string& motDePasse, const OrdreSftp& ordre,
+                             const std::function<void(int copie, bool enPlace)>& fichierFini) = 0;
     // Extra trusted certificates (PEM file) for FTPS; empty: the system's.
     virtual std::string FichierAutorites() { return {}; }
-    // Progress of the copy: at its start, after each file and, over FTP, during a file (at most
-    // about two hundred times over the whole).
+    // Progress of the copy: at its start, after each file (over SFTP, as the connector tells it)
+    // and, over FTP, during a file (at most about two hundred times over the whole).
     virtual void Progression(const ProgressionCopie& /*p*/) {}
 };
 
@@ -93,7 +96,9 @@ public:
     // reconnection), journals last what it left on the server: the files put in place, the one
     // whose upload was cut or failed (its own line says what the server holds of it), those not
     // sent, and the emptying of the remote folder asked before (remote to local: nothing
-    // received, nothing changed there).
+    // received, nothing changed there). An upload over SFTP that failed or was stopped journals
+    // last the files the connector put in place (its own lines say what became of the others),
+    // and that it did not tell the others where its report does not name every file.
     bool Execute(const DemandeCopie& demande);
 
     // Connection to the demand's site (FTP, FTPS; SFTP only checks the site); false with `message`.
@@ -113,6 +118,7 @@ private:
         std::string racine;                // that folder, as the files' remote folders name it
         std::map<std::string, plat::Effacement> effaces;  // what its emptying did, by name
         std::vector<std::string> enPlace;  // the files put in place, in order
+        bool enPlaceIncomplet = false;     // not every file was told (SFTP)
         std::string interrompu;            // the file whose upload was under way
         std::vector<std::string> nonEnvoyes;
     };
@@ -130,6 +136,9 @@ private:
     bool CopieParDossier(const DemandeCopie& d, const std::string& local, const std::string& masques,
                          const std::string& annonce, std::string distant);
     bool CopieArchiveUnique(const DemandeCopie& d);
+    // Runs the connector's upload order: the files put in place follow it, and the progress
+    // (`finisJusquA`: the first n files are done).
+    bool ExecuteSftp(const DemandeCopie& d, const OrdreSftp& ordre, const std::function<void(int)>& finisJusquA);
     bool EnvoieFtp(const DemandeCopie& d, const std::string& chemin, const std::string& dossierDistant,
                    bool creerDossiers, const std::function<void(long long)>& octetsEnvoyes);
     bool EntreDansDossier(const DemandeCopie& d, const std::string& dossier, bool creer);

@@ -55,8 +55,8 @@ public:
     }
     // Cut short by the stop.
     void Attends(int millisecondes) override { arret_.Attend(millisecondes); }
-    bool ExecuteSftp(const TParamSiteWeb& site, const std::string& /*motDePasse*/,
-                     const publish::OrdreSftp& ordre) override
+    bool ExecuteSftp(const TParamSiteWeb& site, const std::string& /*motDePasse*/, const publish::OrdreSftp& ordre,
+                     const std::function<void(int, bool)>& fichierFini) override
     {
         // The order reads the password from the site itself.
         // A private folder of its own in the system's temporary folder.
@@ -76,7 +76,8 @@ public:
             message.EcritReception(ordre.cheminFichiersWeb, ordre.cheminFichiersPC);
         }
         return ExecuteConnecteurSftp(
-            message, connecteur_, [this](std::string_view ligne) { journal_(std::string(ligne)); }, arret_);
+            message, connecteur_, [this](std::string_view ligne) { journal_(std::string(ligne)); }, arret_,
+            fichierFini);
     }
     std::string FichierAutorites() override { return autorites_; }
     void Progression(const publish::ProgressionCopie& p) override

@@ -31,7 +31,8 @@ publish::DemandeCopie DemandeCopieArchives(const TDemandeCopie& demande);
 void EffaceFichiersWebRepertoire(const std::string& racine);
 // Over FTP: the files of the root (below the login folder) whose extension is one of the
 // sources' (zip, php, htm, html, ico, txt, png); sub-folders are not entered. What each deletion
-// sent did, by name (a refused one: Aucun).
+// sent did, by name (a refused one: Aucun; one refused because the file is already gone, another
+// client having deleted it: Fait).
 std::map<std::string, plat::Effacement> EffaceFichiersWebFTP(plat::ClientFtp& client, const std::string& racine);
 
 class TEtapeCopieArchives : public EtapeCopie {

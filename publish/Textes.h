@@ -151,6 +151,11 @@ inline constexpr std::string_view AucunFichierMisEnPlace = " ; aucun fichier n'a
 inline constexpr std::string_view AucunAutreFichierMisEnPlace =
     " ; aucun autre fichier n'a été mis en place sur le serveur"_ansi;
 inline constexpr std::string_view FichiersNonEnvoyes = " ; fichiers non envoyés : %s"_ansi;
+// The SFTP connector's report does not tell every file of the order (it was killed, or wrote none).
+inline constexpr std::string_view MisEnPlaceInconnus =
+    " ; le connecteur SFTP n'a pas dit quels fichiers il a mis en place sur le serveur"_ansi;
+inline constexpr std::string_view AutresMisEnPlaceInconnus =
+    " ; le connecteur SFTP n'a pas dit ce qu'il est advenu des autres fichiers"_ansi;
 inline constexpr std::string_view ArchiveSqlNonRecueAnnulation =
     "Copie annulée : l'archive <fichiers_sql.zip> n'a pas été reçue et rien n'a été modifié sur le serveur"_ansi;
 inline constexpr std::string_view ArchiveSqlNonRecueInterruption =

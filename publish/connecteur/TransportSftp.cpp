@@ -102,8 +102,7 @@ plat::IssueCommande TransportSftp::Renomme(const std::string& de, const std::str
 
 plat::IssueCommande TransportSftp::Supprime(const std::string& nom)
 {
-    const IssueSftp issue = c_.Supprime(Chemin(nom));
-    return {issue.reponse, issue.raison};
+    return IssueSuppression(c_.Supprime(Chemin(nom)));
 }
 
 plat::VueNom TransportSftp::Regarde(const std::string& nom)
@@ -264,6 +263,13 @@ IssueSftp TransportSftp::Televerse(const std::string& local, const std::string& 
     if (erreurLocale || (fd >= 0 && lus != taille))
         return SansReponse(std::string(textes::FichierLocalModifie));
     return {plat::ReponseDistante::Faite, 0, {}};
+}
+
+plat::IssueCommande IssueSuppression(const IssueSftp& issue)
+{
+    plat::IssueCommande i{issue.reponse, issue.raison};
+    i.introuvable = issue.Refusee() && (issue.statut == fx::Introuvable || issue.statut == fx::CheminIntrouvable);
+    return i;
 }
 
 plat::IssueRemplacement EnvoieRemplacantSftp(CommandesSftp& commandes, SavoirConnexion& savoir, CleEnvois& cle,

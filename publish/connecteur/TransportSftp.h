@@ -78,6 +78,10 @@ private:
     std::string local_, dossier_;
 };
 
+// A deletion's answer for the rule: refused with SFTP's no such file (or no such path), the name
+// does not exist.
+plat::IssueCommande IssueSuppression(const IssueSftp& issue);
+
 // Uploads the local file `local` in place of `nom` in `dossier` (of the order, 8-bit) over
 // `commandes`, as the platform's rule says, the file deleted before as `effacement`; after a
 // stop, the rule's looks and clean-up go on (within the clean-up's delay).

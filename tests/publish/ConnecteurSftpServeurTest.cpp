@@ -806,6 +806,74 @@ TEST_F(ConnecteurSftpRenommage, WhatTheServerHoldsDecidesAfterALostReply)
     }
 }
 
+// Another client deletes a listed file just before the emptying's deletion of it: the server
+// answers that there is no such file. That deletion has done its work: no error, the file is put
+// in place, and the run succeeds.
+TEST_F(ConnecteurSftpRenommage, FileGoneBeforeTheEmptyingsDeletionIsNoError)
+{
+    vttest::WriteBytes(www_ / "index.php", "ancien");
+    vttest::WriteBytes(dir_ / "index.php", "nouveau");
+    serveur_.Arme(vttest::ServeurSftpTest::RetireAvantSuppression);
+    TMessageSftp envoi(dir_.str());
+    envoi.EcritConnexion(Site());
+    envoi.EcritEnvoi("www", true,
+                     {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"},
+                      {(dir_ / "index.php").string(), "index.php"}});
+    EXPECT_TRUE(Execute(envoi)) << ::testing::PrintToString(journal_);
+    ASSERT_TRUE(serveur_.Atteint(vttest::ServeurSftpTest::RetireAvantSuppression));
+    EXPECT_EQ(journal_, std::vector<std::string>{std::string(textes::publish::ExecutionConnecteurSftp)});
+    EXPECT_EQ(Noms(www_), (std::vector<std::string>{"fichiers_sources.zip", "index.php"}));
+    EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == nouveau_);
+    EXPECT_EQ(vttest::ReadBytes(www_ / "index.php"), "nouveau");
+}
+
+// Two program folders publish the same files to one folder at once, each emptying it first, the
+// first deletion to come held two seconds with the rest of its session (a slow server), so that
+// the other one deletes the files first: each file ends whole from one of them, and neither side
+// reports a failure (a deletion that finds the file the other one deleted has done its work).
+TEST_F(ConnecteurSftpRenommage, TwoPublicationsAtOnceEachEmptyingTheFolder)
+{
+    const std::vector<std::string> noms = {"fichiers_sources.zip", "index.php", "page.html"};
+    const std::string cotes[] = {"A", "B"};
+    std::vector<TCopieSftp> copies[2];
+    for (int c = 0; c < 2; ++c) {
+        fs::create_directories(dir_ / cotes[c] / "programme");
+        for (const std::string& nom : noms) {
+            vttest::WriteBytes(dir_ / cotes[c] / nom, cotes[c] + " " + nom);
+            copies[c].push_back({(dir_ / cotes[c] / nom).string(), nom});
+        }
+    }
+    for (const std::string& nom : noms)
+        vttest::WriteBytes(www_ / nom, "ancien " + nom);
+    vttest::WriteBytes(www_ / "vieux.php", "ancien");
+    serveur_.Arme(vttest::ServeurSftpTest::RetientSessionSuppression, "2");
+    bool reussi[2] = {false, false};
+    std::vector<std::string> journaux[2];
+    std::vector<std::thread> fils;
+    for (int c = 0; c < 2; ++c)
+        fils.emplace_back([&, c] {
+            TMessageSftp envoi((dir_ / cotes[c]).string());
+            envoi.EcritConnexion(Site());
+            envoi.Ecrit(SectionGeneralSftp, "DossierProgramme", (dir_ / cotes[c] / "programme").string());
+            envoi.EcritEnvoi("www", true, copies[c]);
+            reussi[c] = ExecuteConnecteurSftp(envoi, VT_CONNECTEUR_SFTP,
+                                              [&](std::string_view l) { journaux[c].emplace_back(l); });
+        });
+    for (std::thread& f : fils)
+        f.join();
+    EXPECT_TRUE(serveur_.Atteint(vttest::ServeurSftpTest::RetientSessionSuppression));
+    EXPECT_FALSE(fs::exists(www_ / "vieux.php"));
+    for (const std::string& nom : noms) {
+        const std::string contenu = vttest::ReadBytes(www_ / nom);
+        EXPECT_TRUE(contenu == "A " + nom || contenu == "B " + nom) << nom << ": " << contenu;
+    }
+    const int vivant = vttest::ReadBytes(www_ / "fichiers_sources.zip").starts_with("A ") ? 0 : 1;
+    EXPECT_TRUE(reussi[vivant]) << cotes[vivant] << ": " << ::testing::PrintToString(journaux[vivant]);
+    for (int c = 0; c < 2; ++c)
+        for (const std::string& l : journaux[c])
+            EXPECT_EQ(l.find("ERREUR"), std::string::npos) << cotes[c] << ": " << l;
+}
+
 // The server stops listening just after the emptying deleted the file, and its session ends once
 // the deletion's reply is sent: nothing more can be sent, and the journal says that the file is
 // missing on the server.

@@ -46,15 +46,34 @@ struct FauxHote : HoteCopie {
     bool effacementReel = false;   // the stage's own emptying
     void EffaceFichiersWebRepertoire(const std::string& r) override { effacementsDossier.push_back(r); }
     void Attends(int ms) override { pauses.push_back(ms); }
-    bool ExecuteSftp(const TParamSiteWeb&, const std::string& mdp, const OrdreSftp& o) override
+    // What the connector tells done, in order (copy number, put in place), then, with
+    // `finisComplets`, every later copy not put in place; then `finSftp` runs before its end.
+    std::vector<std::pair<int, bool>> finis;
+    bool finisComplets = false;
+    std::function<void()> finSftp;
+    // The progress told while the connector ran.
+    std::vector<ProgressionCopie> progressionsSftp;
+    bool dansSftp = false;
+    bool ExecuteSftp(const TParamSiteWeb&, const std::string& mdp, const OrdreSftp& o,
+                     const std::function<void(int, bool)>& fichierFini) override
     {
         motDePasseSftp = mdp;
         ordres.push_back(o);
+        dansSftp = true;
+        for (const auto& [copie, enPlace] : finis)
+            fichierFini(copie, enPlace);
+        for (size_t n = finis.empty() ? 1 : finis.back().first + 1; finisComplets && n <= o.copies.size(); ++n)
+            fichierFini(static_cast<int>(n), false);
+        if (finSftp)
+            finSftp();
+        dansSftp = false;
         return sftpReussi;
     }
     std::string FichierAutorites() override { return autorites; }
     void Progression(const ProgressionCopie& p) override
     {
+        if (dansSftp)
+            progressionsSftp.push_back(p);
         if (surProgression)
             surProgression(p);
     }
@@ -624,4 +643,72 @@ TEST(CopieArchives, FolderCopyAndSftpOrder)
     h2.sftpReussi = false;
     EXPECT_FALSE(c2.Execute(local.Demande(sftp, synchro::TransfertSources)));
     EXPECT_TRUE(fs::exists(local.base / "fichiers_sources.zip"));
+}
+
+// A copy over SFTP follows the connector: each file it tells done moves the progress while it
+// runs, and a copy that failed or was stopped says last which files it put in place (the
+// connector's own lines say what became of the others); where the connector did not tell every
+// file (killed, or no report), it says that it does not know the others.
+TEST(CopieArchives, SftpCopyFollowsTheConnectorAndNamesWhatItPutInPlace)
+{
+    namespace T = textes::publish;
+    struct Cas {
+        const char* quoi;
+        int type;
+        std::vector<std::pair<int, bool>> finis;
+        bool complets, reussi, arret;
+        std::string fin;  // what the last line says after "Copie annulée" or "Copie interrompue"
+    };
+    const Cas cas[] = {
+        {"every file put in place", synchro::TransfertSources, {{1, true}, {2, true}, {3, true}, {4, true}}, true,
+         true, false, ""},
+        {"stopped after two files put in place", synchro::TransfertSources, {{1, true}, {2, true}}, true, false, true,
+         plat::Complete(T::FichiersMisEnPlace, {"<fichiers_sources.zip>, <fichiers_systeme.zip>"})},
+        {"the second one not put in place, then a cut", synchro::TransfertSources, {{1, true}, {2, false}, {3, true}},
+         true, false, false, plat::Complete(T::FichiersMisEnPlace, {"<fichiers_sources.zip>, <index.php>"})},
+        {"nothing put in place", synchro::TransfertSources, {}, true, false, false, std::string(T::AucunFichierMisEnPlace)},
+        {"killed after its first file", synchro::TransfertSources, {{1, true}}, false, false, true,
+         plat::Complete(T::FichiersMisEnPlace, {"<fichiers_sources.zip>"}) + std::string(T::AutresMisEnPlaceInconnus)},
+        {"no report", synchro::TransfertSources, {}, false, false, false, std::string(T::MisEnPlaceInconnus)},
+        {"the chosen archive, stopped once it was put in place", synchro::TransfertArchive, {{1, true}}, true, false,
+         true, plat::Complete(T::FichiersMisEnPlace, {"<maj.zip>"})},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        SiteLocal local;
+        WriteBytes(local.dossier / "maj.zip", "maj");
+        TParamSiteWeb sftp;
+        sftp.ProtocoleFTP = "SFTP";
+        FauxHote hote;
+        hote.finis = c.finis;
+        hote.finisComplets = c.complets;
+        hote.sftpReussi = c.reussi;
+        CopieArchives copie(hote);
+        DemandeCopie d = local.Demande(sftp, c.type);
+        d.fichierArchive = (local.dossier / "maj.zip").string();
+        hote.finSftp = [&] {
+            if (c.arret)
+                d.arret.Demande();
+        };
+        EXPECT_EQ(copie.Execute(d), c.reussi);
+        ASSERT_EQ(hote.ordres.size(), 1u);
+        const size_t copies = hote.ordres[0].copies.size();
+        // The progress moves with each file done, while the connector runs.
+        std::vector<int> fichiers;
+        for (const ProgressionCopie& p : hote.progressionsSftp) {
+            fichiers.push_back(p.fichiers);
+            EXPECT_EQ(p.fichiersTotal, static_cast<int>(copies));
+        }
+        std::vector<int> attendus;
+        const int dits = c.complets ? static_cast<int>(copies) : (c.finis.empty() ? 0 : c.finis.back().first);
+        for (int n = 1; n <= dits; ++n)
+            attendus.push_back(n);
+        EXPECT_EQ(fichiers, attendus);
+        if (c.reussi) {
+            EXPECT_EQ(hote.journal.back().find(std::string(T::CopieInterrompue)), std::string::npos) << hote.Journal();
+            continue;
+        }
+        EXPECT_EQ(hote.journal.back(), std::string(c.arret ? T::CopieAnnulee : T::CopieInterrompue) + c.fin)
+            << hote.Journal();
+    }
 }

@@ -146,25 +146,37 @@ TEST(EtapeCopieArchives, AnUnexpectedErrorEndsTheCopyWithAFrenchLine)
 }
 
 // The emptying helpers: only the web files of the folder itself go. Over FTP, each deletion sent
-// is told by name: answered (Fait), cut before its reply (SansReponse, though carried out), or
-// refused by an account that may not delete (Aucun, the file kept).
+// is told by name: answered (Fait), cut before its reply (SansReponse, though carried out),
+// refused by an account that may not delete (Aucun, the file kept), or refused because another
+// client deleted the file first (Fait: the name is seen missing after the refusal).
 TEST(EtapeCopieArchives, EmptyingHelpersKeepOtherFiles)
 {
     vttest::TempDir racine;
     const fs::path www = racine / "www";
     using E = plat::Effacement;
-    for (const bool suppression : {true, false}) {
-        SCOPED_TRACE(suppression ? "FTP" : "FTP, an account that may not delete");
+    struct Cas {
+        const char* nom;
+        std::string permissions, consigne;
+        bool supprimes;
+        std::vector<E> issues;  // sorted
+    };
+    const Cas cas[] = {
+        {"FTP, the first deletion's reply lost", "", "ftp-coupe-apres-suppression", true,
+         {E::Fait, E::Fait, E::SansReponse}},
+        {"FTP, the first file deleted by another client just before", "", "ftp-efface-avant-suppression", true,
+         {E::Fait, E::Fait, E::Fait}},
+        {"FTP, an account that may not delete", "elrawMT", "", false, {E::Aucun, E::Aucun, E::Aucun}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
         fs::create_directories(www / "images");
         for (const char* nom : {"index.PHP", "logo.png", "a.zip", "style.css", ".htaccess"})
             WriteBytes(www / nom, "x");
         WriteBytes(www / "images" / "b.png", "y");
-        vttest::ServeurFtpTest serveur(racine.str(), false, "publieur", "m0t-de-passe", -1, false, true,
-                                       suppression ? "" : "elrawMT");
+        vttest::ServeurFtpTest serveur(racine.str(), false, "publieur", "m0t-de-passe", -1, false, true, c.permissions);
         ASSERT_TRUE(serveur.Pret());
-        // The first deletion is carried out, then its session closed without a reply.
-        if (suppression)
-            serveur.Prevoit("ftp-coupe-apres-suppression");
+        if (!c.consigne.empty())
+            serveur.Prevoit(c.consigne);
         plat::OptionsFtp o;
         o.hote = "127.0.0.1";
         o.port = serveur.Port();
@@ -175,7 +187,7 @@ TEST(EtapeCopieArchives, EmptyingHelpersKeepOtherFiles)
         ASSERT_TRUE(client.Connecte(erreur)) << erreur;
         const std::map<std::string, E> effaces = synchro::EffaceFichiersWebFTP(client, "www");
         for (const char* nom : {"index.PHP", "logo.png", "a.zip"})
-            EXPECT_EQ(fs::exists(www / nom), !suppression) << nom;
+            EXPECT_EQ(fs::exists(www / nom), !c.supprimes) << nom;
         for (const char* nom : {"style.css", ".htaccess", "images/b.png"})
             EXPECT_TRUE(fs::exists(www / nom)) << nom;
         std::vector<std::string> noms;
@@ -185,13 +197,11 @@ TEST(EtapeCopieArchives, EmptyingHelpersKeepOtherFiles)
             issues.push_back(effacement);
         }
         EXPECT_EQ(noms, (std::vector<std::string>{"a.zip", "index.PHP", "logo.png"}));
-        if (suppression) {
-            EXPECT_TRUE(serveur.ConsigneAtteinte("ftp-coupe-apres-suppression"));
-            EXPECT_EQ(std::count(issues.begin(), issues.end(), E::SansReponse), 1);
-            EXPECT_EQ(std::count(issues.begin(), issues.end(), E::Fait), 2);
-        } else {
-            EXPECT_EQ(issues, std::vector<E>(3, E::Aucun));
+        if (!c.consigne.empty()) {
+            EXPECT_TRUE(serveur.ConsigneAtteinte(c.consigne));
         }
+        std::sort(issues.begin(), issues.end());
+        EXPECT_EQ(issues, c.issues);
         fs::remove_all(www);
     }
     {
@@ -514,4 +524,133 @@ TEST(EtapeCopieArchives, ServerDeadAfterTheDeletionIsReportedTruly)
         ASSERT_FALSE(p.vue.journal.empty());
         EXPECT_EQ(p.vue.journal.back(), std::string(t::EchecCopie)) << texte;
     }
+}
+
+// The program's copy stage over SFTP (the real connector, OpenSSH's server) ended after files
+// were put in place: by the owner's stop while the server holds the second file's rename over its
+// name (let go once the copy has ended), or by a connection cut once the emptying's first
+// deletion is carried out, every file then sent over a new connection. The journal's last line
+// names the files put in place.
+TEST(EtapeCopieArchives, SftpCopyEndedNamesTheFilesPutInPlace)
+{
+    namespace T = textes::publish;
+    using vttest::ServeurSftpTest;
+    const std::vector<std::string> noms = {"fichiers_sources.zip", "index.php", "page.html"};
+    for (const bool arret : {true, false}) {
+        SCOPED_TRACE(arret ? "stopped at the second file's rename" : "cut after the emptying's first deletion");
+        vttest::TempDir dossier;
+        const fs::path distant = dossier / "distant", www = distant / "www" / "site", base = dossier / "base";
+        ServeurSftpTest serveur(distant.string(), "m0t-de-passe;sftp", -1, true);
+        if (!serveur.Pret())
+            GTEST_SKIP() << "no loopback sshd: " << serveur.Raison();
+        fs::create_directories(www);
+        fs::create_directories(base);
+        for (const std::string& nom : noms) {
+            WriteBytes(www / nom, "ancien " + nom);
+            WriteBytes(base / nom, "nouveau " + nom);
+        }
+        if (arret)
+            serveur.Arme(ServeurSftpTest::RetientJusquAuSignal, std::to_string(ServeurSftpTest::RenommageFinal) + " 2");
+        else
+            serveur.Arme(ServeurSftpTest::PerdReponseSuppression);
+        TParamSiteWeb cible;
+        vttest::RenseigneSiteSftp(cible, serveur);
+        cible.RootFTP = "/www/site/";
+        synchro::TDemandeCopie d;
+        d.type = synchro::TransfertSources;
+        d.cible = &cible;
+        d.effacerFichiers = !arret;
+        d.repertoireBase = base.string();
+        d.repertoireTmpLocal = (base / "demo" / "work" / "tmp").string();
+        synchro::TEtapeCopieArchives etape;
+        etape.connecteur = VT_CONNECTEUR_SFTP;
+        std::atomic<bool> fini = false;
+        std::thread arrete([&] {
+            if (!arret)
+                return;
+            for (int i = 0; i < 6000 && !fini && !serveur.Atteint(ServeurSftpTest::RetientJusquAuSignal); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            etape.Annule();
+        });
+        auto [reussie, journal] = CopieJusquAuBout(etape, d);
+        fini = true;
+        arrete.join();
+        if (arret)
+            serveur.Arme(ServeurSftpTest::SignalDonne);
+        EXPECT_FALSE(reussie);
+        ASSERT_TRUE(serveur.Atteint(arret ? ServeurSftpTest::RetientJusquAuSignal : ServeurSftpTest::PerdReponseSuppression))
+            << ::testing::PrintToString(journal);
+        const std::vector<std::string> enPlace =
+            arret ? std::vector<std::string>{"fichiers_sources.zip"} : noms;
+        for (const std::string& nom : enPlace)
+            EXPECT_EQ(ReadBytes(www / nom), "nouveau " + nom) << nom;
+        std::string liste;
+        for (const std::string& nom : enPlace)
+            liste += (liste.empty() ? "<" : ", <") + nom + ">";
+        ASSERT_FALSE(journal.empty());
+        const std::string attendue =
+            std::string(arret ? T::CopieAnnulee : T::CopieInterrompue) + plat::Complete(T::FichiersMisEnPlace, {liste});
+        // A stopped connector killed on a loaded machine before it told the files not sent.
+        const std::string_view debutTue = T::ConnecteurSftpTue.substr(0, T::ConnecteurSftpTue.find('%'));
+        const bool tue = std::any_of(journal.begin(), journal.end(),
+                                     [&](const std::string& l) { return l.starts_with(debutTue); });
+        EXPECT_TRUE(journal.back() == attendue ||
+                    (tue && journal.back() == attendue + std::string(T::AutresMisEnPlaceInconnus)))
+            << ::testing::PrintToString(journal);
+        EXPECT_TRUE(fs::exists(base / "fichiers_sources.zip"));
+    }
+}
+
+// The progress of a copy over SFTP moves as the connector tells each file done, while it runs: a
+// stand-in connector tells the first of two files done, then waits until the progress shows it
+// (a file the test makes) before it tells the second and ends.
+TEST(EtapeCopieArchives, SftpProgressMovesAsTheConnectorsFilesAreDone)
+{
+    vttest::TempDir dossier;
+    const fs::path base = dossier / "base", vu = dossier / "vu";
+    fs::create_directories(base);
+    WriteBytes(base / "fichiers_sources.zip", "PK archive");
+    WriteBytes(base / "index.php", "<?php ?>");
+    const fs::path script = dossier / "connecteur.sh";
+    WriteBytes(script, "#!/bin/sh\nlog=\"$(dirname \"$1\")/SFTP.log\"\nprintf '%s\\r\\n' '" +
+                           synchro::LigneFichierFiniSftp(1, true) +
+                           "' > \"$log\"\ni=0\nwhile [ ! -e '" + vu.string() +
+                           "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n[ -e '" + vu.string() +
+                           "' ] || exit 3\nprintf '%s\\r\\n' '" + synchro::LigneFichierFiniSftp(2, true) +
+                           "' >> \"$log\"\n");
+    fs::permissions(script, fs::perms::owner_all);
+    TParamSiteWeb cible;
+    cible.ProtocoleFTP = "SFTP";
+    cible.HostFTP = "127.0.0.1";
+    cible.RootFTP = "/www/site/";
+    synchro::TDemandeCopie d;
+    d.type = synchro::TransfertSources;
+    d.cible = &cible;
+    d.effacerFichiers = false;
+    d.repertoireBase = base.string();
+    synchro::TEtapeCopieArchives etape;
+    etape.connecteur = script.string();
+    std::mutex verrou;
+    std::vector<std::string> journal;
+    std::vector<int> fichiers;
+    std::promise<bool> fin;
+    etape.Copie(
+        d,
+        [&](const std::string& ligne) {
+            std::lock_guard<std::mutex> l(verrou);
+            journal.push_back(ligne);
+        },
+        [&](const publish::ProgressionCopie& p) {
+            std::lock_guard<std::mutex> l(verrou);
+            fichiers.push_back(p.fichiers);
+            EXPECT_EQ(p.fichiersTotal, 2);
+            if (p.fichiers == 1)
+                WriteBytes(vu, "1");
+        },
+        [&](bool reussie) { fin.set_value(reussie); });
+    std::future<bool> resultat = fin.get_future();
+    ASSERT_EQ(resultat.wait_for(std::chrono::minutes(2)), std::future_status::ready) << "the copy never ended";
+    std::lock_guard<std::mutex> l(verrou);
+    EXPECT_TRUE(resultat.get()) << ::testing::PrintToString(journal);
+    EXPECT_EQ(fichiers, (std::vector<int>{0, 1, 2}));
 }

@@ -2,6 +2,7 @@
 // A stand-in for the SFTP connector's commands (publish/connecteur/CommandesSftp.h): each request
 // is recorded as a line and answered as the test scripted it, done when nothing was scripted.
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ public:
     int connexion = 1;
     // The requests sent while the clean-up after a stop was allowed (Nettoyage).
     size_t requetesNettoyage = 0;
+    // Called with each request's line once it is recorded, before its answer is given.
+    std::function<void(const std::string&)> surRequete;
 
     // The answer of the next request of `verbe` ("rename", "stat"…), after those scripted before.
     void Repond(const std::string& verbe, connecteur::IssueSftp issue) { reponses_[verbe].push_back(std::move(issue)); }
@@ -118,6 +121,8 @@ private:
     {
         requetes.push_back(verbe + " " + detail);
         requetesNettoyage += nettoyage ? 1 : 0;
+        if (surRequete)
+            surRequete(requetes.back());
         std::deque<connecteur::IssueSftp>& file = reponses_[verbe];
         if (file.empty())
             return FaiteSftp();

@@ -62,6 +62,9 @@ public:
     static constexpr std::string_view PerdReponseRenommage = "perd-reponse-renommage";
     // The rename's source file is deleted just before it.
     static constexpr std::string_view RetireTemporaireAvantRenommage = "retire-temporaire-avant-renommage";
+    // The deletion's file is deleted just before it (by another client): the server answers that
+    // there is no such file.
+    static constexpr std::string_view RetireAvantSuppression = "retire-avant-suppression";
     // With a delay in seconds as its value: the deletion reaches the server that late, the session
     // going on meanwhile (also when it ended in between).
     static constexpr std::string_view RetientSuppression = "retient-suppression";

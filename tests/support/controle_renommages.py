@@ -15,6 +15,8 @@ session ends (its connection closes).
 (its listening process, whose id is in "sshd.pid" beside the control folder, ended) before the
 reply goes, and the session ends.
 "retire-temporaire-avant-renommage": the next rename has its source file deleted just before.
+"retire-avant-suppression": the next deletion has its file deleted just before (another client),
+then reaches the server, which answers that there is no such file.
 "perd-reponse-renommage": the next rename onto a final name is carried out, its reply never
 sent, and the session ends.
 "retient-suppression" (a delay in seconds): the next deletion reaches the server that late, the

@@ -17,6 +17,8 @@ once used, and "<name>-atteint" written. A DELE there is one of a file other tha
 ".part", an RNFR or RNTO one of a file with data (not the empty file of a trial):
   "ftp-efface-avant-renommage": the next RNFR first deletes its file (another program removing
       the upload), then answers as usual (550, no such file);
+  "ftp-efface-avant-suppression": the next DELE first deletes its file (another client emptying
+      the folder), then answers as usual (550, no such file);
   "ftp-coupe-apres-suppression": the next DELE deletes its file, then the session is closed
       without a reply;
   "ftp-arret-apres-suppression": the next DELE deletes its file, then the server ends at once,
@@ -286,6 +288,8 @@ def renommages_controles(base, dossier):
             return super().pre_process_command(line, cmd, arg)
 
         def ftp_DELE(self, path):
+            if non_vide(path) and consigne(dossier, "ftp-efface-avant-suppression") is not None:
+                os.remove(path)
             tardive = consigne(dossier, "ftp-suppression-tardive") if non_vide(path) else None
             if tardive is not None:
                 def supprime():

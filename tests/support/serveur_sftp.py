@@ -10,7 +10,7 @@ The OPTIONs go to sftp-server ("-P rename,remove": the requests it refuses).
 Those renames are refused (a failure status) or held as the files of DOSSIER_CONTROLE say
 (controle_renommages.py); a held rename holds the session: no later request of it gets a reply.
 The same files can lose a deletion's or a rename's reply and end the session, stop the server
-after a deletion, delete a rename's source file just before it, hold a deletion (alone, or with the rest
+after a deletion, delete a deletion's file or a rename's source file just before it, hold a deletion (alone, or with the rest
 of its session) before it reaches the server, leave every rename without reply, hold a request
 until the test has stopped the client, refuse every stat, or answer a request for another id.
 Every request is written to the file "journal" there, and the data length of each write to the file "ecritures" (a line each). Every
@@ -173,6 +173,11 @@ def main():
                 time.sleep(float(delai))
         if genre == SUPPRESSION and controle:
             controle_renommages.note_suppression(dossier)
+            if controle_renommages.prend(dossier, "retire-avant-suppression"):
+                try:
+                    os.unlink(cible)
+                except OSError:
+                    pass
             if controle_renommages.prend(dossier, "perd-reponse-suppression"):
                 fin[:] = [p[5:9], False]
             elif controle_renommages.prend(dossier, "meurt-apres-suppression"):
