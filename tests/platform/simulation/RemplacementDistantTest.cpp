@@ -1,8 +1,10 @@
 // The upload rule against a simulated server: every answer of every command (done, refused, no
-// reply and carried out at once, a command later, after the publication, after the next one, or
-// never, the owner's stop during it), on servers of every kind, from every state before, for one
-// publication, two in a row and two at once; then, once every late effect has landed, what each
-// remote name holds is checked against what each report said.
+// reply and carried out at once, one or three commands later, after the publication, after the
+// next one, or never, the owner's stop during it or right after it), on servers of every kind,
+// from every state before, the folder emptied first or not, for one publication, two in a row and
+// two at once, of one program folder, two, or one without a key; then, once every late effect has
+// landed, what each remote name holds is checked against what each report's fields and each of
+// its sentences said.
 #include <gtest/gtest.h>
 
 #include <ucontext.h>
