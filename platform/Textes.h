@@ -256,5 +256,19 @@ inline constexpr std::string_view ReglementEnAttente =
     "Un enregistrement interrompu n'a pas pu être achevé pour %s ; il le sera au prochain démarrage du programme"_ansi;
 inline constexpr std::string_view ReglementLaisse =
     "Un enregistrement interrompu n'a pas été achevé pour %s : modifiés depuis, ces fichiers restent tels quels"_ansi;
+// Why the program folder has no key (RaisonCleAbsente). %s: the key's path (and why).
+inline constexpr std::string_view CleEstDossier = "%s est un dossier et non la clé du programme"_ansi;
+inline constexpr std::string_view CleEstLien = "%s est un lien symbolique et non la clé du programme"_ansi;
+inline constexpr std::string_view CleAutreFichier = "%s n'est pas un fichier ordinaire et non la clé du programme"_ansi;
+inline constexpr std::string_view CleIllisible = "la clé du programme %s ne peut pas être lue"_ansi;
+inline constexpr std::string_view CleImpossible = "la clé du programme %s ne peut pas être créée"_ansi;
+// What to do. %s: the key's path, or the program folder.
+inline constexpr std::string_view CleARetirer =
+    "retirez %s (le programme n'y touche pas) ; une nouvelle clé sera créée à sa prochaine utilisation"_ansi;
+inline constexpr std::string_view CleAutreCompte =
+    "lancez le programme avec un dossier du programme propre à votre compte plutôt que %s (chaque compte du "
+    "système a besoin du sien)"_ansi;
+inline constexpr std::string_view CleDossierInscriptible =
+    "donnez à votre compte le droit d'écrire dans le dossier du programme %s"_ansi;
 
 } // namespace plat::textes
