@@ -240,6 +240,9 @@ bool TGestionnaireBDD::EcritSites(const std::string& cheminConfig, const TListeS
         issue = {plat::IssueEcritures::Aucune, chemin, erreur, {}};
         plat::FixeErreurFichier(erreur);
     };
+    // Made before the files are read: another save of the program folder meanwhile would be
+    // undone by writing what was read before it.
+    plat::EcritureGroupee groupe;
     plat::FichierIni config(cheminConfig);
     std::optional<plat::FichierIni> dossiers;
     if (cheminDossiersConf && !NomDossier.empty())
@@ -272,7 +275,6 @@ bool TGestionnaireBDD::EcritSites(const std::string& cheminConfig, const TListeS
         if (!ok) {
             echec(cheminConfig, EINVAL);
         } else {
-            plat::EcritureGroupee groupe;
             if (dossiers)
                 dossiers->Sauve(groupe);
             config.Sauve(groupe);

@@ -6,47 +6,113 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include <openssl/evp.h>
 
 #include "platform/Fichiers.h"
+#include "platform/TexteAnsi.h"
+#include "platform/Textes.h"
 
 namespace plat {
 
 namespace {
 
-std::optional<std::string> Echoue(int erreur)
-{
-    FixeErreurFichier(erreur);
-    return std::nullopt;
-}
+// What stands at the key's name: the key, or why there is none.
+enum class EtatCle { Bonne, Absente, TailleAutre, Dossier, Lien, Autre, Illisible };
 
-// The key of the file `chemin` (system form): a regular file of LongueurCle bytes, opened
-// without following a link.
-std::optional<std::string> LitCle(const std::string& chemin)
+// The state of the key file `chemin` (system form), opened without following a link nor
+// waiting on a pipe; `cle` receives the key when it is one (LongueurCle bytes, a regular file).
+// The error is set for every state but Bonne.
+EtatCle LitCle(const std::string& chemin, std::string& cle)
 {
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return Echoue(errno);
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        const int erreur = errno;
+        FixeErreurFichier(erreur);
+        return erreur == ENOENT || erreur == ENOTDIR ? EtatCle::Absente
+               : erreur == ELOOP                     ? EtatCle::Lien
+                                                     : EtatCle::Illisible;
+    }
     struct stat st;
-    std::string cle(LongueurCle + 1, '\0');
-    ssize_t lus = -1;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == static_cast<off_t>(LongueurCle))
-        lus = ::read(fd, cle.data(), cle.size());
-    const int erreur = errno;
+    EtatCle etat = EtatCle::Illisible;
+    int erreur = EINVAL;
+    if (::fstat(fd, &st) != 0) {
+        erreur = errno;
+    } else if (S_ISDIR(st.st_mode)) {
+        etat = EtatCle::Dossier;
+        erreur = EISDIR;
+    } else if (!S_ISREG(st.st_mode)) {
+        etat = EtatCle::Autre;
+    } else {
+        std::string lu(LongueurCle + 1, '\0');
+        const ssize_t n = ::pread(fd, lu.data(), lu.size(), 0);
+        if (n < 0) {
+            erreur = errno;
+        } else if (n != static_cast<ssize_t>(LongueurCle) || st.st_size != static_cast<off_t>(LongueurCle)) {
+            etat = EtatCle::TailleAutre;
+        } else {
+            lu.resize(LongueurCle);
+            cle = std::move(lu);
+            etat = EtatCle::Bonne;
+            erreur = 0;
+        }
+    }
     ::close(fd);
-    if (lus != static_cast<ssize_t>(LongueurCle))
-        return Echoue(lus < 0 ? erreur : EINVAL);
-    cle.resize(LongueurCle);
-    return cle;
+    FixeErreurFichier(erreur);
+    return etat;
 }
 
-// Writes a new key beside `chemin` under a temporary name and links it to `chemin`, which it
-// never replaces: false with EEXIST when another process made it first.
+// The name under which a new key is written before it takes the key's name: one only this
+// program makes, and only under the program folder's lock.
+constexpr std::string_view SuffixeNouvelleCle = ".nouvelle";
+// The start of the names that earlier versions wrote a new key under (mkstemp's six letters or
+// digits after it).
+constexpr std::string_view DebutAncienneCle = ".cle-programme.tmp-";
+
+// Removes, under the lock, what a kill while a key was being written can have left in the folder
+// open as `dossier`: the new key's name, and earlier versions' (regular files no larger than a
+// key, one name each).
+void RetireClesInachevees(int dossier)
+{
+    const std::string nouvelle = "." + std::string(NomFichierCle) + std::string(SuffixeNouvelleCle);
+    struct stat st;
+    if (::fstatat(dossier, nouvelle.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
+        ::unlinkat(dossier, nouvelle.c_str(), 0);
+    const int copie = ::dup(dossier);
+    DIR* d = copie >= 0 ? ::fdopendir(copie) : nullptr;
+    if (!d) {
+        if (copie >= 0)
+            ::close(copie);
+        return;
+    }
+    std::vector<std::string> anciennes;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view nom = e->d_name;
+        if (nom.size() == DebutAncienneCle.size() + 6 && nom.starts_with(DebutAncienneCle) &&
+            std::all_of(nom.begin() + static_cast<std::ptrdiff_t>(DebutAncienneCle.size()), nom.end(),
+                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+            anciennes.emplace_back(nom);
+    }
+    ::closedir(d);
+    for (const std::string& nom : anciennes)
+        if (::fstatat(dossier, nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+            st.st_size <= static_cast<off_t>(LongueurCle))
+            ::unlinkat(dossier, nom.c_str(), 0);
+}
+
+// Writes a new key under the lock of the program folder `dossier` (system form) and renames it
+// over `chemin`, missing or a regular file of another size, in one step; false (error set) when
+// it cannot be made.
 bool FaitCle(const std::string& dossier, const std::string& chemin)
 {
     std::string cle(LongueurCle, '\0');
@@ -54,23 +120,40 @@ bool FaitCle(const std::string& dossier, const std::string& chemin)
         FixeErreurFichier(errno ? errno : EIO);
         return false;
     }
-    std::string temporaire = dossier + "/." + std::string(NomFichierCle) + ".tmp-XXXXXX";
-    const int fd = ::mkostemp(temporaire.data(), O_CLOEXEC);
-    if (fd < 0) {
+    const int d = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d < 0) {
         FixeErreurFichier(errno);
         return false;
     }
-    const bool ecrit = ::write(fd, cle.data(), cle.size()) == static_cast<ssize_t>(cle.size()) && ::fsync(fd) == 0;
+    RetireClesInachevees(d);
+    const std::string nouvelle = "." + std::string(NomFichierCle) + std::string(SuffixeNouvelleCle);
+    const int fd = ::openat(d, nouvelle.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool ok = fd >= 0;
     int erreur = errno;
-    ::close(fd);
-    const bool lie = ecrit && ::link(temporaire.c_str(), chemin.c_str()) == 0;
-    if (ecrit)
+    if (ok) {
+        ok = ::write(fd, cle.data(), cle.size()) == static_cast<ssize_t>(cle.size()) && ::fsync(fd) == 0;
         erreur = errno;
-    ::unlink(temporaire.c_str());
-    if (!lie)
-        FixeErreurFichier(erreur);
-    return lie;
+        ::close(fd);
+        ok = ok && (::renameat(d, nouvelle.c_str(), d, std::string(NomFichierCle).c_str()) == 0 || (erreur = errno, false));
+        if (ok)
+            ::fsync(d);
+        else
+            ::unlinkat(d, nouvelle.c_str(), 0);
+    }
+    ::close(d);
+    if (!ok)
+        FixeErreurFichier(erreur ? erreur : EIO);
+    return ok;
 }
+
+// True for a state in which the key may be (re)made: missing, or a regular file of another size.
+bool Refaisable(EtatCle etat)
+{
+    return etat == EtatCle::Absente || etat == EtatCle::TailleAutre;
+}
+
+// The program folder locks held by the calling thread, by folder (system form), with their depth.
+thread_local std::map<std::string, int> tVerrousTenus;
 
 } // namespace
 
@@ -78,13 +161,104 @@ std::optional<std::string> CleDuDossier(std::string_view dossier)
 {
     const std::string systeme = CheminSysteme(dossier);
     const std::string chemin = systeme + "/" + std::string(NomFichierCle);
-    if (std::optional<std::string> cle = LitCle(chemin))
+    std::string cle;
+    const EtatCle etat = LitCle(chemin, cle);
+    if (etat == EtatCle::Bonne)
         return cle;
-    if (DerniereErreurFichier() != ENOENT)
+    if (!Refaisable(etat))
         return std::nullopt;
-    if (!FaitCle(systeme, chemin) && DerniereErreurFichier() != EEXIST)
+    const VerrouProgramme verrou(dossier);
+    if (!verrou.Tenu())
         return std::nullopt;
-    return LitCle(chemin);
+    // Made or mended by another process meanwhile, or become what is never touched.
+    const EtatCle sousVerrou = LitCle(chemin, cle);
+    if (sousVerrou == EtatCle::Bonne)
+        return cle;
+    if (!Refaisable(sousVerrou) || !FaitCle(systeme, chemin))
+        return std::nullopt;
+    if (LitCle(chemin, cle) != EtatCle::Bonne)
+        return std::nullopt;
+    return cle;
+}
+
+RaisonSansCle RaisonCleAbsente(std::string_view dossier)
+{
+    const std::string systeme = CheminSysteme(dossier);
+    const std::string chemin = systeme + "/" + std::string(NomFichierCle);
+    const std::string affiche = std::string(dossier) + "/" + std::string(NomFichierCle);
+    if (CleDuDossier(dossier))
+        return {};
+    const int erreurCle = DerniereErreurFichier();
+    std::string cle;
+    const EtatCle etat = LitCle(chemin, cle);
+    RaisonSansCle r;
+    switch (etat) {
+    case EtatCle::Bonne:
+        return {};
+    case EtatCle::Dossier:
+        r.cause = Complete(textes::CleEstDossier, {CheminAffichage(affiche)});
+        r.remede = Complete(textes::CleARetirer, {CheminAffichage(affiche)});
+        break;
+    case EtatCle::Lien:
+        r.cause = Complete(textes::CleEstLien, {CheminAffichage(affiche)});
+        r.remede = Complete(textes::CleARetirer, {CheminAffichage(affiche)});
+        break;
+    case EtatCle::Autre:
+        r.cause = Complete(textes::CleAutreFichier, {CheminAffichage(affiche)});
+        r.remede = Complete(textes::CleARetirer, {CheminAffichage(affiche)});
+        break;
+    case EtatCle::Illisible:
+        r.cause = Complete(textes::CleIllisible, {CheminEtRaisonEchec(affiche)});
+        r.remede = Complete(textes::CleAutreCompte, {CheminAffichage(dossier)});
+        break;
+    case EtatCle::Absente:
+    case EtatCle::TailleAutre:
+        FixeErreurFichier(erreurCle);
+        r.cause = Complete(textes::CleImpossible, {CheminEtRaisonEchec(affiche)});
+        r.remede = Complete(textes::CleDossierInscriptible, {CheminAffichage(dossier)});
+        break;
+    }
+    return r;
+}
+
+VerrouProgramme::VerrouProgramme(std::string_view dossier) : dossier_(CheminSysteme(dossier))
+{
+    if (int& profondeur = tVerrousTenus[dossier_]; profondeur > 0) {
+        ++profondeur;
+        tenu_ = true;
+        return;
+    }
+    fd_ = ::open(dossier_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) {
+        FixeErreurFichier(errno);
+        tVerrousTenus.erase(dossier_);
+        return;
+    }
+    const auto limite = std::chrono::steady_clock::now() + DelaiVerrouProgramme;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        const int erreur = errno;
+        if ((erreur != EWOULDBLOCK && erreur != EINTR) || std::chrono::steady_clock::now() >= limite) {
+            FixeErreurFichier(erreur);
+            ::close(fd_);
+            fd_ = -1;
+            tVerrousTenus.erase(dossier_);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    tVerrousTenus[dossier_] = 1;
+    tenu_ = true;
+}
+
+VerrouProgramme::~VerrouProgramme()
+{
+    if (!tenu_)
+        return;
+    const auto i = tVerrousTenus.find(dossier_);
+    if (i != tVerrousTenus.end() && --i->second <= 0)
+        tVerrousTenus.erase(i);
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 VerrouDossier::VerrouDossier(std::string_view dossier)

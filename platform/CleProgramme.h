@@ -2,6 +2,7 @@
 // A secret of the program folder, and the prints it keys: what lets the program prove that a
 // name it meets (a temporary file beside a saved file, a hidden upload on a server) is one it
 // made, where a name anyone can compute would prove nothing.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,12 +14,43 @@ inline constexpr std::string_view NomFichierCle = "cle-programme";
 // The key's length in bytes.
 inline constexpr size_t LongueurCle = 32;
 
-// The key kept in `dossier` (8-bit path), made there with the system's random source the first
-// time it is asked for: LongueurCle bytes in a file only its owner may read, put in place in one
-// step (the first process to do so wins; every other one reads that key). Nothing (error set)
-// when it can be neither read nor made, or when the file there is not a key this program made
-// (a link, another size): callers then make no name they would have to prove later.
+// The key kept in `dossier`, made there with the system's random source when it is missing or
+// a regular file of another size (a key cut short): LongueurCle bytes in a file only its owner
+// may read, written under the folder's lock (VerrouProgramme) and put in place in one step, a
+// link never followed. Nothing (error set) when it can be neither read nor made, or when what
+// bears its name is a folder, a link, another kind of file or one this user may not read: that
+// is never touched. Callers then make no name they would have to prove later.
 std::optional<std::string> CleDuDossier(std::string_view dossier);
+
+// Why `dossier` has no key, in French: what stands at the key's name (`cause`) and what the user
+// can do about it (`remede`); both empty when the key can be had.
+struct RaisonSansCle {
+    std::string cause;
+    std::string remede;
+};
+RaisonSansCle RaisonCleAbsente(std::string_view dossier);
+
+// How long VerrouProgramme waits for another holder.
+inline constexpr std::chrono::seconds DelaiVerrouProgramme{30};
+// The lock of a program folder, taken on the folder itself (flock on a descriptor of it: no file
+// made, and held in a folder this user may not write too): one holder at a time, across
+// processes and threads; a thread that holds it already takes it again at once. What keeps the
+// key's making, the grouped saves and their settling from running two at once. Waits at most
+// DelaiVerrouProgramme; not held (error set) when the folder cannot be opened or the wait ran
+// out (EWOULDBLOCK). Released when destroyed.
+class VerrouProgramme {
+public:
+    explicit VerrouProgramme(std::string_view dossier);   // 8-bit path
+    ~VerrouProgramme();
+    VerrouProgramme(const VerrouProgramme&) = delete;
+    VerrouProgramme& operator=(const VerrouProgramme&) = delete;
+    bool Tenu() const { return tenu_; }
+
+private:
+    std::string dossier_;
+    int fd_ = -1;
+    bool tenu_ = false;
+};
 
 // A lock that one process at a time holds on a folder (a lock file of the folder, made when
 // missing), released when destroyed: what keeps two uploads of the same program folder from

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
+#include <set>
 
 #include "platform/ArbreSansLien.h"
 #include "platform/CleProgramme.h"
@@ -231,10 +233,16 @@ std::optional<std::vector<Paire>> LitJournal(std::string_view cle, std::string_v
 // ---- the renames
 
 enum class FinPaire {
-    Faite,      // the file has its new content
-    EnAttente,  // not yet: its folder or the rename failed (error set)
-    Laissee,    // the file changed since, or its temporary file is gone: left as it is
+    Faite,        // the file has its new content
+    EnAttente,    // not yet: its folder could not be opened or the rename failed (error set)
+    Introuvable,  // not yet: its folder is no longer where it was (error set)
+    Laissee,      // the file changed since, or its temporary file is gone: left as it is
 };
+
+bool Attend(FinPaire fin)
+{
+    return fin == FinPaire::EnAttente || fin == FinPaire::Introuvable;
+}
 
 // Renames each temporary file that is still there, of the identity written, over its file
 // when that file is still the one the record saw; a rename done is made durable. With
@@ -248,6 +256,8 @@ std::vector<FinPaire> PlacePaires(const std::vector<Paire>& paires, bool jusquAu
         const int d = ::open(p.dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (d < 0) {
             FixeErreurFichier(errno);
+            if (errno == ENOENT || errno == ENOTDIR)
+                fins[i] = FinPaire::Introuvable;
         } else {
             const std::optional<Etat> temporaire = EtatDe(d, p.temporaire), fichier = EtatDe(d, p.nom);
             if (!temporaire || !fichier) {
@@ -265,7 +275,7 @@ std::vector<FinPaire> PlacePaires(const std::vector<Paire>& paires, bool jusquAu
                 ::fsync(d);
             ::close(d);
         }
-        if (fins[i] == FinPaire::EnAttente && erreur == 0)
+        if (Attend(fins[i]) && erreur == 0)
             erreur = DerniereErreurFichier();
         if (fins[i] != FinPaire::Faite && !jusquAuBout)
             break;
@@ -304,37 +314,52 @@ bool CoupeAbsolu(const std::string& chemin, std::string& dossier, std::string& n
     return true;
 }
 
-// Settles the record `nom` of the program folder open as `programme`, unless a running group
-// holds it or nothing proves it.
-void RegleJournal(int programme, const std::string& nom, std::string_view cle, BilanReglementEcritures& bilan)
+// The text of the record `nom` of the program folder open as `programme`, read from `fd` (its
+// descriptor): empty when it is no regular file of a record's size, or when `verrouille` and
+// its lock is held (a running group) or the name no longer leads to it.
+std::string TexteJournalOuvert(int programme, const std::string& nom, int fd, bool verrouille)
 {
-    const int fd = ::openat(programme, nom.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return;
     struct stat st, sousNom;
     std::string texte;
-    // Locked, and still the record of that name (its group may have removed it meanwhile).
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= TailleMaxJournal &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(programme, nom.c_str(), &sousNom, AT_SYMLINK_NOFOLLOW) == 0 &&
-        sousNom.st_dev == st.st_dev && sousNom.st_ino == st.st_ino) {
+        (!verrouille || (::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                         ::fstatat(programme, nom.c_str(), &sousNom, AT_SYMLINK_NOFOLLOW) == 0 &&
+                         sousNom.st_dev == st.st_dev && sousNom.st_ino == st.st_ino))) {
         texte.resize(static_cast<size_t>(st.st_size));
         if (::pread(fd, texte.data(), texte.size(), 0) != static_cast<ssize_t>(texte.size()))
             texte.clear();
     }
+    return texte;
+}
+
+// Settles the record `nom` of the program folder open as `programme`, unless a running group
+// holds it; one that nothing proves is left as it is and counted in `bilan.nonProuves` under
+// `chemin` (its path as shown).
+void RegleJournal(int programme, const std::string& nom, const std::string& chemin, std::string_view cle,
+                  BilanReglementEcritures& bilan)
+{
+    const int fd = ::openat(programme, nom.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    // Locked, and still the record of that name (its group may have removed it meanwhile).
+    const std::string texte = TexteJournalOuvert(programme, nom, fd, true);
     const std::optional<std::vector<Paire>> paires = texte.empty() ? std::nullopt : LitJournal(cle, nom, texte);
     if (paires) {
         int erreur = 0;
         const std::vector<FinPaire> fins = PlacePaires(*paires, true, erreur);
         bool attente = false;
         for (size_t i = 0; i < fins.size(); ++i) {
-            attente = attente || fins[i] == FinPaire::EnAttente;
-            (fins[i] == FinPaire::Faite       ? bilan.acheves
-             : fins[i] == FinPaire::EnAttente ? bilan.enAttente
-                                              : bilan.laisses)
+            attente = attente || Attend(fins[i]);
+            (fins[i] == FinPaire::Faite         ? bilan.acheves
+             : fins[i] == FinPaire::EnAttente   ? bilan.enAttente
+             : fins[i] == FinPaire::Introuvable ? bilan.dossiersAbsents
+                                                : bilan.laisses)
                 .push_back(CheminAffichePaire((*paires)[i]));
         }
         if (!attente)
             RetireJournal(programme, nom);
+    } else if (!texte.empty()) {
+        bilan.nonProuves.push_back(chemin);
     }
     ::close(fd);
 }
@@ -405,7 +430,7 @@ BilanEcritures BilanDe(const std::vector<std::string>& chemins, const std::vecto
         if (fins[i] == FinPaire::Faite) {
             b.places.push_back(chemins[i]);
         } else {
-            attente = attente || fins[i] == FinPaire::EnAttente;
+            attente = attente || Attend(fins[i]);
             if (b.cheminEnEchec.empty())
                 b.cheminEnEchec = chemins[i];
         }
@@ -435,9 +460,61 @@ BilanEcritures Termine(std::vector<std::string>& chemins, std::vector<std::uniqu
     return b;
 }
 
+// Why a group of the program folder `programme` cannot be all or none: no key (`cle` false),
+// no lock (`erreurVerrou`), or no record (`erreurJournal`, the failure of its writing).
+std::string TexteSansGarantie(const std::string& programme, bool cle, int erreurVerrou, int erreurJournal)
+{
+    RaisonSansCle r;
+    if (!cle) {
+        r = RaisonCleAbsente(programme);
+    } else {
+        const std::string raison = RaisonEchecEcriture(programme + "/", erreurVerrou ? erreurVerrou : erreurJournal);
+        const std::string dossier = CheminAffichage(programme) + (raison.empty() ? "" : " (" + raison + ")");
+        r.cause = Complete(erreurVerrou ? textes::SansVerrou : textes::SansReleve, {dossier});
+        r.remede = Complete(textes::CleDossierInscriptible, {CheminAffichage(programme)});
+    }
+    if (r.cause.empty())
+        return {};
+    return Complete(textes::EcrituresSansGarantie, {r.cause, r.remede});
+}
+
+// The proven records of the program folder open as `programme` (by the walk of its 8-bit path
+// `chemin`): their names; with `autres`, the paths of the records nothing proves.
+std::vector<std::string> NomsJournaux(const std::string& chemin, const std::optional<std::string>& cle,
+                                      std::vector<std::string>* autres)
+{
+    std::vector<std::string> noms;
+    const RacineSansLien racine(chemin, true);
+    racine.Parcourt("", 0, [&](const EntreeSansLien& e) {
+        if (e.genre != GenreEntree::Fichier || !e.nom.starts_with(DebutJournal))
+            return true;
+        const std::optional<std::string_view> debut = cle ? DebutNomProuve(*cle, e.nom) : std::nullopt;
+        if (debut && *debut == DebutJournal)
+            noms.push_back(e.nom);
+        else if (autres)
+            autres->push_back(NomDepuisSysteme(chemin + "/" + e.nom));
+        return true;
+    });
+    return noms;
+}
+
+// What SignaleBilanEcritures and RegleEcrituresGroupees said once already in this process.
+std::mutex gDitsVerrou;
+std::set<std::string> gDits;
+
+bool PremiereFois(const std::string& texte)
+{
+    const std::lock_guard<std::mutex> garde(gDitsVerrou);
+    return gDits.insert(texte).second;
+}
+
 } // namespace
 
-EcritureGroupee::EcritureGroupee() = default;
+EcritureGroupee::EcritureGroupee() : verrou_(std::make_unique<VerrouProgramme>(RepertoireProgramme()))
+{
+    if (!verrou_->Tenu())
+        erreurVerrou_ = DerniereErreurFichier();
+}
 EcritureGroupee::~EcritureGroupee() = default;
 
 size_t EcritureGroupee::Nombre() const
@@ -449,6 +526,11 @@ bool EcritureGroupee::Ajoute(std::string_view chemin, void (*ecrit)(EcritureTamp
 {
     if (echoue_)
         return false;
+    // Another group of the program folder still running once the wait ran out.
+    if (erreurVerrou_ == EWOULDBLOCK) {
+        Echoue(std::string(chemin), erreurVerrou_);
+        return false;
+    }
     FixeErreurFichier(0);
     auto temporaire = std::make_unique<FichierTemporaire>(chemin);
     bool ok = temporaire->Descripteur() >= 0;
@@ -501,10 +583,15 @@ BilanEcritures EcritureGroupee::Valide()
     const std::string programme = RepertoireProgramme();
     const std::string nom = cle ? NomProuve(*cle, DebutJournal) : std::string();
     Descripteur verrou;
-    // Without a key, or a record in place (a program folder that cannot be written): one after
-    // the other, the first failure ending the group.
-    if (!cle || !EcritJournal(programme, *cle, nom, paires, verrou))
-        return Termine(chemins_, temporaires_, PlacePaires(paires, false, erreur), erreur, false);
+    // Without a key, the program folder's lock or a record in place (a program folder that
+    // cannot be written): one after the other, the first failure ending the group, and said.
+    if (!cle || !verrou_->Tenu() || !EcritJournal(programme, *cle, nom, paires, verrou)) {
+        const std::string sansGarantie = TexteSansGarantie(programme, cle.has_value(), verrou_->Tenu() ? 0 : erreurVerrou_,
+                                                           DerniereErreurFichier());
+        BilanEcritures b = Termine(chemins_, temporaires_, PlacePaires(paires, false, erreur), erreur, false);
+        b.sansGarantie = sansGarantie;
+        return b;
+    }
     Descripteur dossier{::open(CheminSysteme(programme).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (dossier.fd >= 0)
         ::fsync(dossier.fd);
@@ -512,7 +599,7 @@ BilanEcritures EcritureGroupee::Valide()
     for (const auto& t : temporaires_)
         t->Garde();
     const std::vector<FinPaire> fins = PlacePaires(paires, true, erreur);
-    if (dossier.fd >= 0 && std::find(fins.begin(), fins.end(), FinPaire::EnAttente) == fins.end())
+    if (dossier.fd >= 0 && std::none_of(fins.begin(), fins.end(), Attend))
         RetireJournal(dossier.fd, nom);
     return Termine(chemins_, temporaires_, fins, erreur, true);
 }
@@ -520,23 +607,41 @@ BilanEcritures EcritureGroupee::Valide()
 BilanReglementEcritures RegleEcrituresGroupees()
 {
     BilanReglementEcritures bilan;
+    const VerrouProgramme verrou(RepertoireProgramme());
+    const std::optional<std::string> cle = CleDuProgramme();
+    const std::string programme = CheminSysteme(RepertoireProgramme());
+    std::vector<std::string> autres;
+    const std::vector<std::string> noms = NomsJournaux(programme, cle, &autres);
+    Descripteur dossier{::open(programme.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (cle && verrou.Tenu() && dossier.fd >= 0)
+        for (const std::string& nom : noms)
+            RegleJournal(dossier.fd, nom, NomDepuisSysteme(programme + "/" + nom), *cle, bilan);
+    autres.insert(autres.end(), bilan.nonProuves.begin(), bilan.nonProuves.end());
+    bilan.nonProuves.clear();
+    for (const std::string& chemin : autres)
+        if (PremiereFois(chemin))
+            bilan.nonProuves.push_back(chemin);
+    return bilan;
+}
+
+std::vector<std::pair<uint64_t, uint64_t>> TemporairesRetenus()
+{
+    std::vector<std::pair<uint64_t, uint64_t>> retenus;
     const std::optional<std::string> cle = CleDuProgramme();
     if (!cle)
-        return bilan;
+        return retenus;
     const std::string programme = CheminSysteme(RepertoireProgramme());
-    std::vector<std::string> noms;
-    const RacineSansLien racine(programme, true);
-    racine.Parcourt("", 0, [&](const EntreeSansLien& e) {
-        const std::optional<std::string_view> debut = DebutNomProuve(*cle, e.nom);
-        if (e.genre == GenreEntree::Fichier && debut && *debut == DebutJournal)
-            noms.push_back(e.nom);
-        return true;
-    });
     Descripteur dossier{::open(programme.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (dossier.fd >= 0)
-        for (const std::string& nom : noms)
-            RegleJournal(dossier.fd, nom, *cle, bilan);
-    return bilan;
+    if (dossier.fd < 0)
+        return retenus;
+    for (const std::string& nom : NomsJournaux(programme, cle, nullptr)) {
+        Descripteur fd{::openat(dossier.fd, nom.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+        const std::string texte = fd.fd >= 0 ? TexteJournalOuvert(dossier.fd, nom, fd.fd, false) : std::string();
+        if (const std::optional<std::vector<Paire>> paires = texte.empty() ? std::nullopt : LitJournal(*cle, nom, texte))
+            for (const Paire& p : *paires)
+                retenus.emplace_back(p.nouveau.peripherique, p.nouveau.inode);
+    }
+    return retenus;
 }
 
 void FixeCrochetEcritureGroupee(CrochetEcritureGroupee crochet)
@@ -568,13 +673,15 @@ std::string TexteBilanEcritures(const BilanEcritures& bilan)
 
 void SignaleBilanEcritures(const BilanEcritures& bilan, std::string_view suite)
 {
-    if (bilan.issue == IssueEcritures::Faites)
-        return;
-    const std::string texte = TexteBilanEcritures(bilan) + std::string(suite);
-    if (bilan.issue == IssueEcritures::Differees)
-        Messages().Avertissement("", texte);
-    else
-        Messages().Erreur("", texte);
+    if (bilan.issue != IssueEcritures::Faites) {
+        const std::string texte = TexteBilanEcritures(bilan) + std::string(suite);
+        if (bilan.issue == IssueEcritures::Differees)
+            Messages().Avertissement("", texte);
+        else
+            Messages().Erreur("", texte);
+    }
+    if (!bilan.sansGarantie.empty() && PremiereFois(bilan.sansGarantie))
+        Messages().Avertissement("", bilan.sansGarantie);
 }
 
 std::string TexteReglementEcritures(const BilanReglementEcritures& bilan)
@@ -590,7 +697,9 @@ std::string TexteReglementEcritures(const BilanReglementEcritures& bilan)
     };
     ligne(textes::ReglementAcheve, bilan.acheves);
     ligne(textes::ReglementEnAttente, bilan.enAttente);
+    ligne(textes::ReglementDossierAbsent, bilan.dossiersAbsents);
     ligne(textes::ReglementLaisse, bilan.laisses);
+    ligne(textes::ReglementNonProuve, bilan.nonProuves);
     return texte;
 }
 

@@ -11,15 +11,20 @@
 // after it leaves what RegleEcrituresGroupees completes at the next start: each temporary file
 // still there, of the identity recorded, is renamed over its file when that file is still the
 // one recorded; a file changed since is never overwritten.
+// A group holds the program folder's lock (VerrouProgramme) from its making to its end: two
+// groups of one program folder, in two processes or two threads, run one after the other, each
+// reading and writing what the one before left. Its caller makes it before reading the files
+// it will write.
 // Without the program folder's key nothing could prove a record later, and a program folder
 // that cannot be written holds none: the files are then renamed one after the other once all
 // are written (a failure of the writing still changes nothing; a kill between two renames
-// leaves the first ones done).
+// leaves the first ones done), and the bilan says why (sansGarantie).
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/Fichiers.h"
@@ -42,10 +47,17 @@ struct BilanEcritures {
     std::string cheminEnEchec;          // the file that could not be written or put in place
     int erreur = 0;                     // its system error
     std::vector<std::string> places;    // with Partielles: the files that have their new content
+    // Why the group could not be all or none (no key, no record, no lock: the French text
+    // SignaleBilanEcritures shows once a session); empty when it could.
+    std::string sansGarantie;
 };
+
+class VerrouProgramme;
 
 class EcritureGroupee {
 public:
+    // Takes the program folder's lock (waiting for another group); when it cannot be had within
+    // its time the group fails at its first file (EWOULDBLOCK) and changes none.
     EcritureGroupee();
     ~EcritureGroupee();   // the temporary files of a group not put in place are removed
     EcritureGroupee(const EcritureGroupee&) = delete;
@@ -74,6 +86,8 @@ private:
     BilanEcritures Echoue(std::string chemin, int erreur);
     std::vector<std::string> chemins_;
     std::vector<std::unique_ptr<FichierTemporaire>> temporaires_;   // written, not yet in place
+    std::unique_ptr<VerrouProgramme> verrou_;
+    int erreurVerrou_ = 0;
     BilanEcritures echec_;
     bool echoue_ = false;
 };
@@ -82,7 +96,8 @@ private:
 // and why, and what became of the others.
 std::string TexteBilanEcritures(const BilanEcritures& bilan);
 // Shows that text followed by `suite`, through the message service: an error, or a warning
-// when the next start completes the group. Nothing for Faites.
+// when the next start completes the group; then, the first time in the process, why the group
+// could not be all or none (sansGarantie), for Faites too.
 void SignaleBilanEcritures(const BilanEcritures& bilan, std::string_view suite = {});
 
 // What the settling of the records left by cut groups did, file by file (8-bit paths): those
@@ -92,14 +107,22 @@ void SignaleBilanEcritures(const BilanEcritures& bilan, std::string_view suite =
 struct BilanReglementEcritures {
     std::vector<std::string> acheves;
     std::vector<std::string> enAttente;
+    std::vector<std::string> dossiersAbsents;   // pending: their folder is no longer where it was
     std::vector<std::string> laisses;
+    std::vector<std::string> nonProuves;        // records nothing proves (said once a process)
 };
 // Completes the groups whose record a kill or a failure left in the program folder, each that
 // its record, proven, names and that no running group holds; a record is removed once nothing
-// of it is pending. Run at start, before the files are read.
+// of it is pending. A record nothing proves is never acted on. Runs under the program folder's
+// lock. Run at start, before the files are read.
 BilanReglementEcritures RegleEcrituresGroupees();
 // The French text of a settling, one line per kind of end (empty when it did nothing).
 std::string TexteReglementEcritures(const BilanReglementEcritures& bilan);
+
+// The identities (device, inode) of the temporary files that the proven records of the program
+// folder still name: what no clean-up of abandoned temporary files may remove, wherever their
+// folder went.
+std::vector<std::pair<uint64_t, uint64_t>> TemporairesRetenus();
 
 // Test seam: called at each step of a group, before it is done; a non-zero result is the system
 // error the step then fails with. Null: none.

@@ -16,6 +16,7 @@
 
 #include "platform/ArbreSansLien.h"
 #include "platform/CleProgramme.h"
+#include "platform/EcritureGroupee.h"
 #include "platform/CodePage.h"
 #include "platform/Textes.h"
 
@@ -916,8 +917,21 @@ size_t SupprimeTemporairesAbandonnes(std::string_view dossier, int64_t maintenan
         return 0;
     const int64_t avant = maintenant - AgeTemporaireAbandonne;
     size_t supprimes = 0;
+    // The temporary files a record still names (a group whose completion waits) are kept,
+    // wherever their folder went: read once, at the first candidate.
+    std::optional<std::vector<std::pair<uint64_t, uint64_t>>> retenus;
     racine.Parcourt("", profondeur, [&](const EntreeSansLien& e) {
-        if (EstTemporaireDuProgramme(e) && e.dateModification < avant && ::unlinkat(e.dossier, e.nom.c_str(), 0) == 0)
+        if (!EstTemporaireDuProgramme(e) || e.dateModification >= avant)
+            return true;
+        if (!retenus)
+            retenus = TemporairesRetenus();
+        struct stat st;
+        if (::fstatat(e.dossier, e.nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            std::find(retenus->begin(), retenus->end(),
+                      std::pair<uint64_t, uint64_t>(static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino))) !=
+                retenus->end())
+            return true;
+        if (::unlinkat(e.dossier, e.nom.c_str(), 0) == 0)
             ++supprimes;
         return true;
     });

@@ -268,5 +268,38 @@ inline constexpr std::string_view ReglementEnAttente =
     "Un enregistrement interrompu n'a pas pu être achevé pour %s ; il le sera au prochain démarrage du programme"_ansi;
 inline constexpr std::string_view ReglementLaisse =
     "Un enregistrement interrompu n'a pas été achevé pour %s : modifiés depuis, ces fichiers restent tels quels"_ansi;
+inline constexpr std::string_view ReglementDossierAbsent =
+    "Un enregistrement interrompu n'a pas pu être achevé pour %s : ce dossier n'est plus à cet emplacement "
+    "(déplacé, renommé ou sur un disque absent) ; il le sera au premier démarrage du programme qui l'y "
+    "retrouvera"_ansi;
+// Records of the program folder that nothing proves the program wrote. %s: their paths.
+inline constexpr std::string_view ReglementNonProuve =
+    "Le dossier du programme contient un relevé d'enregistrement interrompu que rien ne prouve venir de ce "
+    "programme (%s) : il n'est pas appliqué et reste tel quel ; supprimez-le s'il ne vous sert pas"_ansi;
+// Saves of several files that cannot be all or none. %s: why (below), then what to do.
+inline constexpr std::string_view EcrituresSansGarantie =
+    "Les enregistrements de plusieurs fichiers à la fois (paramètres généraux, sites) ne sont pas garantis "
+    "complets : %s. Un tel enregistrement interrompu par un arrêt brutal du programme ou de l'ordinateur "
+    "pourrait n'avoir modifié qu'une partie de ses fichiers, sans que le programme puisse le compléter ni "
+    "le signaler au démarrage suivant. Pour y remédier : %s."_ansi;
+// %s: the program folder (and why).
+inline constexpr std::string_view SansReleve =
+    "le dossier du programme %s ne peut pas recevoir le relevé des enregistrements en cours"_ansi;
+inline constexpr std::string_view SansVerrou = "le dossier du programme %s ne peut pas être verrouillé"_ansi;
+
+// Why the program folder has no key (RaisonCleAbsente). %s: the key's path (and why).
+inline constexpr std::string_view CleEstDossier = "%s est un dossier et non la clé du programme"_ansi;
+inline constexpr std::string_view CleEstLien = "%s est un lien symbolique et non la clé du programme"_ansi;
+inline constexpr std::string_view CleAutreFichier = "%s n'est pas un fichier ordinaire et non la clé du programme"_ansi;
+inline constexpr std::string_view CleIllisible = "la clé du programme %s ne peut pas être lue"_ansi;
+inline constexpr std::string_view CleImpossible = "la clé du programme %s ne peut pas être créée"_ansi;
+// What to do. %s: the key's path, or the program folder.
+inline constexpr std::string_view CleARetirer =
+    "retirez %s (le programme n'y touche pas) ; une nouvelle clé sera créée à sa prochaine utilisation"_ansi;
+inline constexpr std::string_view CleAutreCompte =
+    "lancez le programme avec un dossier du programme propre à votre compte plutôt que %s (chaque compte du "
+    "système a besoin du sien)"_ansi;
+inline constexpr std::string_view CleDossierInscriptible =
+    "donnez à votre compte le droit d'écrire dans le dossier du programme %s"_ansi;
 
 } // namespace plat::textes

@@ -12,6 +12,7 @@
 #include "base/StructRepertoire.h"
 #include "dossier/MotsPasseComptes.h"
 #include "dossier/ParamSiteWeb.h"
+#include "platform/CleProgramme.h"
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "platform/Ftp.h"
@@ -405,6 +406,9 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
     hote_.AjouteJournal(annonce + std::string(T::Protocole) + d.site->ProtocoleFTP);
     const std::vector<std::string> fichiers = FichiersLocaux(local, masques);
     hote_.AjouteJournal(TexteFichiersACopier(fichiers, local));
+    // Without the program folder's key no upload's copy can be proven this program's later.
+    if (const plat::RaisonSansCle cle = plat::RaisonCleAbsente(plat::RepertoireProgramme()); !cle.cause.empty())
+        hote_.AjouteJournal(plat::Complete(T::CleProgrammeAbsente, {cle.cause, cle.remede}));
     Avancement avancement(hote_, fichiers);
     for (size_t i = 0; i < fichiers.size(); ++i) {
         const std::string& chemin = fichiers[i];

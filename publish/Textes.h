@@ -191,6 +191,12 @@ inline constexpr std::string_view ErreurDossierDistant = "*** ERREUR *** - Dossi
 inline constexpr std::string_view CreationDossierDistantRefusee = " ; sa création a été refusée : %s"_ansi;
 // %s: the files, as "<a>, <b>".
 inline constexpr std::string_view FichiersACopier = "Fichiers à copier : %s"_ansi;
+// The program folder has no key (plat::RaisonCleAbsente). %s: why, then what to do.
+inline constexpr std::string_view CleProgrammeAbsente =
+    "Clé du programme inutilisable : %s. Les copies que d'éventuels envois précédents interrompus ont pu "
+    "laisser sur le serveur ne sont pas cherchées par cette publication, et celles qu'un arrêt ou une coupure "
+    "de celle-ci laisserait ne pourront être ni reconnues ni retirées par les publications suivantes (le "
+    "journal de la publication qui en laisse une la nomme). Pour y remédier : %s, puis publiez de nouveau."_ansi;
 // %s: the local folder.
 inline constexpr std::string_view AucunFichierACopier = "Aucun fichier à copier dans <%s>"_ansi;
 // %s: the file, what the upload's success notes (sent straight under its name).

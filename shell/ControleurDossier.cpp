@@ -78,12 +78,14 @@ void TControleurDossier::AcheveEnregistrementsInterrompus()
 void TControleurDossier::RegleEnregistrements(bool attente)
 {
     plat::BilanReglementEcritures bilan = plat::RegleEcrituresGroupees();
-    if (!attente)
+    if (!attente) {
         bilan.enAttente.clear();
+        bilan.dossiersAbsents.clear();
+    }
     const std::string texte = plat::TexteReglementEcritures(bilan);
     if (texte.empty())
         return;
-    if (bilan.enAttente.empty() && bilan.laisses.empty())
+    if (bilan.enAttente.empty() && bilan.dossiersAbsents.empty() && bilan.laisses.empty() && bilan.nonProuves.empty())
         Information(texte);
     else
         plat::Messages().Avertissement(txf::TitreInformation, texte);

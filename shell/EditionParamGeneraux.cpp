@@ -157,6 +157,7 @@ void SignaleEnregistrementParamGeneraux(const plat::BilanEcritures& bilan, bool 
     if (bilan.issue == plat::IssueEcritures::Faites) {
         if (annonce)
             plat::Messages().Information("", tx::EnregistrementEffectue);
+        plat::SignaleBilanEcritures(bilan);   // a save that could not be all or none says so
         return;
     }
     const bool inchange = motPasseChange && bilan.issue == plat::IssueEcritures::Aucune;

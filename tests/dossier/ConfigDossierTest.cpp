@@ -1,6 +1,10 @@
 // config.conf and dossiers.conf as whole files: description, sites, general settings, languages.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
 
 #include <chrono>
 #include <utility>
@@ -439,6 +443,127 @@ TEST(ConfigBDD, SauvegardeDesSitesTueeAChaqueAppelSysteme)
     EXPECT_TRUE(termine) << "the save never ended";
     // Some kills fell between the renames of dossiers.conf and config.conf.
     EXPECT_GT(entreDeux, 0);
+}
+
+namespace {
+
+// The sites' save killed between its renames (dossiers.conf in place, config.conf not).
+int TueAuRenommageDeConfig(plat::EtapeEcritureGroupee etape, size_t indice)
+{
+    if (etape == plat::EtapeEcritureGroupee::Renommage && indice == 1)
+        ::kill(::getpid(), SIGKILL);
+    return 0;
+}
+
+// config.conf that cannot be renamed over (an immutable file): the settling's rename refused.
+int RenommageDeConfigRefuse(plat::EtapeEcritureGroupee etape, size_t indice)
+{
+    return etape == plat::EtapeEcritureGroupee::Renommage && indice == 1 ? EPERM : 0;
+}
+
+} // namespace
+
+// The sites' save cut between its renames while config.conf cannot be replaced: its completion
+// waits, the clean-ups of a dossier opened two hours later keep what it needs, and the start
+// after config.conf can be replaced again completes it, every site kept.
+TEST(ConfigBDD, SauvegardeDesSitesEnAttenteAcheveeApresLeNettoyage)
+{
+    vttest::TempDir dir;
+    vttest::TempDir prog;
+    vttest::ProgrammeDans programme{prog.path()};
+    const std::string config = (dir / "crm" / "system" / "config.conf").string();
+    const std::string dossiers = (dir / "dossiers.conf").string();
+    std::filesystem::create_directories(dir / "crm" / "system");
+    const std::string prod = "NomCle=PROD;HostBDD=db.prod;DBName=crm;UrlSite=https://prod/vt";
+    WriteBytes(config, "[GENERAL]\r\nCharSet=ISO-8859-15\r\n[BDD]\r\nParamBDD1=" + prod + "\r\n");
+    WriteBytes(dossiers, std::string("[Dossiers]\r\nDossier1=crm\r\n[crm]\r\nParamBDD1=") + LigneLocal + "\r\n");
+    TGestionnaireBDD bdd("crm");
+    ASSERT_TRUE(bdd.ChargeLignes(config, &dossiers, false));
+    ASSERT_EQ(bdd.Sites.size(), 2u);
+    bdd.AjouteSiteDepuisLigne("NomCle=RECETTE;RepertoireDistant=/srv/recette;UrlSite=https://recette/vt");
+    std::vector<std::string> lignes;
+    for (const auto& site : bdd.Sites)
+        lignes.push_back(TGestionnaireBDD::DonneLigneSite(*site));
+    ASSERT_TRUE(plat::CleDuProgramme());
+
+    plat::FixeCrochetEcritureGroupee(TueAuRenommageDeConfig);
+    const int etat = vttest::EtatEnfant([&] { bdd.RemplaceLignesSites(config, &dossiers); });
+    ASSERT_TRUE(vttest::TueParSigkill(etat)) << etat;
+    plat::FixeCrochetEcritureGroupee(RenommageDeConfigRefuse);
+    const plat::BilanReglementEcritures attente = plat::RegleEcrituresGroupees();
+    plat::FixeCrochetEcritureGroupee(nullptr);
+    EXPECT_EQ(attente.acheves, std::vector<std::string>{dossiers});
+    EXPECT_EQ(attente.enAttente, std::vector<std::string>{config});
+
+    const int64_t plusTard = plat::MaintenantFichiers() + 3 * 3600LL * 1000 * 1000 * 1000;
+    plat::SupprimeTemporairesAbandonnes((dir / "crm").string(), plusTard, 0);
+    plat::SupprimeTemporairesAbandonnes((dir / "crm" / "system").string(), plusTard, 8);
+    plat::SupprimeTemporairesAbandonnes(dir.str(), plusTard, 0);
+
+    const plat::BilanReglementEcritures fin = plat::RegleEcrituresGroupees();
+    EXPECT_EQ(fin.acheves, (std::vector<std::string>{dossiers, config}));
+    EXPECT_TRUE(fin.laisses.empty()) << plat::TexteReglementEcritures(fin);
+    TGestionnaireBDD relu("crm");
+    ASSERT_TRUE(relu.ChargeLignes(config, &dossiers, false));
+    ASSERT_EQ(relu.Sites.size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(TGestionnaireBDD::DonneLigneSite(*relu.Sites[i]), lignes[i]);
+}
+
+// Two programs of one program folder save the sites of two dossiers at once (each adds one):
+// one save after the other, each rewriting dossiers.conf from what the other left, so neither
+// site is lost and both saves succeed. Twenty pairs (a hundred of bare groups: EcritureGroupeeTest).
+TEST(ConfigBDD, DeuxSauvegardesDesSitesALaFoisGardentChacuneSonSite)
+{
+    vttest::TempDir dir;
+    vttest::TempDir prog;
+    vttest::ProgrammeDans programme{prog.path()};
+    const std::string dossiers = (dir / "dossiers.conf").string();
+    const std::string configs[2] = {(dir / "crm" / "config.conf").string(), (dir / "autre" / "config.conf").string()};
+    const char* noms[2] = {"crm", "autre"};
+    for (const char* nom : noms)
+        std::filesystem::create_directories(dir / nom);
+    ASSERT_TRUE(plat::CleDuProgramme());
+    for (int paire = 0; paire < 20; ++paire) {
+        SCOPED_TRACE("pair " + std::to_string(paire));
+        WriteBytes(dossiers, "[Dossiers]\r\nDossier1=crm\r\nDossier2=autre\r\n[crm]\r\nParamBDD1=NomCle=A1\r\n"
+                             "[autre]\r\nParamBDD1=NomCle=B1\r\n");
+        for (const std::string& c : configs)
+            WriteBytes(c, "[GENERAL]\r\nCharSet=ISO-8859-15\r\n");
+        int depart[2];
+        ASSERT_EQ(::pipe(depart), 0);
+        pid_t enfants[2];
+        for (int i = 0; i < 2; ++i) {
+            TGestionnaireBDD bdd(noms[i]);
+            ASSERT_TRUE(bdd.ChargeLignes(configs[i], &dossiers, false));
+            bdd.AjouteSiteDepuisLigne(i == 0 ? "NomCle=A2" : "NomCle=B2");
+            enfants[i] = ::fork();
+            ASSERT_GE(enfants[i], 0);
+            if (enfants[i] == 0) {
+                ::close(depart[1]);
+                char c = 0;
+                if (::read(depart[0], &c, 1) != 0)   // both start when the parent closes its end
+                    ::_exit(4);
+                plat::BilanEcritures bilan;
+                ::_exit(bdd.RemplaceLignesSites(configs[i], &dossiers, &bilan) ? 0 : 5);
+            }
+        }
+        ::close(depart[0]);
+        ::close(depart[1]);
+        for (const pid_t enfant : enfants) {
+            int etat = 0;
+            ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
+            EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << etat;
+        }
+        for (int i = 0; i < 2; ++i) {
+            TGestionnaireBDD relu(noms[i]);
+            ASSERT_TRUE(relu.ChargeLignes(configs[i], &dossiers, false));
+            ASSERT_EQ(relu.Sites.size(), 2u) << noms[i] << "\n" << ReadBytes(dossiers);
+            EXPECT_EQ(relu.Sites[1]->NomCle, i == 0 ? "A2" : "B2");
+        }
+        if (::testing::Test::HasFailure())
+            break;
+    }
 }
 
 // --- general settings

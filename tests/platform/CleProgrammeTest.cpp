@@ -11,6 +11,7 @@
 
 #include "platform/CleProgramme.h"
 #include "platform/Fichiers.h"
+#include "tests/support/ProcessusEnfant.h"
 #include "tests/support/TestSupport.h"
 
 using namespace plat;
@@ -68,31 +69,110 @@ TEST(CleProgramme, ProcessesMakingItAtOnceAllGetTheSameKey)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
+// What bears the key's name and is no key: a regular file of another size (a key cut short) is
+// replaced by a new key in one step; a folder, a link or another kind of file is never taken for
+// a key nor touched, and RaisonCleAbsente says what it is and what to do.
 TEST(CleProgramme, AFileThatIsNotAKeyIsNeverTakenForOne)
 {
     struct Cas {
         const char* nom;
         std::function<void(const std::string&)> prepare;
+        bool refaite;
+        const char* cause;   // what RaisonCleAbsente says of it
     };
     const Cas cas[] = {
-        {"another size", [](const std::string& c) { WriteBytes(c, "trop court"); }},
+        {"another size", [](const std::string& c) { WriteBytes(c, "trop court"); }, true, ""},
+        {"empty", [](const std::string& c) { WriteBytes(c, ""); }, true, ""},
+        {"one byte too many", [](const std::string& c) { WriteBytes(c, std::string(LongueurCle + 1, 'k')); }, true, ""},
         {"a link to a key-sized file",
          [](const std::string& c) {
              WriteBytes(c + ".cible", std::string(LongueurCle, 'k'));
              ASSERT_EQ(::symlink((c + ".cible").c_str(), c.c_str()), 0);
-         }},
-        {"a folder", [](const std::string& c) { std::filesystem::create_directory(c); }},
+         },
+         false, "est un lien symbolique"},
+        {"a dangling link",
+         [](const std::string& c) { ASSERT_EQ(::symlink((c + ".absente").c_str(), c.c_str()), 0); }, false,
+         "est un lien symbolique"},
+        {"a folder", [](const std::string& c) { std::filesystem::create_directory(c); }, false, "est un dossier"},
+        {"a pipe", [](const std::string& c) { ASSERT_EQ(::mkfifo(c.c_str(), 0600), 0); }, false,
+         "n'est pas un fichier ordinaire"},
     };
     for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
         vttest::TempDir dir;
         const std::string chemin = (dir / std::string(NomFichierCle)).string();
         k.prepare(chemin);
-        EXPECT_FALSE(CleDuDossier(dir.str())) << k.nom;
+        const auto type = std::filesystem::symlink_status(chemin).type();
+        const std::string avant = type == std::filesystem::file_type::regular ? ReadBytes(chemin) : std::string();
+        const auto cle = CleDuDossier(dir.str());
+        ASSERT_EQ(cle.has_value(), k.refaite);
+        const RaisonSansCle raison = RaisonCleAbsente(dir.str());
+        if (k.refaite) {
+            EXPECT_EQ(cle->size(), LongueurCle);
+            EXPECT_NE(*cle, avant.substr(0, LongueurCle));
+            EXPECT_EQ(ReadBytes(chemin), *cle);
+            EXPECT_EQ(CleDuDossier(dir.str()), cle);
+            EXPECT_TRUE(raison.cause.empty() && raison.remede.empty());
+            EXPECT_EQ(vttest::NomsDossier(dir.path()), std::vector<std::string>{std::string(NomFichierCle)});
+        } else {
+            EXPECT_EQ(std::filesystem::symlink_status(chemin).type(), type);
+            EXPECT_NE(raison.cause.find(chemin), std::string::npos) << raison.cause;
+            EXPECT_NE(raison.cause.find(k.cause), std::string::npos) << raison.cause;
+            EXPECT_NE(raison.remede.find("retirez " + chemin), std::string::npos) << raison.remede;
+        }
     }
     // A folder that does not exist: nothing made.
     vttest::TempDir dir;
     EXPECT_FALSE(CleDuDossier((dir / "absent").string()));
     EXPECT_FALSE(std::filesystem::exists(dir / "absent"));
+}
+
+// Killed at each system call while the key is first made: the next run makes or reads the key
+// and leaves nothing else in the folder; what earlier versions left then goes too, nothing else.
+TEST(CleProgramme, AKillWhileTheKeyIsMadeLeavesNothingBehind)
+{
+    bool termine = false;
+    int tues = 0;
+    for (int appel = 1; !termine && appel < 200; ++appel) {
+        SCOPED_TRACE("killed at call " + std::to_string(appel));
+        vttest::TempDir dir;
+        const vttest::FinEnfantTrace fin = vttest::TueALAppel([&] {
+            if (!CleDuDossier(dir.str()))
+                ::_exit(1);
+        }, appel);
+        if (fin == vttest::FinEnfantTrace::NonTracable)
+            GTEST_SKIP() << "system calls cannot be traced here";
+        ASSERT_TRUE(fin == vttest::FinEnfantTrace::Tue || fin == vttest::FinEnfantTrace::Termine);
+        termine = fin == vttest::FinEnfantTrace::Termine;
+        tues += fin == vttest::FinEnfantTrace::Tue;
+        ASSERT_TRUE(CleDuDossier(dir.str()));
+        EXPECT_EQ(vttest::NomsDossier(dir.path()), std::vector<std::string>{std::string(NomFichierCle)});
+    }
+    EXPECT_TRUE(termine);
+    EXPECT_GT(tues, 3);
+
+    vttest::TempDir dir;
+    WriteBytes(dir / ".cle-programme.tmp-Ab12Cd", "0123456789");
+    WriteBytes(dir / ".cle-programme.tmp-Ab12Cd.autre", "0123456789");
+    WriteBytes(dir / ".cle-programme.tmp-Ab12C", "0123456789");
+    WriteBytes(dir / ".cle-programme.tmp-Xy34Zw", std::string(LongueurCle + 1, 'k'));
+    ASSERT_TRUE(CleDuDossier(dir.str()));
+    EXPECT_EQ(vttest::NomsDossier(dir.path()),
+              (std::vector<std::string>{".cle-programme.tmp-Ab12C", ".cle-programme.tmp-Ab12Cd.autre",
+                                        ".cle-programme.tmp-Xy34Zw", std::string(NomFichierCle)}));
+}
+
+// A program folder whose key cannot be made (a file in the folder's place, so nothing can be
+// written there): said, with what to do.
+TEST(CleProgramme, AKeyThatCannotBeMadeIsSaidWithWhatToDo)
+{
+    vttest::TempDir dir;
+    WriteBytes(dir / "fichier", "x");
+    const std::string dossier = (dir / "fichier").string();
+    EXPECT_FALSE(CleDuDossier(dossier));
+    const RaisonSansCle raison = RaisonCleAbsente(dossier);
+    EXPECT_NE(raison.cause.find("ne peut pas"), std::string::npos) << raison.cause;
+    EXPECT_NE(raison.remede.find(dossier), std::string::npos) << raison.remede;
 }
 
 TEST(CleProgramme, PrintsAreHmacSha256)

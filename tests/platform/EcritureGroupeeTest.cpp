@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,9 @@
 #include "platform/CleProgramme.h"
 #include "platform/EcritureGroupee.h"
 #include "platform/Fichiers.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "tests/support/FauxServiceMessages.h"
 #include "tests/support/ProcessusEnfant.h"
 #include "tests/support/TestSupport.h"
 
@@ -341,6 +345,173 @@ TEST_F(EcrituresGroupees, WithoutAKeyFilesAreRenamedOneAfterTheOther)
     EXPECT_EQ(Enregistre().issue, plat::IssueEcritures::Aucune);
     EXPECT_EQ(ReadBytes(un), "ancien un");
     EXPECT_FALSE(fs::exists(deux));
+}
+
+// A group killed before its renames whose completion must wait (a rename refused, as for an
+// immutable file; the folder moved away): the clean-up of hour-old temporary files, wherever the
+// folder is, keeps what the record names, the settling says why it waits, and once the cause is
+// gone the next start completes the group.
+TEST_F(EcrituresGroupees, ARecordThatWaitsKeepsItsTemporaryFilesPastTheHourOldCleanUp)
+{
+    const fs::path ailleurs = donnees / "a-deplace";
+    const struct {
+        const char* nom;
+        bool deplace;   // the folder of un moved away; otherwise the rename of un refused
+    } cas[] = {{"rename refused", false}, {"folder moved", true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        WriteBytes(un, "ancien un");
+        fs::remove(deux);
+        gRefusee = plat::EtapeEcritureGroupee::Temporaire;
+        gIndiceRefuse = SIZE_MAX;
+        ASSERT_TRUE(vttest::TueParSigkill(vttest::EtatEnfant([&] { Tue(4); })));   // at the first rename
+        ASSERT_EQ(Journaux().size(), 1u);
+        gAppels = 0;
+        gTue = 0;
+        if (c.deplace) {
+            fs::rename(un.parent_path(), ailleurs);
+        } else {
+            gRefusee = plat::EtapeEcritureGroupee::Renommage;
+            gIndiceRefuse = 0;
+        }
+        const plat::BilanReglementEcritures attente = plat::RegleEcrituresGroupees();
+        EXPECT_EQ(attente.acheves, std::vector<std::string>{deux.string()});
+        EXPECT_EQ(c.deplace ? attente.dossiersAbsents : attente.enAttente, std::vector<std::string>{un.string()});
+        EXPECT_TRUE((c.deplace ? attente.enAttente : attente.dossiersAbsents).empty());
+        EXPECT_TRUE(attente.laisses.empty());
+        const std::string texte = plat::TexteReglementEcritures(attente);
+        EXPECT_EQ(texte.find("n'est plus \xE0 cet emplacement") != std::string::npos, c.deplace) << texte;
+        EXPECT_EQ(texte.find("il le sera au prochain d\xE9marrage") != std::string::npos, !c.deplace) << texte;
+
+        // Two hours later, the clean-ups of a dossier's opening: the waiting temporary file stays.
+        const int64_t plusTard = plat::MaintenantFichiers() + 2 * Heure;
+        const fs::path dossierUn = c.deplace ? ailleurs : un.parent_path();
+        for (const fs::path& d : {dossierUn, deux.parent_path(), prog.path()})
+            plat::SupprimeTemporairesAbandonnes(d.string(), plusTard, 0);
+        EXPECT_EQ(vttest::NomsDossier(dossierUn).size(), 2u);
+
+        if (c.deplace)
+            fs::rename(ailleurs, un.parent_path());
+        gIndiceRefuse = SIZE_MAX;
+        const plat::BilanReglementEcritures fin = plat::RegleEcrituresGroupees();
+        EXPECT_EQ(fin.acheves, (std::vector<std::string>{un.string(), deux.string()}));
+        EXPECT_TRUE(fin.laisses.empty());
+        EXPECT_TRUE(Nouveaux());
+        EXPECT_TRUE(Journaux().empty());
+        RienNeReste();
+    }
+}
+
+// Two groups of one program folder at once, each in its own process, each writing both files
+// from what it read of the first: one runs after the other, so both files end with both
+// additions, and both groups end Faites. A hundred pairs.
+TEST_F(EcrituresGroupees, TwoGroupsAtOnceRunOneAfterTheOther)
+{
+    ASSERT_TRUE(plat::CleDuProgramme());   // made once, before the children
+    for (int paire = 0; paire < 100; ++paire) {
+        SCOPED_TRACE("pair " + std::to_string(paire));
+        WriteBytes(un, "0");
+        fs::remove(deux);
+        int depart[2];
+        ASSERT_EQ(::pipe(depart), 0);
+        pid_t enfants[2];
+        for (int i = 0; i < 2; ++i) {
+            enfants[i] = ::fork();
+            ASSERT_GE(enfants[i], 0);
+            if (enfants[i] == 0) {
+                ::close(depart[1]);
+                char c = 0;
+                if (::read(depart[0], &c, 1) != 0)   // both start when the parent closes its end
+                    ::_exit(4);
+                plat::EcritureGroupee groupe;
+                const std::string lu = ReadBytes(un) + (i == 0 ? "A" : "B");
+                const bool ajoutes = groupe.Ajoute(un.string(), lu) && groupe.Ajoute(deux.string(), lu);
+                ::_exit(ajoutes && groupe.Valide().issue == plat::IssueEcritures::Faites ? 0 : 5);
+            }
+        }
+        ::close(depart[0]);
+        ::close(depart[1]);
+        for (const pid_t enfant : enfants) {
+            int etat = 0;
+            ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
+            EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << etat;
+        }
+        const std::string u = ReadBytes(un), d = ReadBytes(deux);
+        EXPECT_TRUE(u == "0AB" || u == "0BA") << u;
+        EXPECT_EQ(d, u);
+        if (HasFailure())
+            break;
+    }
+    EXPECT_TRUE(Journaux().empty());
+    RienNeReste();
+}
+
+// Without a key or a record a group cannot be all or none: its bilan says why and what to do,
+// and the user is told once in the process, also when every file took its content.
+TEST_F(EcrituresGroupees, AGroupThatCannotBeAllOrNoneSaysSoOnce)
+{
+    const struct {
+        const char* nom;
+        void (*prepare)(const fs::path& cle);
+        const char* raison;
+    } cas[] = {
+        {"key a folder", [](const fs::path& c) { fs::create_directories(c); }, "est un dossier"},
+        {"key a link",
+         [](const fs::path& c) {
+             WriteBytes(c.string() + ".cible", std::string(plat::LongueurCle, 'k'));
+             fs::create_symlink(c.string() + ".cible", c);
+         },
+         "est un lien symbolique"},
+        {"key a pipe", [](const fs::path& c) { ASSERT_EQ(::mkfifo(c.c_str(), 0600), 0); }, "n'est pas un fichier ordinaire"},
+        {"record refused",
+         [](const fs::path&) {
+             gRefusee = plat::EtapeEcritureGroupee::Journal;
+             gIndiceRefuse = 0;
+         },
+         "ne peut pas recevoir le relev\xE9"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        vttest::TempDir autre;
+        vttest::ProgrammeDans autreProgramme{autre.path()};
+        const fs::path cleIci = autre / std::string(plat::NomFichierCle);
+        c.prepare(cleIci);
+        const fs::file_type type = fs::symlink_status(cleIci).type();
+        WriteBytes(un, "ancien un");
+        fs::remove(deux);
+        vttest::FauxServiceMessages messages;
+        const plat::ServiceInstalle<plat::ServiceMessages> installe{&messages};
+        const plat::BilanEcritures bilan = Enregistre();
+        gIndiceRefuse = SIZE_MAX;
+        EXPECT_EQ(bilan.issue, plat::IssueEcritures::Faites);
+        EXPECT_TRUE(Nouveaux());
+        EXPECT_NE(bilan.sansGarantie.find(c.raison), std::string::npos) << bilan.sansGarantie;
+        EXPECT_NE(bilan.sansGarantie.find("Pour y rem\xE9" "dier"), std::string::npos) << bilan.sansGarantie;
+        plat::SignaleBilanEcritures(bilan);
+        plat::SignaleBilanEcritures(Enregistre());
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].texte, bilan.sansGarantie);
+        // What bears the key's name is never touched.
+        if (type != fs::file_type::not_found)
+            EXPECT_EQ(fs::symlink_status(cleIci).type(), type);
+    }
+    // With a key and a record: nothing to say.
+    EXPECT_TRUE(Enregistre().sansGarantie.empty());
+}
+
+// A record that nothing proves is said once in the process, and stays as it is.
+TEST_F(EcrituresGroupees, ARecordNothingProvesIsSaidOnceAndLeft)
+{
+    ASSERT_TRUE(plat::CleDuProgramme());
+    const fs::path faux = prog / ".ecriture-groupee-AAAAAAAA-0123456789abcdef";
+    WriteBytes(faux, "ecriture-groupee 1\nfin\n0\n");
+    const plat::BilanReglementEcritures premier = plat::RegleEcrituresGroupees();
+    EXPECT_EQ(premier.nonProuves, std::vector<std::string>{faux.string()});
+    const std::string texte = plat::TexteReglementEcritures(premier);
+    EXPECT_NE(texte.find("rien ne prouve"), std::string::npos) << texte;
+    EXPECT_NE(texte.find(faux.string()), std::string::npos) << texte;
+    EXPECT_TRUE(plat::RegleEcrituresGroupees().nonProuves.empty());
+    EXPECT_EQ(ReadBytes(faux), "ecriture-groupee 1\nfin\n0\n");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -710,5 +712,57 @@ TEST(CopieArchives, SftpCopyFollowsTheConnectorAndNamesWhatItPutInPlace)
         }
         EXPECT_EQ(hote.journal.back(), std::string(c.arret ? T::CopieAnnulee : T::CopieInterrompue) + c.fin)
             << hote.Journal();
+    }
+}
+
+// A program folder whose key cannot be used (what bears its name is a folder, a link or another
+// kind of file): the journal of an upload over FTP and over SFTP says once what that means for
+// the publication and what to do, and the stage still sends every file; with a key, nothing.
+TEST(CopieArchives, AnUnusableKeyIsSaidOnceInTheJournal)
+{
+    const struct {
+        const char* nom;
+        void (*prepare)(const fs::path& cle);
+        const char* cause;
+    } cas[] = {
+        {"a folder", [](const fs::path& c) { fs::create_directories(c); }, "est un dossier"},
+        {"a link", [](const fs::path& c) { fs::create_symlink(c.string() + ".ailleurs", c); }, "est un lien symbolique"},
+        {"a pipe", [](const fs::path& c) { ASSERT_EQ(::mkfifo(c.c_str(), 0600), 0); }, "n'est pas un fichier ordinaire"},
+        {"a usable key", nullptr, nullptr},
+    };
+    vttest::TempDir racine;
+    ServeurFtpTest serveur(racine.str(), false);
+    ASSERT_TRUE(serveur.Pret()) << "python3-pyftpdlib (scripts/deps.sh)";
+    for (const auto& c : cas) {
+        for (const std::string protocole : {"FTP", "SFTP"}) {
+            SCOPED_TRACE(std::string(c.nom) + ", " + protocole);
+            vttest::TempDir prog;
+            vttest::ProgrammeDans programme{prog.path()};
+            const fs::path cle = prog / "cle-programme";
+            if (c.prepare)
+                c.prepare(cle);
+            SiteLocal local;
+            TParamSiteWeb site = SiteFtp(serveur, protocole);
+            FauxHote hote;
+            CopieArchives copie(hote);
+            ASSERT_TRUE(copie.Execute(local.Demande(site, synchro::TransfertSources))) << hote.Journal();
+            const std::string debut = plat::Complete(textes::publish::CleProgrammeAbsente, {"", ""}).substr(0, 30);
+            std::vector<std::string> lignes;
+            for (const std::string& l : hote.journal)
+                if (l.starts_with(debut))
+                    lignes.push_back(l);
+            if (!c.prepare) {
+                EXPECT_TRUE(lignes.empty()) << hote.Journal();
+                continue;
+            }
+            ASSERT_EQ(lignes.size(), 1u) << hote.Journal();
+            EXPECT_NE(lignes[0].find(cle.string() + " " + c.cause), std::string::npos) << lignes[0];
+            EXPECT_NE(lignes[0].find("retirez " + cle.string()), std::string::npos) << lignes[0];
+            EXPECT_EQ(fs::symlink_status(cle).type() == fs::file_type::regular, false);
+            if (protocole == "FTP")
+                EXPECT_EQ(ReadBytes(racine.path() / "www" / "site" / "index.php"), "<?php ?>");
+            else
+                EXPECT_EQ(hote.ordres.size(), 1u);
+        }
     }
 }

@@ -19,10 +19,12 @@
 #include "dossier/DossierOuvert.h"
 #include "dossier/GestionnaireBDD.h"
 #include "dossier/ParamEMail.h"
+#include "dossier/TextesSites.h"
 #include "dossier/qt/FenParamSitesWeb.h"
 #include "dossier/qt/FenPtesEMail.h"
 #include "dossier/qt/FenPtesSiteWeb.h"
 #include "dossier/qt/FenTableExchange.h"
+#include "platform/CleProgramme.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
@@ -275,6 +277,26 @@ TEST_F(CommandesSites, SiteLeftInBothFilesShowsOnceAndTheOkDropsItsOldLine)
     EXPECT_EQ(vttest::ReadBytes(Dossiers()), avantCrm + "ParamBDD1=" + seul + "\r\nParamBDD2=" + LigneLocal +
                                                  "\r\nParamBDD3=" + rec + "\r\n" + apresCrm);
     EXPECT_EQ(Textes(), std::vector<std::string>{std::string("Enregistrement effectué"_ansi)});
+}
+
+// A program folder whose key cannot be used (a folder in its place): the save cannot be all or
+// none, and the Ok says so, once in the process, beside its success.
+TEST_F(CommandesSites, SitesOkWithoutAKeySaysTheSaveIsNotAllOrNoneOnce)
+{
+    vttest::TempDir prog;
+    vttest::ProgrammeDans programme{prog.path()};
+    std::filesystem::create_directories(prog / std::string(plat::NomFichierCle));
+    for (int fois = 0; fois < 2; ++fois) {
+        QuandModal<TFenParamSitesWeb>([](TFenParamSitesWeb* d) { vttest::Enfant<QPushButton>(d, "btnOk")->click(); });
+        EXPECT_TRUE(CommandeSitesWeb(nullptr));
+    }
+    const std::vector<std::string> t = Textes();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0], textes::sites::EnregistrementEffectue);
+    EXPECT_NE(t[1].find("ne sont pas garantis complets"), std::string::npos) << t[1];
+    EXPECT_NE(t[1].find(std::string(plat::NomFichierCle) + " est un dossier"), std::string::npos) << t[1];
+    EXPECT_EQ(t[2], textes::sites::EnregistrementEffectue);
+    EXPECT_TRUE(std::filesystem::is_directory(prog / std::string(plat::NomFichierCle)));
 }
 
 TEST_F(CommandesSites, EMailOkWritesTheLineAndCancelNothing)

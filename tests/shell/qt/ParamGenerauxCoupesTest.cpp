@@ -6,10 +6,13 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 
 #include "dossier/ParamGeneraux.h"
+#include "platform/EcritureGroupee.h"
+#include "platform/Fichiers.h"
 #include "platform/Textes.h"
 #include "shell/MotPasseAcces.h"
 #include "shell/qt/FenMotPasse.h"
@@ -105,6 +108,87 @@ TEST_F(ParamGenerauxCoupes, KilledAtEachRenameTheNextStartFindsAllOrNone)
     EXPECT_TRUE(termine);
     EXPECT_GT(anciens, 0);
     EXPECT_GT(nouveaux, 1);
+}
+
+// config.conf that cannot be replaced at the next start (an immutable file): the settling's
+// rename of it refused.
+int RenommageDeConfigRefuse(plat::EtapeEcritureGroupee etape, size_t indice)
+{
+    return etape == plat::EtapeEcritureGroupee::Renommage && indice == 0 ? EPERM : 0;
+}
+
+// Killed once its record is in place and before config.conf is renamed, with config.conf not
+// replaceable at the next start: that start completes the password file and says config.conf
+// waits; the clean-ups of the dossier's opening two hours later keep the temporary file it
+// waits for, and the start after config.conf can be replaced completes the Ok whole.
+TEST_F(ParamGenerauxCoupes, AWaitingSaveOutlivesTheHourOldCleanUp)
+{
+    if (Trace())
+        GTEST_SKIP() << "tracing run only";
+    const fs::path systeme = base / "dossiers" / "demo" / "system";
+    const fs::path config = systeme / "config.conf";
+    const fs::path sys = home / "VantorTool-builder.sys";
+    const std::string configAvant = vttest::ReadBytes(config), sysAvant = vttest::ReadBytes(sys);
+    const std::vector<std::string> variables = {std::string(VariableProgramme) + "=" + home.string(),
+                                                std::string(VariableBase) + "=" + base.string()};
+    const auto journaux = [this] {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(home))
+            n += e.path().filename().string().starts_with(".ecriture-groupee-");
+        return n;
+    };
+    // The rename that the kill must fall on: the first after the record took its name.
+    bool trouve = false;
+    for (int n = 1; !trouve && n < 40; ++n) {
+        vttest::WriteBytes(config, configAvant);
+        vttest::WriteBytes(sys, sysAvant);
+        const vttest::FinEnfantTrace fin =
+            vttest::TueTestALAppel("ParamGenerauxCoupes.Ok", variables, n, vttest::EstRenommage);
+        if (fin == vttest::FinEnfantTrace::NonTracable)
+            GTEST_SKIP() << "system calls cannot be traced here";
+        ASSERT_EQ(fin, vttest::FinEnfantTrace::Tue) << "rename " << n;
+        trouve = journaux() == 1 && vttest::ReadBytes(config) == configAvant && vttest::ReadBytes(sys) == sysAvant;
+        if (!trouve)
+            plat::RegleEcrituresGroupees();
+    }
+    ASSERT_TRUE(trouve);
+
+    const auto demarreAvecMotPasse = [this] {
+        messages.messages.clear();
+        vttest::ScriptModaux<TFenMotPasse> invite({[](TFenMotPasse* d) {
+            vttest::Enfant<QLineEdit>(*d, "edtMotPasse")->setText(QStringLiteral("nouveau"));
+            vttest::Enfant<QPushButton>(*d, "btnOk")->click();
+        }});
+        EXPECT_TRUE(Demarre());
+        EXPECT_EQ(invite.Joues(), 1);
+    };
+    const auto dit = [this](std::string_view modele) {
+        for (const auto& m : messages.messages)
+            if (m.texte.find(plat::Complete(modele, {""}).substr(0, 40)) != std::string::npos)
+                return true;
+        return false;
+    };
+    plat::FixeCrochetEcritureGroupee(RenommageDeConfigRefuse);
+    demarreAvecMotPasse();
+    plat::FixeCrochetEcritureGroupee(nullptr);
+    EXPECT_TRUE(dit(plat::textes::ReglementEnAttente));
+    EXPECT_NE(ParamGeneraux->TitreApplication, "Apr\xE8s");
+    Arrete();
+
+    // The clean-ups of the dossier's opening and of the start, two hours later.
+    const int64_t plusTard = plat::MaintenantFichiers() + 2 * 3600LL * 1000 * 1000 * 1000;
+    plat::SupprimeTemporairesAbandonnes(systeme.parent_path().string(), plusTard, 0);
+    plat::SupprimeTemporairesAbandonnes(systeme.string(), plusTard, 8);
+    plat::SupprimeTemporairesAbandonnes(base.string(), plusTard, 0);
+    plat::SupprimeTemporairesAbandonnes(home.string(), plusTard, 0);
+
+    demarreAvecMotPasse();
+    EXPECT_EQ(ParamGeneraux->TitreApplication, "Apr\xE8s");
+    EXPECT_EQ(fen->MotPasseBuilder, "nouveau");
+    EXPECT_TRUE(dit(plat::textes::ReglementAcheve));
+    EXPECT_FALSE(dit(plat::textes::ReglementLaisse));
+    EXPECT_EQ(journaux(), 0);
+    Arrete();
 }
 
 } // namespace
