@@ -127,22 +127,28 @@ bool TFenPrinc::spbAjoutTraitementClick()
     return ajoute;
 }
 
-bool TFenPrinc::spbAjoutClasseurOngletsClick()
+bool TFenPrinc::AjouteStructure(bool (*ajout)())
 {
-    if (!controleur_.Gestionnaire() || !AjouteClasseurOnglets(nullptr))
+    if (!controleur_.Gestionnaire() || !ajout())
         return false;
     PosteMessage(MSG_REAFFICHAGE);
     Container->verticalScrollBar()->setValue(FinContainer);
     return true;
 }
 
+bool TFenPrinc::spbAjoutClasseurOngletsClick()
+{
+    return AjouteStructure([] { return AjouteClasseurOnglets(nullptr); });
+}
+
 bool TFenPrinc::spbDelimiteurCreationClick()
 {
-    if (!controleur_.Gestionnaire() || !AjouteDelimiteurCreation())
-        return false;
-    PosteMessage(MSG_REAFFICHAGE);
-    Container->verticalScrollBar()->setValue(FinContainer);
-    return true;
+    return AjouteStructure([] { return AjouteDelimiteurCreation(); });
+}
+
+bool TFenPrinc::spbConteneurFlottantClick()
+{
+    return AjouteStructure([] { return AjouteConteneurFlottant(); });
 }
 
 bool TFenPrinc::spbListeLiensClick()
