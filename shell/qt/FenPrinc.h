@@ -230,7 +230,7 @@ private:
     bool spbDelimiteurCreationClick();
     bool spbConteneurFlottantClick();
     // With a dossier open, runs `ajout`; when it added, the structure is laid out again and the
-    // design area goes to its end. True when it added.
+    // design area goes to its end, once more after the redraw. True when it added.
     bool AjouteStructure(bool (*ajout)());
     // The list of every task of the open QRB: true when a task was added, modified or deleted.
     bool spbListeLiensClick();

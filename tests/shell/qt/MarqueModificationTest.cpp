@@ -518,9 +518,9 @@ TEST_F(MarqueModification, ATabBookJustAddedIsNotDroppedWithoutAQuestion)
     EXPECT_EQ(vttest::ReadBytes(config / "essai.qrb"), appele);
 }
 
-// « Ajout conteneur flottant » from its button: the design area goes to its end, the pair goes to
-// the end of the document, the structure view shows it once redrawn, the QRB is marked modified
-// and the save writes it; each click adds one more pair.
+// « Ajout conteneur flottant » from its button: the pair goes to the end of the document, the
+// structure view shows it once redrawn with the view at its end, the QRB is marked modified and
+// the save writes it; each click adds one more pair.
 TEST_F(MarqueModification, AFloatingContainerAddedFromItsButtonIsShownAndSaved)
 {
     OuvreEssai();
@@ -548,6 +548,9 @@ TEST_F(MarqueModification, AFloatingContainerAddedFromItsButtonIsShownAndSaved)
         titres << l->text();
     EXPECT_TRUE(titres.contains(QStringLiteral("Conteneur flottant : DEBUT"))) << titres.join(", ").toStdString();
     EXPECT_TRUE(titres.contains(QStringLiteral("Conteneur flottant : FIN"))) << titres.join(", ").toStdString();
+    // Redrawn, the design area is taller than its view: the view is at its new end.
+    ASSERT_GT(barre->maximum(), 0) << "a design area taller than its view";
+    EXPECT_EQ(barre->value(), barre->maximum());
 
     vttest::Commande(*fen, "menuEnregistrer")->trigger();
     EXPECT_FALSE(G().EstModifie());
