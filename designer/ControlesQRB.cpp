@@ -29,13 +29,15 @@ TControlesQRB ControlesEcran(const TOuvertureQRB& o)
     Ajoute(r.visibles, {C::PaletteModeSource, C::PaletteTrtsNonVisuels}, false);
     Ajoute(r.visibles, {C::PaletteModeFiche, C::spbProprietesGenerales}, true);
     if (o.impression) {
-        Ajoute(r.visibles, {C::spbListeLiens, C::spbAjoutClasseurOnglets, C::spbDelimiteurCreation, C::sepListeLiens,
-                            C::sepAjoutClasseurOnglets, C::sepDelimiteurCreation},
+        Ajoute(r.visibles, {C::spbListeLiens, C::spbAjoutClasseurOnglets, C::spbDelimiteurCreation,
+                            C::spbConteneurFlottant, C::sepListeLiens, C::sepAjoutClasseurOnglets,
+                            C::sepDelimiteurCreation, C::sepConteneurFlottant},
                false);
     } else {
         Ajoute(r.visibles, {C::spbListeLiens, C::sepListeLiens}, true);
         Ajoute(r.visibles, {C::spbAjoutTraitement, C::spbOrdreBlocs, C::spbAjoutClasseurOnglets, C::spbDelimiteurCreation,
-                            C::sepAjoutTraitement, C::sepOrdreBlocs, C::sepAjoutClasseurOnglets, C::sepDelimiteurCreation},
+                            C::spbConteneurFlottant, C::sepAjoutTraitement, C::sepOrdreBlocs,
+                            C::sepAjoutClasseurOnglets, C::sepDelimiteurCreation, C::sepConteneurFlottant},
                o.panneauCentral);
     }
     Ajoute(r.visibles, {C::PanneauVisuel, C::Palette}, true);

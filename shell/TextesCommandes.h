@@ -59,6 +59,7 @@ inline constexpr std::string_view BulleProprietesGenerales = "Propriétés gén�
 inline constexpr std::string_view BulleAjoutTraitement = "Ajout sous-traitement";
 inline constexpr std::string_view BulleAjoutClasseurOnglets = "Ajout classeur onglets";
 inline constexpr std::string_view BulleDelimiteurCreation = "Ajout délimiteur création"_ansi;
+inline constexpr std::string_view BulleConteneurFlottant = "Ajout conteneur flottant";
 inline constexpr std::string_view BulleListeLiens = "Liste des tâches"_ansi;
 inline constexpr std::string_view BulleOrdreBlocs = "Position des traitements dans le panneau";
 inline constexpr std::string_view BulleSupprimer = "Supprimer";

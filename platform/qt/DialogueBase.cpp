@@ -99,6 +99,7 @@ TDialogueBase::TDialogueBase(QWidget* proprietaire, Qt::WindowFlags f) : QDialog
 {
     setModal(true);
     IgnoreTouchesRepetees();
+    GardeEtatARecreation(this);
     // Key preview: every key event of the dialog's controls passes here first.
     if (QCoreApplication* application = QCoreApplication::instance())
         application->installEventFilter(this);

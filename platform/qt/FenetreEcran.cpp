@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -65,7 +66,67 @@ private:
     bool lance_ = false;
 };
 
+// Notes a shown window's state and normal geometry when its native window goes, and gives them to
+// the one that replaces it; owned by the widget.
+class GardienRecreation : public QObject {
+public:
+    static constexpr const char* Nom = "GardienRecreation";
+
+    explicit GardienRecreation(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre)
+    {
+        setObjectName(QLatin1String(Nom));
+        fenetre->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (objet != fenetre_ || e->type() != QEvent::PlatformSurface)
+            return false;
+        switch (static_cast<QPlatformSurfaceEvent*>(e)->surfaceEventType()) {
+        case QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed:
+            Note();
+            break;
+        case QPlatformSurfaceEvent::SurfaceCreated:
+            Rend();
+            break;
+        }
+        return false;
+    }
+
+private:
+    void Note()
+    {
+        recree_ = fenetre_->isVisible();
+        etat_ = fenetre_->windowState() & ~Qt::WindowActive;
+        normale_ = fenetre_->normalGeometry();
+    }
+    // Before the new native window is shown: the window manager then frames it as it was.
+    void Rend()
+    {
+        QWindow* natif = fenetre_->windowHandle();
+        if (!recree_ || !natif)
+            return;
+        recree_ = false;
+        if (normale_.isValid())
+            natif->setGeometry(normale_);
+        natif->setWindowStates(etat_);
+    }
+
+    QWidget* fenetre_;
+    bool recree_ = false;
+    Qt::WindowStates etat_;
+    QRect normale_;
+};
+
 } // namespace
+
+void GardeEtatARecreation(QWidget* fenetre)
+{
+    if (fenetre && fenetre->isWindow() &&
+        !fenetre->findChild<QObject*>(QLatin1String(GardienRecreation::Nom), Qt::FindDirectChildrenOnly))
+        new GardienRecreation(fenetre);
+}
 
 void ApresExposition(QWidget* fenetre, std::function<void()> suite, int delaiMaxMs)
 {

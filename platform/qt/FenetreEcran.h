@@ -12,6 +12,12 @@ namespace plat {
 // windows are left alone.
 void RameneDansEcran(QWidget* fenetre);
 
+// Keeps the top-level window `fenetre` as it was when its native window is made again while it
+// is shown (Qt does so when a child needs another kind of surface, a web view for one, and the
+// new window comes up neither maximised nor where it was): the new native window is given the
+// state and the normal geometry of the old one before it is shown. Lasts as long as the window.
+void GardeEtatARecreation(QWidget* fenetre);
+
 // Centres the top-level window `fenetre` on its owner's window (on its screen without owner).
 void CentreSurProprietaire(QWidget* fenetre);
 

@@ -252,11 +252,10 @@ void TFenEditeurSourcePHP::InsereTexte(const std::string& texte)
         memoTemplate->getCursorPosition(&ligne, &index);
     }
     const int premiere = memoTemplate->firstVisibleLine();
+    // In at that point, the selected text kept; the caret stays at the start of the inserted text.
+    memoTemplate->insertAt(plat::VersQString(texte), ligne, index);
     memoTemplate->setFocus();
-    // In at that point, the selection kept out; the caret then follows the text, where typing
-    // goes on.
     memoTemplate->setCursorPosition(ligne, index);
-    memoTemplate->replaceSelectedText(plat::VersQString(texte));
     memoTemplate->setFirstVisibleLine(premiere);
 }
 

@@ -35,7 +35,7 @@ public:
     // Inserts the current node's call or name at the caret.
     void TWFonctionsDblClick();
     // Inserts `texte` at the caret (at the start of a selection, which then follows it); the caret
-    // follows the inserted text and the first visible line is kept.
+    // stays at the start of the inserted text and the first visible line is kept.
     void InsereTexte(const std::string& texte);
     // A menu item under `parent` (the pop-up menu when null); a tag other than -1 runs PopupItemClick.
     QAction* AjouteMenu(const std::string& libelle, int tag, QMenu* parent);

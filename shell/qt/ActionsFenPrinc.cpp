@@ -59,6 +59,7 @@ QStyle::StandardPixmap ImageOutil(std::string_view nom)
         {"spbAjoutTraitement", QStyle::SP_FileDialogNewFolder},
         {"spbAjoutClasseurOnglets", QStyle::SP_TitleBarShadeButton},
         {"spbDelimiteurCreation", QStyle::SP_ToolBarVerticalExtensionButton},
+        {"spbConteneurFlottant", QStyle::SP_TitleBarNormalButton},
         {"spbListeLiens", QStyle::SP_FileDialogListView},
         {"spbOrdreBlocs", QStyle::SP_ArrowDown},
         {"btnSupprimerQRB", QStyle::SP_TrashIcon},
@@ -253,6 +254,7 @@ void TActionsFenPrinc::ConstruitPalettes(QWidget* ficheP, QWidget* nonVisuelsP, 
         Outil(p, spbAjoutClasseurOnglets, "spbAjoutClasseurOnglets", tx::BulleAjoutClasseurOnglets),
         sepAjoutClasseurOnglets,
         Outil(p, spbDelimiteurCreation, "spbDelimiteurCreation", tx::BulleDelimiteurCreation), sepDelimiteurCreation,
+        Outil(p, spbConteneurFlottant, "spbConteneurFlottant", tx::BulleConteneurFlottant), sepConteneurFlottant,
         Outil(p, spbListeLiens, "spbListeLiens", tx::BulleListeLiens), sepListeLiens,
         Outil(p, spbOrdreBlocs, "spbOrdreBlocs", tx::BulleOrdreBlocs), sepOrdreBlocs,
         Outil(p, btnSupprimerQRB2, "btnSupprimerQRB2", tx::BulleSupprimer),
@@ -295,6 +297,7 @@ void TActionsFenPrinc::ConstruitPalettes(QWidget* ficheP, QWidget* nonVisuelsP, 
         {spbAjoutTraitement, &TFenPrinc::spbAjoutTraitementClick},
         {spbAjoutClasseurOnglets, &TFenPrinc::spbAjoutClasseurOngletsClick},
         {spbDelimiteurCreation, &TFenPrinc::spbDelimiteurCreationClick},
+        {spbConteneurFlottant, &TFenPrinc::spbConteneurFlottantClick},
         {spbListeLiens, &TFenPrinc::spbListeLiensClick},
         {spbOrdreBlocs, &TFenPrinc::spbOrdreBlocsClick},
     };
@@ -331,6 +334,8 @@ void TActionsFenPrinc::ConstruitBoutonsCommutes(QWidget* fiche, QWidget* nonVisu
     sepAjoutClasseurOnglets = Separateur("sepAjoutClasseurOnglets", fiche);
     spbDelimiteurCreation = Bouton("spbDelimiteurCreation", fiche);
     sepDelimiteurCreation = Separateur("sepDelimiteurCreation", fiche);
+    spbConteneurFlottant = Bouton("spbConteneurFlottant", fiche);
+    sepConteneurFlottant = Separateur("sepConteneurFlottant", fiche);
     sbpApercuNavigateur = Bouton("sbpApercuNavigateur", fiche);
     sepApercuNavigateur = Separateur("sepApercuNavigateur", fiche);
     sbpApercuNavigateur2 = Bouton("sbpApercuNavigateur2", nonVisuels);
@@ -348,11 +353,13 @@ void TActionsFenPrinc::InscritControles(std::array<QObject*, NombreControlesFenP
         {C::spbOrdreBlocs, spbOrdreBlocs},
         {C::spbAjoutClasseurOnglets, spbAjoutClasseurOnglets},
         {C::spbDelimiteurCreation, spbDelimiteurCreation},
+        {C::spbConteneurFlottant, spbConteneurFlottant},
         {C::sepListeLiens, sepListeLiens},
         {C::sepAjoutTraitement, sepAjoutTraitement},
         {C::sepOrdreBlocs, sepOrdreBlocs},
         {C::sepAjoutClasseurOnglets, sepAjoutClasseurOnglets},
         {C::sepDelimiteurCreation, sepDelimiteurCreation},
+        {C::sepConteneurFlottant, sepConteneurFlottant},
         {C::sbpApercuNavigateur, sbpApercuNavigateur},
         {C::sepApercuNavigateur, sepApercuNavigateur},
         {C::sbpApercuNavigateur2, sbpApercuNavigateur2},

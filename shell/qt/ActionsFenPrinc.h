@@ -88,6 +88,7 @@ private:
     QToolButton* spbOrdreBlocs = nullptr;
     QToolButton* spbAjoutClasseurOnglets = nullptr;
     QToolButton* spbDelimiteurCreation = nullptr;
+    QToolButton* spbConteneurFlottant = nullptr;
     QToolButton* sbpApercuNavigateur = nullptr;
     QToolButton* sbpApercuNavigateur2 = nullptr;
     QWidget* sepListeLiens = nullptr;
@@ -95,6 +96,7 @@ private:
     QWidget* sepOrdreBlocs = nullptr;
     QWidget* sepAjoutClasseurOnglets = nullptr;
     QWidget* sepDelimiteurCreation = nullptr;
+    QWidget* sepConteneurFlottant = nullptr;
     QWidget* sepApercuNavigateur = nullptr;
     QWidget* sbpSepApercuNavigateur2 = nullptr;
     QToolButton* btnSupprimerQRB2 = nullptr;

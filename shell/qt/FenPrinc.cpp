@@ -26,6 +26,7 @@
 #include "designer/qt/ClavierConcepteur.h"
 #include "designer/qt/FormeEditeurTraitement.h"
 #include "platform/Services.h"
+#include "platform/qt/FenetreEcran.h"
 #include "platform/qt/QtPlatform.h"
 #include "publish/ConnexionLocale.h"
 #include "shell/Textes.h"
@@ -80,6 +81,8 @@ TFenPrinc::TFenPrinc(QWidget* proprietaire) : QMainWindow(proprietaire)
     // Where no window manager maximises it (or once the user restores it), the window keeps its
     // own size: never more than the screen, nor its least size.
     BorneAEcran();
+    // A web view made inside the window has Qt make its native window again: it stays as it was.
+    plat::GardeEtatARecreation(this);
 
     auto* centre = new QWidget(this);
     auto* disposition = new QVBoxLayout(centre);

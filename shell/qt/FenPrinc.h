@@ -224,9 +224,14 @@ private:
     bool spbProprietesGeneralesClick();
     // A step from a model or a QRB file of the dossier, at the end of the document.
     bool spbAjoutTraitementClick();
-    // A tab book, or the creation-group markers, at the end of the document's top level.
+    // A tab book, the creation-group markers or a floating-container pair at the end of the
+    // document's top level.
     bool spbAjoutClasseurOngletsClick();
     bool spbDelimiteurCreationClick();
+    bool spbConteneurFlottantClick();
+    // With a dossier open, runs `ajout`; when it added, the structure is laid out again and the
+    // design area goes to its end, once more after the redraw. True when it added.
+    bool AjouteStructure(bool (*ajout)());
     // The list of every task of the open QRB: true when a task was added, modified or deleted.
     bool spbListeLiensClick();
     // The order of the top-level blocks: true on OK.

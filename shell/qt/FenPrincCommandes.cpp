@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -26,6 +27,7 @@
 #include "designer/qt/ClavierConcepteur.h"
 #include "designer/qt/FenOrdreBlocs.h"
 #include "formula/qt/FOrdonnerFormules.h"
+#include "platform/Pompe.h"
 #include "platform/qt/QtPlatform.h"
 #include "qrb/StructQRB.h"
 #include "shell/AideProgramme.h"
@@ -127,22 +129,34 @@ bool TFenPrinc::spbAjoutTraitementClick()
     return ajoute;
 }
 
-bool TFenPrinc::spbAjoutClasseurOngletsClick()
+bool TFenPrinc::AjouteStructure(bool (*ajout)())
 {
-    if (!controleur_.Gestionnaire() || !AjouteClasseurOnglets(nullptr))
+    if (!controleur_.Gestionnaire() || !ajout())
         return false;
     PosteMessage(MSG_REAFFICHAGE);
     Container->verticalScrollBar()->setValue(FinContainer);
+    // Once redrawn, the end is lower: the view goes there, where the addition shows.
+    QPointer<TFenPrinc> moi(this);
+    plat::PosteAppel([moi] {
+        if (moi)
+            moi->Container->verticalScrollBar()->setValue(FinContainer);
+    });
     return true;
+}
+
+bool TFenPrinc::spbAjoutClasseurOngletsClick()
+{
+    return AjouteStructure([] { return AjouteClasseurOnglets(nullptr); });
 }
 
 bool TFenPrinc::spbDelimiteurCreationClick()
 {
-    if (!controleur_.Gestionnaire() || !AjouteDelimiteurCreation())
-        return false;
-    PosteMessage(MSG_REAFFICHAGE);
-    Container->verticalScrollBar()->setValue(FinContainer);
-    return true;
+    return AjouteStructure([] { return AjouteDelimiteurCreation(); });
+}
+
+bool TFenPrinc::spbConteneurFlottantClick()
+{
+    return AjouteStructure([] { return AjouteConteneurFlottant(); });
 }
 
 bool TFenPrinc::spbListeLiensClick()

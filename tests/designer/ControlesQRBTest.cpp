@@ -51,7 +51,7 @@ TEST(ControlesQRB, ParOuverture)
         return Etats{{C::spbListeLiens, true},         {C::sepListeLiens, true},       {C::spbAjoutTraitement, v},
                      {C::spbOrdreBlocs, v},            {C::spbAjoutClasseurOnglets, v}, {C::spbDelimiteurCreation, v},
                      {C::sepAjoutTraitement, v},       {C::sepOrdreBlocs, v},          {C::sepAjoutClasseurOnglets, v},
-                     {C::sepDelimiteurCreation, v}};
+                     {C::sepDelimiteurCreation, v},    {C::spbConteneurFlottant, v},   {C::sepConteneurFlottant, v}};
     };
     const Etats editeurVisibles = {{C::PaletteModeSource, false}, {C::PaletteModeFiche, false},
                                    {C::PaletteTrtsNonVisuels, true}, {C::PanneauDroit, false},
@@ -74,7 +74,8 @@ TEST(ControlesQRB, ParOuverture)
         {"print page", {.type = 100, .impression = true, .panneauCentral = true, .pageStandard = true},
          avec(ecranCommun, {{C::spbListeLiens, false}, {C::spbAjoutClasseurOnglets, false},
                             {C::spbDelimiteurCreation, false}, {C::sepListeLiens, false},
-                            {C::sepAjoutClasseurOnglets, false}, {C::sepDelimiteurCreation, false}}),
+                            {C::sepAjoutClasseurOnglets, false}, {C::sepDelimiteurCreation, false},
+                            {C::spbConteneurFlottant, false}, {C::sepConteneurFlottant, false}}),
          apercu(true)},
         {"export step with its editor", {.type = 6, .editeur = true}, editeurVisibles, apercu2(true)},
         {"import step with its editor", {.type = 7, .editeur = true}, editeurVisibles, apercu2(true)},

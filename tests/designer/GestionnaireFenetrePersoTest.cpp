@@ -367,7 +367,7 @@ TEST_F(Gestionnaire, ScreenFormsGetOneLinkedWindowEachFromTheirContexts)
     for (C c : {C::PaletteModeFiche, C::spbProprietesGenerales, C::spbListeLiens, C::sepListeLiens,
                 C::spbAjoutTraitement, C::spbOrdreBlocs, C::spbAjoutClasseurOnglets, C::spbDelimiteurCreation,
                 C::sepAjoutTraitement, C::sepOrdreBlocs, C::sepAjoutClasseurOnglets, C::sepDelimiteurCreation,
-                C::PanneauVisuel, C::Palette})
+                C::spbConteneurFlottant, C::sepConteneurFlottant, C::PanneauVisuel, C::Palette})
         EXPECT_TRUE(ihm.Visible(c)) << static_cast<int>(c);
     for (C c : {C::PaletteTrtsNonVisuels, C::PaletteModeSource, C::PanneauSource})
         EXPECT_FALSE(ihm.Visible(c)) << static_cast<int>(c);
@@ -433,7 +433,7 @@ TEST_F(Gestionnaire, PrintLayoutHidesTaskAndTabButtonsAndTakesMillimetreHeights)
     ASSERT_TRUE(g->ChargeQRB(chemin, nullptr, false));
     EXPECT_EQ(g->DonneTypeQRB(), 100);
     for (C c : {C::spbListeLiens, C::spbAjoutClasseurOnglets, C::spbDelimiteurCreation, C::sepListeLiens,
-                C::sepAjoutClasseurOnglets, C::sepDelimiteurCreation})
+                C::sepAjoutClasseurOnglets, C::sepDelimiteurCreation, C::spbConteneurFlottant, C::sepConteneurFlottant})
         EXPECT_FALSE(ihm.Visible(c)) << static_cast<int>(c);
     EXPECT_TRUE(ihm.Visible(C::PaletteModeFiche));
     EXPECT_TRUE(ihm.Visible(C::spbProprietesGenerales));
@@ -461,7 +461,8 @@ TEST_F(Gestionnaire, PanelTypeDecidesTheCentralPanelButtons)
             Ecrit("panneau.qrb", std::string("[tpl_general]\n") + k.general + "[/tpl_general]\n" + EcranFormulaire);
         ASSERT_TRUE(g->ChargeQRB(chemin, nullptr, false));
         for (C c : {C::spbAjoutTraitement, C::spbOrdreBlocs, C::spbAjoutClasseurOnglets, C::spbDelimiteurCreation,
-                    C::sepAjoutTraitement, C::sepOrdreBlocs, C::sepAjoutClasseurOnglets, C::sepDelimiteurCreation})
+                    C::sepAjoutTraitement, C::sepOrdreBlocs, C::sepAjoutClasseurOnglets, C::sepDelimiteurCreation,
+                    C::spbConteneurFlottant, C::sepConteneurFlottant})
             EXPECT_EQ(ihm.Visible(c), k.central) << k.general << static_cast<int>(c);
         EXPECT_TRUE(ihm.Visible(C::spbListeLiens));
         EXPECT_EQ(ihm.Actif(C::sbpApercuNavigateur), k.central) << k.general;

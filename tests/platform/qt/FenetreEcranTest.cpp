@@ -1,8 +1,9 @@
 // A continuation run once a window is on screen: from the event loop, once only, never after the
-// window is gone.
+// window is gone. A window whose native window is made again keeps its state and place.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -10,6 +11,7 @@
 
 #include "platform/qt/FenetreEcran.h"
 #include "support/AttenteGui.h"
+#include "support/RecreationFenetre.h"
 
 namespace {
 
@@ -44,6 +46,54 @@ TEST(ApresExposition, RunsOnceFromTheEventLoopWhenTheWindowIsExposedAndNeverAfte
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_FALSE(lancee);
+}
+
+// Made again while shown (a web view added to it does so), a window keeps its state, its frame
+// within the screen and the normal geometry it goes back to; a hidden one stays as it is.
+TEST(GardeEtatARecreation, TheWindowKeepsItsStateAndItsNormalGeometry)
+{
+    struct Cas {
+        const char* nom;
+        Qt::WindowStates etat;
+        bool visible;
+    };
+    const Cas cas[] = {
+        {"maximised", Qt::WindowMaximized, true},
+        {"normal", Qt::WindowNoState, true},
+        {"hidden", Qt::WindowNoState, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QWidget fenetre;
+        plat::GardeEtatARecreation(&fenetre);
+        plat::GardeEtatARecreation(&fenetre);   // once is enough
+        EXPECT_EQ(fenetre.findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+        const QRect ecran = fenetre.screen()->availableGeometry();
+        fenetre.setGeometry(ecran.left() + 30, ecran.top() + 40, ecran.width() / 2, ecran.height() / 2);
+        const QRect normale = fenetre.geometry();
+        if (c.visible) {
+            fenetre.setWindowState(c.etat);
+            fenetre.show();
+            ASSERT_TRUE(vttest::Attends([&] { return fenetre.windowHandle()->isExposed(); })) << "the window shown";
+        } else {
+            fenetre.winId();
+        }
+        vttest::RecreeFenetreNative(&fenetre);
+        QApplication::processEvents();
+        ASSERT_NE(fenetre.windowHandle(), nullptr);
+        EXPECT_EQ(fenetre.windowHandle()->windowStates() & ~Qt::WindowActive, c.etat);
+        EXPECT_EQ(fenetre.windowState() & ~Qt::WindowActive, c.etat);
+        EXPECT_EQ(fenetre.isVisible(), c.visible);
+        if (!c.visible)
+            continue;
+        EXPECT_TRUE(ecran.contains(fenetre.frameGeometry()));
+        if (c.etat & Qt::WindowMaximized) {
+            EXPECT_EQ(fenetre.geometry().size(), ecran.size() - (fenetre.frameGeometry().size() - fenetre.size()));
+            fenetre.showNormal();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(fenetre.geometry(), normale);
+    }
 }
 
 } // namespace

@@ -143,11 +143,11 @@ TEST_F(EditeurSourcePHP, AClickShowsTheHelpAndADoubleClickInsertsTheCall)
     vttest::Enfant<QsciScintilla>(f, "memoTemplate")->setCursorPosition(0, 0);
     DoubleClic(f, Noeud(t, {"Base de données"_utf8, "VTX_BDD_Ouvre"}));
     EXPECT_TRUE(vttest::Enfant<QsciScintilla>(f, "memoTemplate")->text().startsWith("VTX_BDD_Ouvre();<?php"));
-    // The caret follows the inserted call.
+    // The caret stays at the start of the inserted call.
     int ligne = -1, index = -1;
     vttest::Enfant<QsciScintilla>(f, "memoTemplate")->getCursorPosition(&ligne, &index);
     EXPECT_EQ(ligne, 0);
-    EXPECT_EQ(index, static_cast<int>(std::string_view("VTX_BDD_Ouvre();").size()));
+    EXPECT_EQ(index, 0);
     EXPECT_FALSE(vttest::Enfant<QLabel>(f, "LigneEtatStatut")->isHidden());
     EXPECT_TRUE(vttest::Enfant<QPushButton>(f, "btnAppliquer")->isEnabled());
 
@@ -244,15 +244,70 @@ TEST_F(EditeurSourcePHP, TheScrambledStringGoesInAtTheCaret)
     const QString texte = vttest::Enfant<QsciScintilla>(f, "memoTemplate")->text();
     EXPECT_EQ(texte.size(), 6 + 8 + 6 + 7);
     EXPECT_TRUE(texte.startsWith("f('") && texte.endsWith("');"));
-    // The caret follows the inserted string: what is typed next goes after it.
+    // The caret stays at the start of the inserted string.
     int ligne = -1, index = -1;
     vttest::Enfant<QsciScintilla>(f, "memoTemplate")->getCursorPosition(&ligne, &index);
     EXPECT_EQ(ligne, 0);
-    EXPECT_EQ(index, 3 + 8 + 6 + 7);
+    EXPECT_EQ(index, 3);
     // Cancel inserts nothing.
     vttest::QuandModal<TFenChaineACrypter>([](TFenChaineACrypter* d) { vttest::Enfant<QPushButton>(*d, "btnAnnuler")->click(); });
     vttest::Enfant<QPushButton>(f, "btnCrypter")->click();
     EXPECT_EQ(vttest::Enfant<QsciScintilla>(f, "memoTemplate")->text(), texte);
+}
+
+// Both ways of inserting leave the caret at the start of what they put in, inside a line or at the
+// start of a selection (which is kept and follows the inserted text); nothing is selected then.
+TEST_F(EditeurSourcePHP, TheCaretStaysAtTheStartOfAnInsertedText)
+{
+    struct Cas {
+        const char* nom;
+        bool crypte;             // the scrambled string, else the tree's double click on VTX_BDD_Ouvre
+        int ligne, index;        // caret, or start of the selection
+        int finSelection;        // end column of a selection on the same line; -1: none
+    };
+    const Cas cas[] = {
+        {"double click inside a line", false, 1, 3, -1},
+        {"double click on a selection", false, 1, 3, 4},
+        {"scrambled string inside a line", true, 1, 3, -1},
+        {"scrambled string on a selection", true, 1, 3, 4},
+    };
+    // The line "// d\xE9but" once the text is in after "// ", a scrambled string's 21 characters as '*'.
+    auto attendue = [](bool crypte) {
+        return QStringLiteral("// ") + (crypte ? QString(21, QLatin1Char('*')) : QStringLiteral("VTX_BDD_Ouvre();")) +
+            QLatin1Char('d') + QChar(0xE9) + QStringLiteral("but");
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TFenEditeurSourcePHP f(nullptr, fichier, {}, nullptr);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        auto* memo = vttest::Enfant<QsciScintilla>(f, "memoTemplate");
+        if (c.finSelection < 0)
+            memo->setCursorPosition(c.ligne, c.index);
+        else
+            memo->setSelection(c.ligne, c.index, c.ligne, c.finSelection);
+        if (c.crypte) {
+            vttest::QuandModal<TFenChaineACrypter>([](TFenChaineACrypter* d) {
+                vttest::Enfant<QLineEdit>(*d, "edtChaine")->setText(QStringLiteral("mdp"));
+                vttest::Enfant<QPushButton>(*d, "btnOK")->click();
+            });
+            vttest::Enfant<QPushButton>(f, "btnCrypter")->click();
+        } else {
+            QTreeWidget* t = vttest::Enfant<QTreeWidget>(f, "TWFonctions");
+            DoubleClic(f, Noeud(t, {"Base de données"_utf8, "VTX_BDD_Ouvre"}));
+        }
+        QString ligne = memo->text(c.ligne);
+        while (ligne.endsWith(QLatin1Char('\n')) || ligne.endsWith(QLatin1Char('\r')))
+            ligne.chop(1);
+        if (c.crypte)
+            ligne.replace(3, 21, QString(21, QLatin1Char('*')));
+        EXPECT_EQ(ligne, attendue(c.crypte));
+        int l = -1, i = -1;
+        memo->getCursorPosition(&l, &i);
+        EXPECT_EQ(l, c.ligne);
+        EXPECT_EQ(i, c.index);
+        EXPECT_FALSE(memo->hasSelectedText());
+    }
 }
 
 } // namespace

@@ -55,6 +55,7 @@
 #include "zones/RegistreZones.h"
 #include "zones/qt/InscriptionControles.h"
 #include "support/EnfantNomme.h"
+#include "support/RecreationFenetre.h"
 
 namespace {
 
@@ -301,6 +302,32 @@ TEST_F(Demarrage, ClosingWithAModifiedQrbAsksFirst)
     EXPECT_FALSE(fen->Controleur().Gestionnaire()->EstModifie());
     EXPECT_EQ(vttest::ReadBytes(ecran), avant);
     EXPECT_EQ(messages.messages.size(), 3u);
+}
+
+// A web view made in the main window has Qt make its native window again: the window stays
+// maximised within the screen, and goes back to its own size, within the screen, when restored.
+TEST_F(Demarrage, TheMainWindowStaysMaximisedWithinTheScreenWhenItsNativeWindowIsMadeAgain)
+{
+    ASSERT_TRUE(Demarre());
+    ASSERT_TRUE(fen->isMaximized());
+    ASSERT_TRUE(vttest::Attends([&] { return fen->windowHandle() && fen->windowHandle()->isExposed(); }))
+        << "the main window on screen";
+    const QRect normale = fen->normalGeometry();
+    const QRect ecran = fen->screen()->availableGeometry();
+    for (int fois = 0; fois < 2; ++fois) {
+        SCOPED_TRACE(fois);
+        vttest::RecreeFenetreNative(fen.get());
+        QApplication::processEvents();
+        EXPECT_TRUE(fen->windowHandle()->windowStates() & Qt::WindowMaximized);
+        EXPECT_TRUE(fen->isMaximized());
+        EXPECT_TRUE(ecran.contains(fen->frameGeometry()))
+            << fen->frameGeometry().width() << "x" << fen->frameGeometry().height() << " on " << ecran.width() << "x"
+            << ecran.height();
+    }
+    fen->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(fen->geometry(), normale);
+    EXPECT_TRUE(ecran.contains(fen->frameGeometry()));
 }
 
 TEST_F(Demarrage, ClosingAnUnmodifiedQrbOrWithoutDossierAsksNothing)

@@ -191,6 +191,7 @@ TEST_F(Commandes, ToolBarAndPalettesShowTheirButtonsInOrderWithTheirHints)
         {vttest::Enfant<QWidget>(*fen, "PaletteModeFiche"),
          {U("spbProprietesGenerales: Propriétés générales"_utf8), "spbAjoutTraitement: Ajout sous-traitement",
           "spbAjoutClasseurOnglets: Ajout classeur onglets", U("spbDelimiteurCreation: Ajout délimiteur création"_utf8),
+          "spbConteneurFlottant: Ajout conteneur flottant",
           U("spbListeLiens: Liste des tâches"_utf8), "spbOrdreBlocs: Position des traitements dans le panneau",
           "btnSupprimerQRB2: Supprimer", U("spbRetourTrtAppelant: Accès au traitement appelant"_utf8),
           U("sbpApercuNavigateur: Aperçu dans navigateur"_utf8), "spbVoirSource: Voir comme source"}},
@@ -217,7 +218,7 @@ TEST_F(Commandes, WithoutDossierTheDossierAndPaletteCommandsDoNothing)
         vttest::Commande(*fen, nom)->trigger();
     for (const char* nom : {"btnParametreSitesWeb", "btnTablesChampsBDD", "btnThemeDossier", "btnPublicationSitesDistants",
                             "spbProprietesGenerales", "spbAjoutTraitement", "spbAjoutClasseurOnglets",
-                            "spbDelimiteurCreation", "spbListeLiens", "spbOrdreBlocs", "spbRetourTrtAppelant"})
+                            "spbDelimiteurCreation", "spbConteneurFlottant", "spbListeLiens", "spbOrdreBlocs", "spbRetourTrtAppelant"})
         vttest::Outil(*fen, nom)->click();
     QApplication::processEvents();
     EXPECT_TRUE(veille.ouvertes.empty());

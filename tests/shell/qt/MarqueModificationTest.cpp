@@ -11,11 +11,14 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QWidgetAction>
 #include <deque>
@@ -324,6 +327,7 @@ TEST_F(MarqueModification, EveryCommandThatChangesTheQrbMarksItModified)
         {"spbAjoutTraitement", outil("spbAjoutTraitement"), {"TFenChoixTypeTraitement"}, {}, {}, false},
         {"spbAjoutClasseurOnglets", outil("spbAjoutClasseurOnglets"), {}, {}, {}, true},
         {"spbDelimiteurCreation", outil("spbDelimiteurCreation"), {}, {}, {}, true},
+        {"spbConteneurFlottant", outil("spbConteneurFlottant"), {}, {}, {}, true},
         {"spbListeLiens", outil("spbListeLiens"), {"TFenListeTotaleLiens"},
          [](QWidget* w) {
              auto* liste = w->findChild<QTreeWidget*>(QStringLiteral("lstLiensPossibles"));
@@ -512,6 +516,48 @@ TEST_F(MarqueModification, ATabBookJustAddedIsNotDroppedWithoutAQuestion)
     }
     // Nothing was saved.
     EXPECT_EQ(vttest::ReadBytes(config / "essai.qrb"), appele);
+}
+
+// « Ajout conteneur flottant » from its button: the pair goes to the end of the document, the
+// structure view shows it once redrawn with the view at its end, the QRB is marked modified and
+// the save writes it; each click adds one more pair.
+TEST_F(MarqueModification, AFloatingContainerAddedFromItsButtonIsShownAndSaved)
+{
+    OuvreEssai();
+    // The text as the document writes it, the pairs going after its last block.
+    const std::string avant = Texte();
+    const std::string dernier = "[/tpl_classeur_liens]\r\n";
+    const size_t fin = avant.find(dernier);
+    ASSERT_NE(fin, std::string::npos);
+    auto avec = [&](int paires) {
+        std::string t = avant.substr(0, fin + dernier.size());
+        for (int i = 0; i < paires; ++i)
+            t += "[tpl_conteneur_flottant]\r\n[tpl_config]\r\n[/tpl_config]\r\n[/tpl_conteneur_flottant]\r\n";
+        return t + avant.substr(fin + dernier.size());
+    };
+    QScrollBar* barre = vttest::Enfant<QScrollArea>(*fen, "Container")->verticalScrollBar();
+    barre->setValue(0);
+    vttest::Outil(*fen, "spbConteneurFlottant")->click();
+    EXPECT_EQ(barre->value(), barre->maximum());
+    EXPECT_EQ(Texte(), avec(1));
+    EXPECT_TRUE(G().EstModifie());
+    EXPECT_TRUE(messages.messages.empty());
+    QApplication::processEvents();
+    QStringList titres;
+    for (const QLabel* l : vttest::Enfant<QScrollArea>(*fen, "Container")->widget()->findChildren<QLabel*>())
+        titres << l->text();
+    EXPECT_TRUE(titres.contains(QStringLiteral("Conteneur flottant : DEBUT"))) << titres.join(", ").toStdString();
+    EXPECT_TRUE(titres.contains(QStringLiteral("Conteneur flottant : FIN"))) << titres.join(", ").toStdString();
+    // Redrawn, the design area is taller than its view: the view is at its new end.
+    ASSERT_GT(barre->maximum(), 0) << "a design area taller than its view";
+    EXPECT_EQ(barre->value(), barre->maximum());
+
+    vttest::Commande(*fen, "menuEnregistrer")->trigger();
+    EXPECT_FALSE(G().EstModifie());
+    EXPECT_EQ(vttest::ReadBytes(config / "essai.qrb"), avec(1));
+    vttest::Outil(*fen, "spbConteneurFlottant")->click();
+    vttest::Commande(*fen, "menuEnregistrer")->trigger();
+    EXPECT_EQ(vttest::ReadBytes(config / "essai.qrb"), avec(2));
 }
 
 } // namespace
