@@ -9,7 +9,11 @@
 #  (b) a character literal holds one ASCII character (a UTF-8 'é' is an int of two bytes);
 #  (c) outside tests/ and the conversion module platform/qt/, Qt's UTF-8 entries
 #      (QString::fromUtf8, QString::fromStdString, tr) take only literals: a std::string becomes a
-#      QString through plat::Q (program text) or plat::QUtf8 (UTF-8 text), which say its encoding.
+#      QString through plat::Q (program text) or plat::QUtf8 (UTF-8 text), which say its encoding;
+#  (d) there too, QString(…) of one argument takes only a literal or a character (QChar,
+#      QLatin1Char, '…'): never bytes (a char pointer, a std::string's c_str() or data(), a
+#      QByteArray); and QString::fromLatin1, QString::fromLocal8Bit, QLatin1String and
+#      QLatin1StringView never take a std::string's c_str() or data().
 # u"", U"", L"" and u8"" literals are typed Unicode and not checked. Comments are not checked.
 # With files as arguments, checks those alone (as sources outside tests/).
 set -euo pipefail
@@ -124,6 +128,51 @@ def EntreeQt(liste, k):
     return qualifie and liste[k - 3].texte == "QString"
 
 
+# The arguments of the call whose "(" is at liste[k], each a list of tokens; None when unclosed.
+def Arguments(liste, k):
+    arguments, courant, profondeur = [], [], 0
+    for t in liste[k + 1:]:
+        if t.genre == "signe" and t.texte in "([{":
+            profondeur += 1
+        elif t.genre == "signe" and t.texte in ")]}":
+            if profondeur == 0:
+                return arguments + [courant] if courant or arguments else arguments
+            profondeur -= 1
+        elif t.genre == "signe" and t.texte == "," and profondeur == 0:
+            arguments.append(courant)
+            courant = []
+            continue
+        courant.append(t)
+    return None
+
+
+LATIN1 = {"fromLatin1", "fromLocal8Bit", "QLatin1String", "QLatin1StringView"}
+CARACTERES = {"QChar", "QLatin1Char"}
+
+
+# At liste[k], a QString made from bytes, as (d) refuses it: its message, else "".
+def OctetsVersQString(liste, k):
+    t = liste[k]
+    if t.genre != "mot" or k + 1 >= len(liste) or liste[k + 1].texte != "(":
+        return ""
+    qualifie = k >= 3 and liste[k - 1].texte == ":" and liste[k - 2].texte == ":"
+    if t.texte == "QString" and not qualifie and (k == 0 or liste[k - 1].texte != "<"):
+        arguments = Arguments(liste, k + 1)
+        if arguments is None or len(arguments) != 1:
+            return ""
+        a = arguments[0]
+        if all(x.genre == "chaine" for x in a) or a[0].genre == "caractere" or a[0].texte in CARACTERES or \
+                a[0].texte == "const":
+            return ""
+        return "QString() of bytes"
+    if t.texte in LATIN1 and (t.texte.startswith("Q") or (qualifie and liste[k - 3].texte == "QString")):
+        for a in Arguments(liste, k + 1) or []:
+            for i in range(len(a) - 2):
+                if a[i].texte == "." and a[i + 1].texte in ("c_str", "data") and a[i + 2].texte == "(":
+                    return f"{t.texte}() of a std::string's {a[i + 1].texte}()"
+    return ""
+
+
 def verifie(relatif, src, erreurs):
     tests = relatif.startswith("tests/")
     entrees = ENTREES_UTF8 | (ENTREES_UTF8_TESTS if tests else set())
@@ -140,6 +189,10 @@ def verifie(relatif, src, erreurs):
         if t.genre == "mot" and not qt_libre and EntreeQt(liste, k) and liste[k + 2].genre != "chaine":
             erreurs.append(f"{relatif}:{t.ligne}: {t.texte}() of a text that is not a literal: say its "
                            "encoding with plat::Q (program text) or plat::QUtf8 (UTF-8 text)")
+        octets = "" if qt_libre else OctetsVersQString(liste, k)
+        if octets:
+            erreurs.append(f"{relatif}:{t.ligne}: {octets}: say its encoding with plat::Q (program text) or "
+                           "plat::QUtf8 (UTF-8 text)")
         if t.genre != "chaine":
             k += 1
             continue

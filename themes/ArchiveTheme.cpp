@@ -803,7 +803,7 @@ std::string RaisonZip(int code)
     }
 }
 
-// The archive `chemin` and why libzip could not write it: the system's error when it gave one,
+// The file `chemin` and why libzip could not write it: the system's error when it gave one,
 // else its own, both in French.
 std::string EchecZip(std::string_view chemin, zip_error_t* erreur)
 {
@@ -900,6 +900,11 @@ bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchi
     // the new one is.
     const std::string nomTemporaire = NomTemporaireModele(archives, nom);
     const std::string temporaire = cible.substr(0, separateur + 1) + nomTemporaire;
+    // The file that libzip writes, as the messages name it.
+    const size_t separateur8 = cheminArchive.find_last_of("\\/");
+    const std::string temporaire8 =
+        std::string(cheminArchive.substr(0, separateur8 == std::string_view::npos ? 0 : separateur8 + 1)) +
+        plat::NomDepuisSysteme(nomTemporaire);
     std::string change;   // a file not read at the writing as it was listed
     zip_error_t erreur;
     zip_error_init(&erreur);
@@ -908,7 +913,7 @@ bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchi
     if (!archive) {
         if (fichier)
             zip_source_free(fichier);
-        b.echec = EchecZip(cheminArchive, &erreur);
+        b.echec = EchecZip(temporaire8, &erreur);
         zip_error_fini(&erreur);
         return fin(ResultatSauvegardeTheme::EchecEcriture);
     }
@@ -918,7 +923,7 @@ bool SauveArchiveTheme(std::string_view repSysteme, std::string_view cheminArchi
             b.echec = change;
             return fin(ResultatSauvegardeTheme::FichierChange);
         }
-        b.echec = EchecZip(cheminArchive, zip_get_error(archive.get()));
+        b.echec = EchecZip(temporaire8, zip_get_error(archive.get()));
         return fin(ResultatSauvegardeTheme::EchecEcriture);
     };
     for (FichierModele& f : collecte.fichiers) {

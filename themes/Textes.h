@@ -114,7 +114,7 @@ inline constexpr std::string_view FmtReglementInacheve =
 // At the opening of a dossier, by what the next settling goes on with; %s: the file that failed
 // and why, the Ko to free, then FmtSaufSauvegardeEnCours or nothing. A roll-back:
 inline constexpr std::string_view FmtReglementDisquePlein =
-    "Une installation de thème interrompue n'a pu être ni annulée ni terminée : le disque est plein (%s). "
+    "Une installation de thème interrompue n'a pu être ni annulée ni terminée : %s. "
     "Libérez au moins %s Ko sur le disque du dossier, par exemple en supprimant les dossiers "
     "\"sauvegarde_theme_<date>\" de system dont vous n'avez plus besoin%s, puis rouvrez le dossier : "
     "l'installation sera alors annulée et le thème précédent remis en place. De ses dossiers de travail, seuls "
@@ -123,7 +123,7 @@ inline constexpr std::string_view FmtReglementDisquePlein =
     "dossier \"sauvegarde_theme_<date>\" de system, qui ne sera jamais supprimé automatiquement."_ansi;
 // Every move done: the end.
 inline constexpr std::string_view FmtReglementDisquePleinTermine =
-    "Une installation de thème interrompue n'a pu être ni annulée ni terminée : le disque est plein (%s). "
+    "Une installation de thème interrompue n'a pu être ni annulée ni terminée : %s. "
     "Libérez au moins %s Ko sur le disque du dossier, par exemple en supprimant les dossiers "
     "\"sauvegarde_theme_<date>\" de system dont vous n'avez plus besoin%s, puis rouvrez le dossier : "
     "l'installation sera alors terminée, son nouveau thème étant déjà en place. Les fichiers de l'ancien thème "
@@ -133,7 +133,7 @@ inline constexpr std::string_view FmtReglementDisquePleinTermine =
     "\"sauvegarde_theme_<date>\", qui ne sera alors jamais supprimé automatiquement."_ansi;
 // An installation whose journal proved nothing, being retired.
 inline constexpr std::string_view FmtReglementDisquePleinRetrait =
-    "Une installation de thème interrompue n'a pas pu être retirée : le disque est plein (%s). Libérez au moins "
+    "Une installation de thème interrompue n'a pas pu être retirée : %s. Libérez au moins "
     "%s Ko sur le disque du dossier, par exemple en supprimant les dossiers \"sauvegarde_theme_<date>\" de "
     "system dont vous n'avez plus besoin%s, puis rouvrez le dossier : son retrait sera alors achevé sans toucher au "
     "reste du dossier. Les éléments de l'ancien thème qu'elle avait mis de côté et ceux du nouveau qu'elle "

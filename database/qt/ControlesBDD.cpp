@@ -152,7 +152,7 @@ QString NormaliseSaisieIdentifiant(const QString& texte, TEditIdentifiant::Casse
         // line of config.conf could not hold them.
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             continue;
-        std::string octet = plat::DepuisQString(QString(c));
+        std::string octet = plat::DepuisQString(QString(1, c));
         const std::string forme = casse == TEditIdentifiant::Casse::Minuscules ? NormaliseIdentifiantMin(octet)
                                                                               : NormaliseIdentifiantMaj(octet);
         resultat += forme.empty() ? QStringLiteral("_") : plat::VersQString(forme.substr(0, 1));

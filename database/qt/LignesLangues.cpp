@@ -12,7 +12,7 @@ TLignesLangues::TLignesLangues(const std::vector<std::string>& codes, QWidget* p
     grille->setContentsMargins(8, 4, 8, 4);
     grille->setVerticalSpacing(6);
     for (size_t i = 0; i < codes_.size(); ++i) {
-        const QString code = QString::fromLatin1(codes_[i].c_str());
+        const QString code = plat::Q(codes_[i]);
         auto* l = new QLabel(code);
         l->setFixedSize(50, 20);
         QFont f = l->font();

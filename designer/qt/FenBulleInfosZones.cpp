@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -18,6 +19,37 @@ namespace {
 
 constexpr int DureeMs = 3000;
 const QColor Creme(0xFF, 0xFB, 0xF0);
+
+constexpr int Ecart = 4;   // between the bubble and what it avoids
+
+// `debut` kept within [min, max], `max` winning when the range is empty.
+int Borne(int debut, int min, int max)
+{
+    return std::min(std::max(debut, min), max);
+}
+
+// Where the rectangle `bulle` goes beside `obstacle`, within `ecran`: to its right, its left,
+// below or above it, the first that fits, as near as it can stay; its own place when they do
+// not meet or when none fits.
+QPoint PlaceHorsDe(const QRect& bulle, const QRect& obstacle, const QRect& ecran)
+{
+    if (!bulle.intersects(obstacle))
+        return bulle.topLeft();
+    const int x = Borne(bulle.left(), ecran.left(), ecran.right() + 1 - bulle.width());
+    const int y = Borne(bulle.top(), ecran.top(), ecran.bottom() + 1 - bulle.height());
+    const QPoint places[] = {
+        {obstacle.right() + 1 + Ecart, y},
+        {obstacle.left() - Ecart - bulle.width(), y},
+        {x, obstacle.bottom() + 1 + Ecart},
+        {x, obstacle.top() - Ecart - bulle.height()},
+    };
+    for (const QPoint& p : places) {
+        const QRect r(p, bulle.size());
+        if (ecran.contains(r) && !r.intersects(obstacle))
+            return p;
+    }
+    return bulle.topLeft();
+}
 
 void RendFocusFenPrinc()
 {
@@ -86,6 +118,16 @@ void TFenBulleInfosZones::Masque()
     DureeAffichage->stop();
     if (FenBulleInfosZones == this)
         FenBulleInfosZones = nullptr;
+}
+
+void TFenBulleInfosZones::MontreHorsDe(const QRect& obstacle)
+{
+    if (const QScreen* ecran = screen())
+        move(PlaceHorsDe(frameGeometry(), obstacle, ecran->availableGeometry()));
+    DureeAffichage->start(DureeMs);
+    FenBulleInfosZones = this;
+    show();
+    raise();
 }
 
 void TFenBulleInfosZones::wheelEvent(QWheelEvent* e)

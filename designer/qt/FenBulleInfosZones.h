@@ -24,6 +24,10 @@ public:
     void Affiche(const std::string& ligne1, const std::string& ligne2);
     // Hides the bubble, stops the timer and empties the global pointer.
     void Masque();
+    // Shows the bubble again, its lines as they were, out from under `obstacle` (a window's frame
+    // in screen coordinates: a menu): beside it within the screen, or where it was when they do
+    // not meet or nowhere beside it fits; raised, the three-second timer restarted.
+    void MontreHorsDe(const QRect& obstacle);
     // The timer ran out.
     void DureeAffichageTimer() { Masque(); }
 

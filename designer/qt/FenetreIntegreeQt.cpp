@@ -164,12 +164,6 @@ void TFenetreIntegreeQt::contextMenuEvent(QContextMenuEvent* e)
     e->accept();
 }
 
-void TFenetreIntegreeQt::AfficheMenuPopup(const QPoint& global)
-{
-    if (TMenuSurgissant* m = DonneMenuPopup(); m && !m->EstVide())
-        AfficheMenuFenetre(this, *m, global);
-}
-
 void TFenetreIntegreeQt::DimensionnePanneauxBordures()
 {
     if (PanneauBordureHaut)

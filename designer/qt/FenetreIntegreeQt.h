@@ -70,7 +70,7 @@ public:
     void FixeCouleur(const QColor& c);
 
     // Shows the popup menu chosen by the mouse handling at a screen point (nothing when it is
-    // empty).
+    // empty); a zone bubble shown before stays shown, beside the menu (FenetreIntegreeQtSouris.cpp).
     void AfficheMenuPopup(const QPoint& global);
 
     // Called when the user presses a mouse button on the window; set by whoever places the

@@ -1,12 +1,14 @@
 // Mouse events, pointer shapes, the zone bubble and the HTML text editor of a design window's
 // widget, handed to the model handlers; and the routing of the main window's keys.
 #include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 
 #include "designer/qt/ClavierConcepteur.h"
 #include "designer/qt/FenBulleInfosZones.h"
 #include "designer/qt/FenetreIntegreeQt.h"
+#include "designer/qt/MenusFenetreQt.h"
 #include "designer/qt/VisionneurStructQRB.h"
 #include "qrb/StructQRB.h"
 #include "zones/CommeZone.h"
@@ -145,6 +147,20 @@ void TFenetreIntegreeQt::MontreBulle(const std::string& ligne1, const std::strin
         bulle = new TFenBulleInfosZones(this);
     bulle->move(mapToGlobal(QPoint(x, y)) + QPoint(15, 15));
     bulle->Affiche(ligne1, ligne2);
+}
+
+void TFenetreIntegreeQt::AfficheMenuPopup(const QPoint& global)
+{
+    TMenuSurgissant* m = DonneMenuPopup();
+    if (!m || m->EstVide())
+        return;
+    // The menu takes the pointer: the window may hear that the pointer left it, which hides the
+    // bubble.
+    TFenBulleInfosZones* bulle = BulleDe(this);
+    const bool montree = bulle && bulle->isVisible();
+    const QMenu* menu = AfficheMenuFenetre(this, *m, global);
+    if (montree)
+        bulle->MontreHorsDe(menu->frameGeometry());
 }
 
 void TFenetreIntegreeQt::MasqueBulle()

@@ -151,7 +151,7 @@ QLineEdit* TFenPtesGraphe::ChampFormule(const char* nom, QWidget* parent)
     auto* e = Champ(nom, parent);
     e->setReadOnly(true);
     auto* b = new QPushButton("...", parent);
-    b->setObjectName(QString(nom) + "Bouton");
+    b->setObjectName(plat::Q(std::string_view(nom)) + "Bouton");
     b->setFixedWidth(28);
     connect(b, &QPushButton::clicked, this, [this, e] {
         TListeTabStrings zones;

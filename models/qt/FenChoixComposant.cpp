@@ -7,6 +7,7 @@
 
 #include "platform/Fichiers.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TitreEntier.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ TFenChoixComposant::TFenChoixComposant(QWidget* proprietaire, std::string& repCo
     : TDialogueBase(proprietaire), repComposant_(repComposant)
 {
     setWindowTitle(QString::fromUtf8("Choix du composant à intégrer"));
+    plat::GardeTitreEntier(this);
     lstComposants = new QListWidget(this);
     lstComposants->setObjectName("lstComposants");
     btnOK = new QPushButton(QStringLiteral("OK"), this);

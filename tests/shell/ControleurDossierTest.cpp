@@ -515,7 +515,8 @@ TEST_F(ControleurDossier, OpeningOnAFullDiskNamesTheBackupItFills)
         EXPECT_EQ(vttest::ReadBytes(systeme / sauvegarde / "theme" / "theme.conf"), "nouveau");
         const std::string texte = messages.messages[0].texte;
         EXPECT_EQ(messages.messages[0].genre, plat::GenreMessage::Avertissement);
-        EXPECT_NE(texte.find(plat::Ansi("le disque est plein")), std::string::npos) << texte;
+        EXPECT_NE(texte.find(plat::Ansi(" (disque plein). Libérez au moins ")), std::string::npos) << texte;
+        EXPECT_EQ(texte.find("plein"), texte.rfind("plein")) << texte;
         EXPECT_NE(texte.find(plat::Complete(tx::FmtSaufSauvegardeEnCours, {chemin(sauvegarde)})), std::string::npos)
             << texte;
 

@@ -244,6 +244,36 @@ TEST_F(ArchivesTheme, ModeleImpossibleNEcritRien)
     EXPECT_TRUE(ReadBytes(zip) == "ancienne archive");
 }
 
+// A model's write that fails (past the file size limit) names the file it was writing, the
+// temporary beside the archive, not the archive of that name, which stays as it was.
+TEST_F(ArchivesTheme, ModeleEnEchecNommeSonTemporaire)
+{
+    fs::create_directories(themes_);
+    std::mt19937 tirage(11);
+    std::string bruit(256 << 10, '\0');
+    for (char& c : bruit)
+        c = static_cast<char>(tirage());
+    vttest::Ecrit(source_ / "images" / "bruit.png", bruit);   // random: its entry stays past the limit
+    const fs::path zip = themes_ / "Vert.zip";
+    vttest::WriteBytes(zip, "ancienne archive");
+    const fs::path rapport = t_ / "echec";
+    const int etat = vttest::EtatEnfant([&] {
+        ::signal(SIGXFSZ, SIG_IGN);   // the write fails (EFBIG) instead of ending the process
+        const rlimit taille{64 << 10, 64 << 10};
+        ::setrlimit(RLIMIT_FSIZE, &taille);
+        BilanSauvegardeTheme bilan;
+        const bool enregistre = SauveArchiveTheme(source_.string(), zip.string(), &bilan);
+        vttest::WriteBytes(rapport, bilan.echec);
+        ::_exit(!enregistre && bilan.resultat == ResultatSauvegardeTheme::EchecEcriture ? 0 : 1);
+    });
+    ASSERT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << "the save ended with status " << etat;
+    const std::string echec = ReadBytes(rapport);
+    const std::string temporaire = (themes_ / ".Vert.zip.enregistrement-").string();
+    EXPECT_EQ(echec.rfind(temporaire, 0), 0u) << echec;
+    EXPECT_NE(echec.find(" (fichier trop grand)"), std::string::npos) << echec;
+    EXPECT_EQ(ReadBytes(zip), "ancienne archive");
+}
+
 namespace {
 
 // The names of a folder's own entries.

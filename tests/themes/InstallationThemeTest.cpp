@@ -1320,7 +1320,8 @@ std::string RegleEnEchec(const fs::path& systeme, int erreur, it::Bilan& b)
 // then added to its extracted folder, settled at an opening on a full disk: the message says
 // what the next opening does and that what it keeps goes to a backup never removed, and no
 // more; that opening, once there is room, does so, the added file kept in a backup that no
-// installation prunes. A settling that fails for another reason says it in French.
+// installation prunes; the full disk is said once. A settling that fails for another reason says
+// it in French.
 TEST_F(InstallationSure, DisquePleinAuReglementDitCeQueFeraLOuvertureSuivante)
 {
     SansCrochet sans;
@@ -1388,7 +1389,9 @@ TEST_F(InstallationSure, DisquePleinAuReglementDitCeQueFeraLOuvertureSuivante)
         const std::string texte = RegleEnEchec(coupee, ENOSPC, b);
         EXPECT_EQ(Arbre(coupee), avant);
         EXPECT_EQ(b.resultat, RetablissementTheme::Inacheve);
-        EXPECT_NE(texte.find(plat::Ansi("le disque est plein (")), std::string::npos) << texte;
+        // The file that failed, with its reason said once.
+        EXPECT_NE(texte.find(plat::Ansi(" (disque plein). Libérez au moins ")), std::string::npos) << texte;
+        EXPECT_EQ(texte.find("plein"), texte.rfind("plein")) << texte;
         EXPECT_NE(texte.find(c.suite), std::string::npos) << texte;
         EXPECT_NE(texte.find("\"sauvegarde_theme_<date>\" de system"), std::string::npos) << texte;
         EXPECT_NE(texte.find(plat::Ansi("jamais supprimé automatiquement.")), std::string::npos) << texte;

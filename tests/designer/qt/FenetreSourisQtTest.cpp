@@ -1,7 +1,8 @@
 // Mouse and keyboard on a real design window (offscreen) holding the zones of a fixed form read
 // from a QRB: clicks, Shift-clicks, drags, arrow keys routed as the main window routes them, edge
 // drags, a double click opening the zone's properties through the queued message, a new zone
-// cancelled, and the information bubble; the form is then written and its zone lines checked.
+// cancelled, and the information bubble, never under the zone menu; the form is then written and
+// its zone lines checked.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,9 +10,12 @@
 #include <vector>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -294,6 +298,33 @@ TEST_F(FenetreSourisQt, BubbleNamesTheZoneAndGoesOnTimeoutWheelAndLeave)
     Bouge(Centre(a));
     doc->Vide();
     EXPECT_EQ(FenBulleInfosZones, nullptr);
+}
+
+// A right click on a zone whose bubble is shown: the zone menu comes up where the pointer is, and
+// the bubble beside it, whole, within the screen.
+TEST_F(FenetreSourisQt, TheBubbleIsNotLeftUnderTheZoneMenu)
+{
+    for (size_t z = 0; z < 2; ++z) {
+        SCOPED_TRACE(Zones()[z]->Id);
+        const QPoint p = Centre(Zones()[z]);
+        Bouge(p);
+        TFenBulleInfosZones* bulle = FenBulleInfosZones;
+        ASSERT_NE(bulle, nullptr);
+        Presse(fenetre, Qt::RightButton, {}, p);
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, p, fenetre->mapToGlobal(p));
+        QApplication::sendEvent(fenetre, &clic);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no zone menu";
+        EXPECT_TRUE(bulle->isVisible());
+        EXPECT_FALSE(bulle->frameGeometry().intersects(menu->frameGeometry()))
+            << "bubble at " << bulle->x() << "," << bulle->y() << ", menu from " << menu->x() << "," << menu->y()
+            << " to " << menu->frameGeometry().right() << "," << menu->frameGeometry().bottom();
+        EXPECT_TRUE(bulle->screen()->availableGeometry().contains(bulle->frameGeometry()));
+        menu->close();
+        Relache(fenetre, Qt::RightButton, {}, p);
+        QApplication::processEvents();
+        Bouge(QPoint(fenetre->width() - 2, fenetre->height() - 2));   // off the zones: the bubble goes
+    }
 }
 
 } // namespace

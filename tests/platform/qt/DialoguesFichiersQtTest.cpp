@@ -1,10 +1,13 @@
 // Qt's file dialog behind the file-dialog service: each request's kind and presentation reach
-// the dialog; Cancel answers nothing.
+// the dialog; Cancel answers nothing; its list shows names, sizes, types and dates whole.
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScreen>
+#include <QTreeView>
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -14,6 +17,7 @@
 #include "platform/qt/DialoguesFichiersQt.h"
 #include "tests/support/AttenteGui.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TextesEntiers.h"
 
 namespace {
 
@@ -126,6 +130,62 @@ TEST(DialoguesFichiersQt, EachRequestReachesTheDialog)
             EXPECT_EQ(vu.filtres, filtres);
         }
         EXPECT_FALSE(choisi.has_value());   // cancelled
+    }
+}
+
+// The list of the dialog as it opens, and maximised: each column as wide as its heading and
+// cells, all of them within the view (no scrolling to reach a date) unless the dialog takes the
+// screen's whole width, and the dialog within the screen.
+TEST(DialoguesFichiersQt, TheListShowsItsTextsWhole)
+{
+    vttest::TempDir dir;
+    const fs::path dossier = dir / "documents";
+    fs::create_directories(dossier);
+    vttest::WriteBytes(dossier / "Compte rendu de la reunion du conseil d'administration du 17 decembre.txt", "texte");
+    vttest::WriteBytes(dossier / "a.png", "png");
+    fs::create_directories(dossier / "Sous-dossier des archives");
+    fs::resize_file(dossier / "a.png", 1536LL << 20);   // sparse: "1,5 Go"
+    for (const bool maximise : {false, true}) {
+        SCOPED_TRACE(maximise ? "maximised" : "as it opens");
+        plat::DemandeFichier d;
+        d.genre = GenreDialogueFichier::Ouvrir;
+        d.repertoire = FormeProgramme(dossier);
+        std::string coupees = "not seen", hors;
+        int debordement = -1;
+        vttest::QuandModal<QFileDialog>([&](QFileDialog* f) {
+            auto* vue = f->findChild<QTreeView*>(QStringLiteral("treeView"));
+            if (!vue) {
+                ADD_FAILURE() << "no detailed list in the dialog";
+                f->reject();
+                return;
+            }
+            if (maximise)
+                f->showMaximized();
+            const auto colonnes = [vue] {
+                int somme = 0;
+                for (int c = 0; c < vue->header()->count(); ++c)
+                    somme += vue->header()->isSectionHidden(c) ? 0 : vue->header()->sectionSize(c);
+                return somme;
+            };
+            // The folder's rows come from the model's thread; the sizing follows them.
+            const bool vus = vttest::Attends([&] {
+                return vue->model()->rowCount(vue->rootIndex()) == 3 && (!maximise || f->isMaximized()) &&
+                       vttest::ColonnesCoupees(*vue).empty() &&
+                       (colonnes() <= vue->viewport()->width() ||
+                        f->frameGeometry().width() >= f->screen()->availableGeometry().width());
+            });
+            coupees = vus ? "" : vttest::ColonnesCoupees(*vue);
+            // Wider than the screen allows: the dialog takes its whole width.
+            const bool ecranPlein = f->frameGeometry().width() >= f->screen()->availableGeometry().width();
+            debordement = ecranPlein ? 0 : colonnes() - vue->viewport()->width();
+            if (!f->screen()->availableGeometry().contains(f->frameGeometry()))
+                hors = "frame outside the screen";
+            f->reject();
+        });
+        EXPECT_FALSE(plat::ServiceDialoguesFichiersQt().Choisit(d).has_value());
+        EXPECT_EQ(coupees, "");
+        EXPECT_LE(debordement, 0) << "columns wider than the list by " << debordement << " px";
+        EXPECT_EQ(hors, "");
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -46,6 +47,7 @@
 #include "support/AttenteGui.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
+#include "support/TextesEntiers.h"
 #include "tests/designer/ServicesInstalles.h"
 #include "tests/shell/qt/ControlesFenPrinc.h"
 #include "tests/shell/qt/VeilleModale.h"
@@ -405,6 +407,9 @@ TEST_F(Commandes, ComponentIntegrationAsksToSaveTheModifiedQRBBeforeReplacingIt)
             auto* lstComposants = vttest::Enfant<QListWidget>(choix, "lstComposants");
             if (lstComposants->count() != 1)
                 return false;
+            // Its title whole, the dialog within the screen.
+            EXPECT_EQ(vttest::TitreCoupe(*choix), "");
+            EXPECT_TRUE(choix->screen()->availableGeometry().contains(choix->frameGeometry()));
             lstComposants->setCurrentRow(0);
             QMetaObject::invokeMethod(vttest::Enfant<QPushButton>(choix, "btnOK"), "click", Qt::QueuedConnection);
             return true;
