@@ -4,8 +4,10 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -32,6 +34,16 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace t = textes::publish;
+
+// A remote file's content read in one opening, or nothing where it is gone: a deletion held by the
+// test server may land at any moment once released, so a look followed by a read could see both.
+std::optional<std::string> ContenuSiPresent(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    if (!f)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
 using vttest::ReadBytes;
 using vttest::WriteBytes;
 
@@ -459,14 +471,14 @@ TEST(EtapeCopieArchives, SftpCopyEndedAfterTheEmptyingSaysWhatIsMissing)
                     ligne = l;
             ASSERT_FALSE(ligne.empty()) << ::testing::PrintToString(journal);
             const std::string suspens = " ; " + plat::Complete(pt::EffacementEnSuspens, {nom});
-            if (fs::exists(www / nom)) {
+            if (const std::optional<std::string> contenu = ContenuSiPresent(www / nom)) {
                 // Not deleted, or its deletion, sent without reply, has not landed (yet); one not
                 // sent for want of a connection is never said pending.
                 const bool envoyee = std::none_of(journal.begin(), journal.end(), [&](const std::string& l) {
                     return l.starts_with("*** ERREUR *** - Suppression de " + nom + " : ") &&
                            l.find("pas de connexion au serveur") != std::string::npos;
                 });
-                EXPECT_EQ(ReadBytes(www / nom), "ancien " + nom);
+                EXPECT_EQ(*contenu, "ancien " + nom);
                 EXPECT_TRUE(ligne.ends_with(" ; " + plat::Complete(pt::FichierNonTouche, {nom})) ||
                             (envoyee && ligne.ends_with(plat::Complete(pt::FichierAncienOuManquant, {nom}) + suspens)))
                     << ligne << "\n" << ::testing::PrintToString(journal);
