@@ -237,7 +237,7 @@ bool TGestionnaireBDD::EcritSites(const std::string& cheminConfig, const TListeS
 {
     plat::BilanEcritures issue;
     const auto echec = [&](const std::string& chemin, int erreur) {
-        issue = {plat::IssueEcritures::Aucune, chemin, erreur, {}};
+        issue = plat::BilanAucune(chemin, erreur);
         plat::FixeErreurFichier(erreur);
     };
     // Made before the files are read: another save of the program folder meanwhile would be

@@ -111,9 +111,9 @@ void RetireClesInachevees(int dossier)
 }
 
 // Writes a new key under the lock of the program folder `dossier` (system form) and renames it
-// over `chemin`, missing or a regular file of another size, in one step; false (error set) when
-// it cannot be made.
-bool FaitCle(const std::string& dossier, const std::string& chemin)
+// over the key's name there, missing or a regular file of another size, in one step; false
+// (error set) when it cannot be made.
+bool FaitCle(const std::string& dossier)
 {
     std::string cle(LongueurCle, '\0');
     if (::getrandom(cle.data(), cle.size(), 0) != static_cast<ssize_t>(cle.size())) {
@@ -174,7 +174,7 @@ std::optional<std::string> CleDuDossier(std::string_view dossier)
     const EtatCle sousVerrou = LitCle(chemin, cle);
     if (sousVerrou == EtatCle::Bonne)
         return cle;
-    if (!Refaisable(sousVerrou) || !FaitCle(systeme, chemin))
+    if (!Refaisable(sousVerrou) || !FaitCle(systeme))
         return std::nullopt;
     if (LitCle(chemin, cle) != EtatCle::Bonne)
         return std::nullopt;

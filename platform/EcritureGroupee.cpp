@@ -556,7 +556,7 @@ bool EcritureGroupee::Ajoute(std::string_view chemin, std::string_view contenu)
 BilanEcritures EcritureGroupee::Echoue(std::string chemin, int erreur)
 {
     echoue_ = true;
-    echec_ = {IssueEcritures::Aucune, std::move(chemin), erreur, {}};
+    echec_ = BilanAucune(std::move(chemin), erreur);
     temporaires_.clear();   // their files removed
     chemins_.clear();
     FixeErreurFichier(erreur);

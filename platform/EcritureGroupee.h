@@ -52,6 +52,16 @@ struct BilanEcritures {
     std::string sansGarantie;
 };
 
+// The bilan of a group that changed no file because `chemin` failed with `erreur`.
+inline BilanEcritures BilanAucune(std::string chemin, int erreur)
+{
+    BilanEcritures bilan;
+    bilan.issue = IssueEcritures::Aucune;
+    bilan.cheminEnEchec = std::move(chemin);
+    bilan.erreur = erreur;
+    return bilan;
+}
+
 class VerrouProgramme;
 
 class EcritureGroupee {

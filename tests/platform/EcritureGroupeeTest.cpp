@@ -492,8 +492,9 @@ TEST_F(EcrituresGroupees, AGroupThatCannotBeAllOrNoneSaysSoOnce)
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0].texte, bilan.sansGarantie);
         // What bears the key's name is never touched.
-        if (type != fs::file_type::not_found)
+        if (type != fs::file_type::not_found) {
             EXPECT_EQ(fs::symlink_status(cleIci).type(), type);
+        }
     }
     // With a key and a record: nothing to say.
     EXPECT_TRUE(Enregistre().sansGarantie.empty());

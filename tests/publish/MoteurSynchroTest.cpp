@@ -856,8 +856,10 @@ TEST(MoteurSynchro, CurlTransportAnnulsItsRequestsWhenDestroyed)
     });
     {
         synchro::TransportCurl transport;
+        synchro::TRequeteHttp lente;
+        lente.url = serveur.Url("/lent");
         for (int i = 0; i < 3; ++i)
-            transport.Envoie({serveur.Url("/lent")}, [&](plat::ReponseHttp r) {
+            transport.Envoie(lente, [&](plat::ReponseHttp r) {
                 std::lock_guard<std::mutex> l(verrou);
                 recues.push_back(std::move(r));
             });

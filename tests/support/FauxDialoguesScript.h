@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/ListeStrings.h"
@@ -15,7 +16,13 @@ namespace vttest {
 class FauxDialoguesScript : public TDialoguesScript {
 public:
     struct Reponse {
-        ResultatEtape resultat = ResultatEtape::Suivant;
+        // Written {result}, {result, text} or {result, text, second text}.
+        Reponse(ResultatEtape r = ResultatEtape::Suivant, std::optional<std::string> v = {},
+                std::optional<std::string> v2 = {})
+            : resultat(r), valeur(std::move(v)), valeur2(std::move(v2))
+        {
+        }
+        ResultatEtape resultat;
         std::optional<std::string> valeur;    // the step's main in/out text, when set
         std::optional<std::string> valeur2;   // its second text (join, table, picture, …)
     };

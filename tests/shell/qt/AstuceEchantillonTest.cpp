@@ -45,8 +45,9 @@ TEST_F(AstuceEchantillon, EachTipLiesOverTheLeftPanelAndCoversNothingOfTheAgenda
         EXPECT_TRUE(Global(vttest::Enfant<QWidget>(*fen, "PanneauGauche")).contains(astuce)) << Texte(astuce);
         EXPECT_FALSE(astuce.intersects(Global(vttest::Enfant<QWidget>(*fen, "PanneauCentral")))) << Texte(astuce);
         for (const QWidget* w : agenda->findChildren<QWidget*>())
-            if (w->isVisible())
+            if (w->isVisible()) {
                 EXPECT_FALSE(astuce.intersects(Global(w))) << w->metaObject()->className() << " " << Texte(Global(w));
+            }
 
         // Within the tip, each line shows whole, none over another or over the check box.
         std::vector<const QWidget*> parties{vttest::Enfant<QLabel>(*info, "lblTitre")};
