@@ -27,7 +27,13 @@ namespace {
 // The base folders offered: the work folders, then each private folder the dossier sets.
 std::string ChoixRepertoiresBase()
 {
-    std::string choix = std::string(tx::RepSystem) + ";" + std::string(tx::RepTmp) + ";" + std::string(tx::RepUsers);
+    std::string choix(tx::RepSystem);
+    const auto ajoute = [&choix](std::string_view jeton) {
+        choix += ';';
+        choix += jeton;
+    };
+    ajoute(tx::RepTmp);
+    ajoute(tx::RepUsers);
     if (!ParamGeneraux)
         return choix;
     const std::pair<const std::string*, std::string_view> prives[] = {
@@ -37,7 +43,7 @@ std::string ChoixRepertoiresBase()
     };
     for (const auto& [chemin, jeton] : prives)
         if (!chemin->empty())
-            choix += ";" + std::string(jeton);
+            ajoute(jeton);
     return choix;
 }
 
