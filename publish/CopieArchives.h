@@ -136,6 +136,9 @@ private:
     bool CopieParDossier(const DemandeCopie& d, const std::string& local, const std::string& masques,
                          const std::string& annonce, std::string distant);
     bool CopieArchiveUnique(const DemandeCopie& d);
+    // Journals each file of `dossier` (`fichiers`: their paths in it) that EstFichierEnvoyable
+    // refuses; true when there is none.
+    bool FichiersEnvoyables(const std::string& dossier, const std::vector<std::string>& fichiers);
     // Runs the connector's upload order: the files put in place follow it, and the progress
     // (`finisJusquA`: the first n files are done).
     bool ExecuteSftp(const DemandeCopie& d, const OrdreSftp& ordre, const std::function<void(int)>& finisJusquA);
@@ -156,6 +159,12 @@ private:
 std::string TexteNomDistantRefuse(std::string_view nom);
 // The same for a refused name that the copy does not need: it is passed over.
 std::string TexteNomDistantIgnore(std::string_view nom);
+
+// Whether the local file `nom` of `dossier` can be sent under its own name, over FTP as over
+// SFTP: a name a remote folder takes (plat::EstNomDistantSur) with no blank at either end, without
+// control bytes (a line break or a TAB, which the SFTP order cannot carry), in a folder without
+// them. Checked for every file before anything on the server is changed.
+bool EstFichierEnvoyable(std::string_view dossier, std::string_view nom);
 
 // Drops one leading and then one trailing "/".
 std::string SansBarresExtremes(std::string texte);
