@@ -90,7 +90,10 @@ public:
     ~CopieArchives();
 
     // Runs the stage; true when every file was copied (remote to local: when the dump archive
-    // arrived). Local to remote, one journal line names every file taken from the local folder
+    // arrived; over SFTP, when the connector's report says every file of the order put in place,
+    // else a line names those it does not). Local to remote over FTP, FTPS or SFTP, a file whose
+    // name EstFichierEnvoyable refuses ends the stage before it connects, with a line naming it.
+    // Local to remote, one journal line names every file taken from the local folder
     // (whatever its masks take there, an earlier run's archive too). A copy over FTP or FTPS that
     // the demand's stop ended, or that failed once connected (a failed upload, folder change or
     // reconnection), journals last what it left on the server: the files put in place, the one
