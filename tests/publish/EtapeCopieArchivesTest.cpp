@@ -749,30 +749,39 @@ TEST(EtapeCopieArchives, ALocalNameTheServerCannotTakeIsRefusedBeforeAnythingIsD
         {"FTP, emptying asked, a line break", false, true, "0\nancien.zip", "0?ancien.zip"},
         {"FTP, a TAB", false, true, "a\tb.php", "a?b.php"},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.quoi);
-        CopieVersServeur p(c.sftp);
+    // One server of each kind for its rows, the folders made anew for each.
+    for (const bool sftp : {false, true}) {
+        CopieVersServeur p(sftp);
         if (const std::string absent = p.Absent(); !absent.empty()) {
-            if (c.sftp)
+            if (sftp)
                 GTEST_SKIP() << absent;
             FAIL() << absent;
         }
-        for (const char* nom : {"fichiers_sources.zip", "index.php", "ancien.php"})
-            WriteBytes(p.www / nom, std::string("ancien ") + nom);
-        WriteBytes(p.base / "fichiers_sources.zip", "PK nouvelle");
-        WriteBytes(p.base / "index.php", "nouveau");
-        WriteBytes(p.base / c.nom, "PK sournois");
-        const std::map<std::string, std::string> avant = Arbre(p.distant);
-        auto [reussie, journal] = p.Copie(c.effacer);
-        EXPECT_FALSE(reussie);
-        EXPECT_EQ(Arbre(p.distant), avant) << ::testing::PrintToString(journal);
-        EXPECT_EQ(ReadBytes(p.base / "fichiers_sources.zip"), "PK nouvelle");
-        const std::string ligne = plat::Complete(t::FichierLocalNonEnvoyable, {(p.base.string() + "/" + c.lisible)});
-        EXPECT_NE(std::find(journal.begin(), journal.end(), ligne), journal.end())
-            << ligne << "\n" << ::testing::PrintToString(journal);
-        // Refused before the connection: no announcement, no connector run.
-        for (const std::string& l : journal)
-            EXPECT_EQ(l.find("protocole"), std::string::npos) << l;
+        for (const auto& c : cas) {
+            if (c.sftp != sftp)
+                continue;
+            SCOPED_TRACE(c.quoi);
+            for (const fs::path& dossier : {p.base, p.www}) {
+                fs::remove_all(dossier);
+                fs::create_directories(dossier);
+            }
+            for (const char* nom : {"fichiers_sources.zip", "index.php", "ancien.php"})
+                WriteBytes(p.www / nom, std::string("ancien ") + nom);
+            WriteBytes(p.base / "fichiers_sources.zip", "PK nouvelle");
+            WriteBytes(p.base / "index.php", "nouveau");
+            WriteBytes(p.base / c.nom, "PK sournois");
+            const std::map<std::string, std::string> avant = Arbre(p.distant);
+            auto [reussie, journal] = p.Copie(c.effacer);
+            EXPECT_FALSE(reussie);
+            EXPECT_EQ(Arbre(p.distant), avant) << ::testing::PrintToString(journal);
+            EXPECT_EQ(ReadBytes(p.base / "fichiers_sources.zip"), "PK nouvelle");
+            const std::string ligne = plat::Complete(t::FichierLocalNonEnvoyable, {(p.base.string() + "/" + c.lisible)});
+            EXPECT_NE(std::find(journal.begin(), journal.end(), ligne), journal.end())
+                << ligne << "\n" << ::testing::PrintToString(journal);
+            // Refused before the connection: no announcement, no connector run.
+            for (const std::string& l : journal)
+                EXPECT_EQ(l.find("protocole"), std::string::npos) << l;
+        }
     }
 }
 
