@@ -223,8 +223,8 @@ inline constexpr std::string_view OrdreSftpIncomplet =
 // The connector's report does not say every file put in place, with no error. %s: the files, as
 // "<a>, <b>".
 inline constexpr std::string_view FichiersNonDitsEnPlace =
-    "*** ERREUR *** - Le rapport du connecteur SFTP ne dit pas mis en place sur le serveur : %s ; ces fichiers n'y "
-    "sont pas connus, les archives locales sont gardées"_ansi;
+    "*** ERREUR *** - Le connecteur SFTP n'a pas dit avoir mis en place sur le serveur : %s ; ces fichiers n'y sont "
+    "pas connus, les archives locales sont gardées"_ansi;
 inline constexpr std::string_view NomDistantIgnore = "Nom de fichier distant refusé, fichier non copié : <%s>"_ansi;
 
 } // namespace textes::publish
