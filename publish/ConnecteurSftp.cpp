@@ -169,9 +169,9 @@ std::string TMessageSftp::CheminLog() const
     return Valide() ? Dans(repertoire_.Chemin(), NomLogSftp) : std::string();
 }
 
-void TMessageSftp::Ecrit(std::string_view section, std::string_view cle, std::string_view valeur)
+bool TMessageSftp::Ecrit(std::string_view section, std::string_view cle, std::string_view valeur)
 {
-    ini_.Ecrit(section, cle, valeur);
+    return ini_.Ecrit(section, cle, valeur);
 }
 
 void TMessageSftp::EcritConnexion(const TParamSiteWeb& site)
@@ -189,17 +189,26 @@ void TMessageSftp::EcritConnexion(const TParamSiteWeb& site)
     Ecrit(SectionGeneralSftp, "DossierProgramme", plat::RepertoireProgramme());
 }
 
-void TMessageSftp::EcritEnvoi(std::string_view cheminWeb, bool vider, const std::vector<TCopieSftp>& copies)
+bool TMessageSftp::EcritEnvoi(std::string_view cheminWeb, bool vider, const std::vector<TCopieSftp>& copies)
 {
-    Ecrit(SectionEnvoiSftp, "Actif", "1");
-    Ecrit(SectionEnvoiSftp, "CheminFichiersWeb", cheminWeb);
+    bool porte = Ecrit(SectionEnvoiSftp, "Actif", "1");
+    porte = Ecrit(SectionEnvoiSftp, "CheminFichiersWeb", cheminWeb) && porte;
     if (vider) {
-        Ecrit(SectionEnvoiSftp, "ViderRepertoireWeb", "1");
-        Ecrit(SectionEnvoiSftp, "MasqueSuppression", MasqueSuppressionSftp);
+        porte = Ecrit(SectionEnvoiSftp, "ViderRepertoireWeb", "1") && porte;
+        porte = Ecrit(SectionEnvoiSftp, "MasqueSuppression", MasqueSuppressionSftp) && porte;
     }
+    porte = Ecrit(SectionEnvoiSftp, CleNombreCopiesSftp, std::to_string(copies.size())) && porte;
     int n = 0;
-    for (const TCopieSftp& copie : copies)
-        Ecrit(SectionEnvoiSftp, "Copie" + std::to_string(++n), copie.cheminLocal + '\t' + copie.nomDistant);
+    for (const TCopieSftp& copie : copies) {
+        const std::string valeur = copie.cheminLocal + '\t' + copie.nomDistant;
+        // The connector cuts the value at its first TAB; the INI layer trims its ends and drops
+        // a pair of quotes around it.
+        const bool entreGuillemets = (valeur.front() == '"' || valeur.front() == '\'') && valeur.back() == valeur.front();
+        porte = copie.cheminLocal.find('\t') == std::string::npos && copie.nomDistant.find('\t') == std::string::npos &&
+                plat::RogneIni(valeur).size() == valeur.size() && !entreGuillemets && porte;
+        porte = Ecrit(SectionEnvoiSftp, "Copie" + std::to_string(++n), valeur) && porte;
+    }
+    return porte;
 }
 
 void TMessageSftp::EcritReception(std::string_view cheminWeb, std::string_view cheminPC)

@@ -28,6 +28,8 @@ inline constexpr std::string_view NomConnecteurSftp = "SFTP.exe";
 inline constexpr std::string_view SectionGeneralSftp = "GENERAL";
 inline constexpr std::string_view SectionEnvoiSftp = "ExecuteTransfertDepuisPC";
 inline constexpr std::string_view SectionReceptionSftp = "ExecuteTransfertDepuisWEB";
+// The number of files ("Copie<n>" keys) of an upload order: the connector tells a missing key.
+inline constexpr std::string_view CleNombreCopiesSftp = "NombreCopies";
 // Remote files deleted before the sources are uploaded with the erase option.
 inline constexpr std::string_view MasqueSuppressionSftp = "*.zip,*.php,*.htm,*.html,*.ico,*.txt,.htaccess.*,*.png";
 // How long a stopped connector has to end (it cleans up on the server) before it is killed.
@@ -63,14 +65,18 @@ public:
     const std::string& Chemin() const { return chemin_; }
     std::string CheminLog() const;
 
-    // One key of the order (a refused name or value is dropped, as the INI layer refuses it).
-    void Ecrit(std::string_view section, std::string_view cle, std::string_view valeur);
+    // One key of the order; false when the INI layer refuses the name or the value (a line
+    // break), the key then left out.
+    bool Ecrit(std::string_view section, std::string_view cle, std::string_view valeur);
     // Starts a new order: any earlier one is dropped, then the section GENERAL of the site
     // (Host, UserName, Password in clear, ClePublique when set, Port or "22").
     void EcritConnexion(const TParamSiteWeb& site);
     // The upload order: Actif, CheminFichiersWeb, with `vider` ViderRepertoireWeb and
-    // MasqueSuppression, then Copie1, Copie2… (local path, TAB, remote name).
-    void EcritEnvoi(std::string_view cheminWeb, bool vider, const std::vector<TCopieSftp>& copies);
+    // MasqueSuppression, NombreCopies, then Copie1, Copie2… (local path, TAB, remote name).
+    // False when a value cannot be carried as it is (a line break, a TAB in the local path or
+    // the name, blanks at the ends of a copy's value, which the INI layer trims): the order must
+    // not be run.
+    bool EcritEnvoi(std::string_view cheminWeb, bool vider, const std::vector<TCopieSftp>& copies);
     // The download order of the "*.zip" files of `cheminWeb` into `cheminPC`.
     void EcritReception(std::string_view cheminWeb, std::string_view cheminPC);
 

@@ -16,6 +16,7 @@
 #include "platform/CodePage.h"
 #include "platform/Fichiers.h"
 #include "platform/Ftp.h"
+#include "platform/Ini.h"
 #include "platform/TexteAnsi.h"
 #include "platform/Textes.h"
 #include "publish/Textes.h"
@@ -211,6 +212,29 @@ std::string TexteNomDistantIgnore(std::string_view nom)
     return plat::Complete(T::NomDistantIgnore, {plat::NomDistantLisible(nom)});
 }
 
+bool EstFichierEnvoyable(std::string_view dossier, std::string_view nom)
+{
+    const auto controle = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+    return std::none_of(dossier.begin(), dossier.end(), controle) && std::none_of(nom.begin(), nom.end(), controle) &&
+           plat::EstNomDistantSur(nom) && plat::RogneIni(nom).size() == nom.size();
+}
+
+bool CopieArchives::FichiersEnvoyables(const std::string& dossier, const std::vector<std::string>& fichiers)
+{
+    bool envoyables = true;
+    // Each path is the folder joined with the name as the folder lists it ("\" included).
+    const size_t debut = JoinLocal(dossier, "").size();
+    for (const std::string& chemin : fichiers) {
+        const std::string nom = chemin.substr(std::min(debut, chemin.size()));
+        if (EstFichierEnvoyable(dossier, nom))
+            continue;
+        const std::string lisible = plat::NomDistantLisible(JoinLocal(plat::CheminAffichage(dossier), nom));
+        hote_.AjouteJournal(plat::Complete(T::FichierLocalNonEnvoyable, {lisible}));
+        envoyables = false;
+    }
+    return envoyables;
+}
+
 std::string SansBarresExtremes(std::string texte)
 {
     if (!texte.empty() && texte.front() == '/')
@@ -325,6 +349,13 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
     const bool sftp = d.site->ProtocoleFTP == "SFTP";
     bilan_.suivi = !sftp || d.sens != DistantVersLocal;
     bilan_.reception = d.sens == DistantVersLocal;
+    // What is sent is what was checked, before anything on the server is deleted.
+    std::vector<std::string> fichiers;
+    if (d.sens != DistantVersLocal) {
+        fichiers = FichiersLocaux(local, masques);
+        if (!FichiersEnvoyables(local, fichiers))
+            return false;
+    }
     std::string message;
     if (!PrepareConnexion(d, message)) {
         hote_.AjouteJournal(std::string(T::ConnexionFtpImpossible));
@@ -404,7 +435,6 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
         }
     }
     hote_.AjouteJournal(annonce + std::string(T::Protocole) + d.site->ProtocoleFTP);
-    const std::vector<std::string> fichiers = FichiersLocaux(local, masques);
     hote_.AjouteJournal(TexteFichiersACopier(fichiers, local));
     // Without the program folder's key no upload's copy can be proven this program's later.
     if (const plat::RaisonSansCle cle = plat::RaisonCleAbsente(plat::RepertoireProgramme()); !cle.cause.empty())
@@ -440,17 +470,29 @@ bool CopieArchives::ExecuteSftp(const DemandeCopie& d, const OrdreSftp& ordre,
 {
     // The connector uploads the copies in their order, and tells each one once.
     size_t dits = 0;
+    std::vector<bool> misEnPlace(ordre.copies.size());
     const bool ok = hote_.ExecuteSftp(*d.site, MotDePasseFtp(*d.site), ordre, [&](int copie, bool enPlace) {
         if (copie < 1 || copie > static_cast<int>(ordre.copies.size()))
             return;
         ++dits;
         finisJusquA(copie);
+        misEnPlace[static_cast<size_t>(copie - 1)] = enPlace;
         if (enPlace)
             bilan_.enPlace.push_back(ordre.copies[static_cast<size_t>(copie - 1)].second);
     });
     // What it did not tell may have been put in place all the same.
     bilan_.enPlaceIncomplet = dits < ordre.copies.size();
-    return ok;
+    if (!ok)
+        return false;
+    // Success only when the report says every file of the order put in place.
+    std::vector<std::string> nonDits;
+    for (size_t i = 0; i < ordre.copies.size(); ++i)
+        if (!misEnPlace[i])
+            nonDits.push_back(ordre.copies[i].second);
+    if (nonDits.empty())
+        return true;
+    hote_.AjouteJournal(plat::Complete(T::FichiersNonDitsEnPlace, {ListeNoms(nonDits)}));
+    return false;
 }
 
 // Into `dossier` (below the login folder), one component at a time, making the missing ones when `creer`.
@@ -569,6 +611,8 @@ bool CopieArchives::CopieArchiveUnique(const DemandeCopie& d)
         return false;
     }
     if (d.site->RepertoireDistant.empty()) {
+        if (!FichiersEnvoyables(DossierDe(chemin), {chemin}))
+            return false;
         bilan_.suivi = true;
         std::string message;
         if (!PrepareConnexion(d, message)) {

@@ -90,7 +90,10 @@ public:
     ~CopieArchives();
 
     // Runs the stage; true when every file was copied (remote to local: when the dump archive
-    // arrived). Local to remote, one journal line names every file taken from the local folder
+    // arrived; over SFTP, when the connector's report says every file of the order put in place,
+    // else a line names those it does not). Local to remote over FTP, FTPS or SFTP, a file whose
+    // name EstFichierEnvoyable refuses ends the stage before it connects, with a line naming it.
+    // Local to remote, one journal line names every file taken from the local folder
     // (whatever its masks take there, an earlier run's archive too). A copy over FTP or FTPS that
     // the demand's stop ended, or that failed once connected (a failed upload, folder change or
     // reconnection), journals last what it left on the server: the files put in place, the one
@@ -136,6 +139,9 @@ private:
     bool CopieParDossier(const DemandeCopie& d, const std::string& local, const std::string& masques,
                          const std::string& annonce, std::string distant);
     bool CopieArchiveUnique(const DemandeCopie& d);
+    // Journals each file of `dossier` (`fichiers`: their paths in it) that EstFichierEnvoyable
+    // refuses; true when there is none.
+    bool FichiersEnvoyables(const std::string& dossier, const std::vector<std::string>& fichiers);
     // Runs the connector's upload order: the files put in place follow it, and the progress
     // (`finisJusquA`: the first n files are done).
     bool ExecuteSftp(const DemandeCopie& d, const OrdreSftp& ordre, const std::function<void(int)>& finisJusquA);
@@ -156,6 +162,12 @@ private:
 std::string TexteNomDistantRefuse(std::string_view nom);
 // The same for a refused name that the copy does not need: it is passed over.
 std::string TexteNomDistantIgnore(std::string_view nom);
+
+// Whether the local file `nom` of `dossier` can be sent under its own name, over FTP as over
+// SFTP: a name a remote folder takes (plat::EstNomDistantSur) with no blank at either end, without
+// control bytes (a line break or a TAB, which the SFTP order cannot carry), in a folder without
+// them. Checked for every file before anything on the server is changed.
+bool EstFichierEnvoyable(std::string_view dossier, std::string_view nom);
 
 // Drops one leading and then one trailing "/".
 std::string SansBarresExtremes(std::string texte);

@@ -13,6 +13,8 @@
 #include "platform/Pompe.h"
 #include "platform/TexteAnsi.h"
 #include "platform/Textes.h"
+#include "publish/MasquesEffacement.h"
+#include "publish/Textes.h"
 
 namespace synchro {
 
@@ -71,7 +73,12 @@ public:
             std::vector<TCopieSftp> copies;
             for (const auto& [local, distant] : ordre.copies)
                 copies.push_back({local, distant});
-            message.EcritEnvoi(ordre.cheminFichiersWeb, ordre.viderRepertoireWeb, copies);
+            // An order that cannot carry every file is never run: its emptying would delete
+            // what it then does not send.
+            if (!message.EcritEnvoi(ordre.cheminFichiersWeb, ordre.viderRepertoireWeb, copies)) {
+                journal_(std::string(::textes::publish::OrdreSftpIncomplet));
+                return false;
+            }
         } else {
             message.EcritReception(ordre.cheminFichiersWeb, ordre.cheminFichiersPC);
         }
@@ -130,7 +137,6 @@ void EffaceFichiersWebRepertoire(const std::string& racine)
 
 std::map<std::string, plat::Effacement> EffaceFichiersWebFTP(plat::ClientFtp& client, const std::string& racine)
 {
-    static constexpr std::string_view Extensions[] = {"zip", "php", "htm", "html", "ico", "txt", "png"};
     // Joined with "/": a login folder other than "/" stays a folder of its own.
     const std::string dossier = plat::JoinCheminFtp(client.RepertoireConnexion(), racine);
     std::string erreur;
@@ -138,15 +144,10 @@ std::map<std::string, plat::Effacement> EffaceFichiersWebFTP(plat::ClientFtp& cl
     std::map<std::string, plat::Effacement> effaces;
     if (!client.ChangeRepertoire(dossier, erreur) || !client.Liste(entrees, erreur))
         return effaces;
-    for (const plat::EntreeFtp& e : entrees) {
-        const size_t point = e.nom.rfind('.');
-        if (!e.fichier || point == std::string::npos)
-            continue;
-        const std::string_view extension = std::string_view(e.nom).substr(point + 1);
-        if (std::any_of(std::begin(Extensions), std::end(Extensions),
-                        [&](std::string_view x) { return plat::EgalSansCasse(extension, x); }))
+    // The same rule as the SFTP connector's emptying.
+    for (const plat::EntreeFtp& e : entrees)
+        if (e.fichier && publish::CorrespondMasquesEffacement(e.nom, publish::MasquesEffacementFtp))
             effaces[e.nom] = plat::EffacementSelon(client.Efface(e.nom, erreur));
-    }
     return effaces;
 }
 

@@ -210,6 +210,21 @@ inline constexpr std::string_view ArchiveSqlNonRecue =
     "*** ERREUR *** - L'archive <fichiers_sql.zip> n'a pas été reçue du dossier distant <%s>"_ansi;
 // %s: a remote name that would leave its folder (control bytes shown as "?").
 inline constexpr std::string_view NomDistantRefuse = "Nom de fichier distant refusé : <%s>"_ansi;
+// A local file the copy cannot send under its own name; %s: its path (control bytes as "?").
+inline constexpr std::string_view FichierLocalNonEnvoyable =
+    "*** ERREUR *** - Le fichier <%s> ne peut pas être envoyé sous son nom (retour à la ligne, tabulation ou autre "
+    "caractère de contrôle, « \\ », espace au début ou à la fin du nom) : renommez-le ou retirez-le du dossier, "
+    "puis publiez de nouveau ; rien n'a été envoyé ni effacé sur le serveur"_ansi;
+// The SFTP order cannot carry a value of the copy (a line break, a TAB, blanks at its ends).
+inline constexpr std::string_view OrdreSftpIncomplet =
+    "*** ERREUR *** - L'ordre du connecteur SFTP ne peut pas porter tous les fichiers à copier (retour à la ligne, "
+    "tabulation ou espace au bout d'un chemin) ; le connecteur n'a pas été lancé, rien n'a été envoyé ni effacé "
+    "sur le serveur"_ansi;
+// The connector's report does not say every file put in place, with no error. %s: the files, as
+// "<a>, <b>".
+inline constexpr std::string_view FichiersNonDitsEnPlace =
+    "*** ERREUR *** - Le connecteur SFTP n'a pas dit avoir mis en place sur le serveur : %s ; ces fichiers n'y sont "
+    "pas connus, les archives locales sont gardées"_ansi;
 inline constexpr std::string_view NomDistantIgnore = "Nom de fichier distant refusé, fichier non copié : <%s>"_ansi;
 
 } // namespace textes::publish

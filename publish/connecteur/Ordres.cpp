@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 #include "platform/CleProgramme.h"
 #include "platform/CodePage.h"
@@ -12,6 +14,7 @@
 #include "platform/Textes.h"
 #include "publish/ConnecteurSftp.h"
 #include "publish/CopieArchives.h"
+#include "publish/MasquesEffacement.h"
 #include "publish/connecteur/Textes.h"
 
 namespace connecteur {
@@ -26,6 +29,33 @@ bool CorrespondUnMasque(std::string_view nom, const std::vector<std::string>& ma
         if (!m.empty() && plat::CorrespondMasque(nom, m))
             return true;
     return false;
+}
+
+// A count of the order: up to six digits (no order holds a million files); nothing otherwise.
+std::optional<int> LitNombre(std::string_view texte)
+{
+    if (texte.empty() || texte.size() > 6)
+        return std::nullopt;
+    int n = 0;
+    for (char c : texte) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// The greatest n of the order's "Copie<n>" keys (0: none).
+int DerniereCopie(const plat::FichierIni& ordre)
+{
+    int derniere = 0;
+    for (std::string_view ligne : ordre.LignesSection(synchro::SectionEnvoiSftp)) {
+        const size_t egal = ligne.find('=');
+        const std::string_view cle = plat::RogneIni(ligne.substr(0, egal));
+        if (egal != std::string_view::npos && cle.size() > 5 && plat::EgalSansCasse(cle.substr(0, 5), "Copie"))
+            derniere = std::max(derniere, LitNombre(cle.substr(5)).value_or(0));
+    }
+    return derniere;
 }
 
 bool LocalLisible(std::string_view local)
@@ -188,12 +218,12 @@ void Ordres::Envoi(const plat::FichierIni& ordre)
     // What the emptying of the folder did to each name, for the uploads' report.
     std::map<std::string, plat::Effacement> effaces;
     if (ordre.Lit(s, "ViderRepertoireWeb") == "1") {
-        std::vector<std::string> masques = Decoupe(ordre.Lit(s, "MasqueSuppression", plat::TailleTamponIniLong), ',');
+        const std::string masques = ordre.Lit(s, "MasqueSuppression", plat::TailleTamponIniLong);
         std::vector<std::string> noms;
         // A folder not made yet has nothing to empty.
         if (!Bloque() && Liste(web, noms, true))
             for (const std::string& nom : noms) {
-                if (!CorrespondUnMasque(nom, masques))
+                if (!publish::CorrespondMasquesEffacement(nom, masques))
                     continue;
                 if (Bloque() && plat::EstNomDistantSur(nom))
                     rapport_.Erreur(plat::Complete(textes::NonSupprime, {"Suppression de " + nom, RaisonNonFait()}));
@@ -201,12 +231,26 @@ void Ordres::Envoi(const plat::FichierIni& ordre)
                     effaces[nom] = Supprime(web, nom);
             }
     }
-    for (int n = 1; ordre.Contient(s, "Copie" + std::to_string(n)); ++n) {
-        const std::string copie = ordre.Lit(s, "Copie" + std::to_string(n), plat::TailleTamponIniLong);
+    // Every file of the order, the missing ones included: a key the order lacks is an error of its
+    // own, never the order's end. The order says how many files it holds (one written by hand
+    // may not: read up to its last key).
+    int copies = DerniereCopie(ordre);
+    if (ordre.Contient(s, synchro::CleNombreCopiesSftp)) {
+        const std::string texte = ordre.Lit(s, synchro::CleNombreCopiesSftp);
+        if (const std::optional<int> nombre = LitNombre(texte))
+            copies = std::max(copies, *nombre);
+        else
+            rapport_.Erreur(plat::Complete(textes::NombreCopiesInvalide, {plat::NomDistantLisible(texte)}));
+    }
+    for (int n = 1; n <= copies; ++n) {
+        const std::string cle = "Copie" + std::to_string(n);
+        const std::string copie = ordre.Lit(s, cle, plat::TailleTamponIniLong);
         const size_t tab = copie.find('\t');
         bool enPlace = false;
-        if (tab == std::string::npos) {
-            rapport_.Erreur("Copie" + std::to_string(n) + " sans nom distant");
+        if (!ordre.Contient(s, cle)) {
+            rapport_.Erreur(plat::Complete(textes::CopieAbsente, {cle}));
+        } else if (tab == std::string::npos) {
+            rapport_.Erreur(cle + " sans nom distant");
         } else {
             const std::string local = copie.substr(0, tab), nom = copie.substr(tab + 1);
             const auto efface = effaces.find(nom);

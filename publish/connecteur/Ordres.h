@@ -1,9 +1,11 @@
 #pragma once
 // The transfer order of the message file, carried out over the connector's SFTP commands, with
 // every line of its report.
-// Upload (ExecuteTransfertDepuisPC): the folder emptied first when asked (the files matching
-// MasqueSuppression), then each "Copie<n>" key uploaded in place as the platform's rule says
-// (TransportSftp.h). A deletion the server refuses because the name does not exist has done what
+// Upload (ExecuteTransfertDepuisPC): the folder emptied first when asked (its files, not its
+// sub-folders, that a mask of MasqueSuppression takes as publish/MasquesEffacement.h says, as the
+// FTP emptying does), then each "Copie<n>" key uploaded in place as the platform's rule says
+// (TransportSftp.h), n from 1 to NombreCopies (or to the order's last such key): a key missing
+// on the way is an error line and that file's line says it not in place. A deletion the server refuses because the name does not exist has done what
 // it was for (another client deleted the file first): no error. Each file of the order, once
 // done, gets its line of synchro::LigneFichierFiniSftp, which the builder follows.
 // Download (ExecuteTransfertDepuisWEB): the files matching Masque received into the local folder.

@@ -56,6 +56,10 @@ constexpr std::string_view CleSiteTypeInvalide = "Clé publique du serveur inval
 // A file, a deletion or a download not done. %s: the action, why (then the remote name).
 constexpr std::string_view NonSupprime = "%s : non faite (%s) ; le fichier distant est resté sur le serveur"_ansi;
 constexpr std::string_view NonRecu = "%s : non faite (%s)"_ansi;
+// An upload order's file whose key it lacks; %s: the key ("Copie2").
+constexpr std::string_view CopieAbsente = "%s absente de l'ordre : fichier non envoyé"_ansi;
+// %s: the count the order gives.
+constexpr std::string_view NombreCopiesInvalide = "Nombre de fichiers de l'ordre illisible : <%s>"_ansi;
 // A deletion the server refused because the name does not exist (no error). %s: the action.
 constexpr std::string_view DejaAbsent = "%s : fichier déjà absent du serveur"_ansi;
 // The status of an SFTP reply; %s its number.

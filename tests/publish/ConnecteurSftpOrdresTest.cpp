@@ -2,7 +2,9 @@
 // deletion's answer becomes for the uploads' report, the line of each file done, the download.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -234,5 +236,137 @@ TEST(ConnecteurSftpOrdres, DownloadTakesTheMaskedFilesAndPassesOverUnsafeNames)
         EXPECT_EQ(lignes, (std::vector<std::string>{"R\xE9" "ception de a.zip : ok", publish::TexteNomDistantIgnore("..")}));
         EXPECT_TRUE(fs::exists(b.dir / "recus" / "a.zip"));
         EXPECT_FALSE(fs::exists(b.dir / "recus" / "b.txt"));
+    }
+}
+
+// An order is never cut short at a gap in its "Copie<n>" keys: a key missing before the count the
+// order gives, or before its last key, is an error line of the report and that file's line says it
+// not in place; the files after it are sent all the same.
+TEST(ConnecteurSftpOrdres, AMissingKeyIsAnErrorNeverTheOrdersEnd)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<int> cles;           // the "Copie<n>" keys the order holds
+        std::optional<std::string> nombre;  // its NombreCopies
+        std::vector<bool> enPlace;       // the files' lines, from Copie1
+        std::vector<std::string> erreurs;
+    };
+    const std::string absente = " absente de l'ordre : fichier non envoy\xE9";
+    const Cas cas[] = {
+        {"the second key missing, the count saying three", {1, 3}, "3", {true, false, true}, {"Copie2" + absente}},
+        {"the second key missing, no count", {1, 3}, std::nullopt, {true, false, true}, {"Copie2" + absente}},
+        {"the last key missing", {1, 2}, "3", {true, true, false}, {"Copie3" + absente}},
+        {"a count that is no number", {1}, "trois", {true},
+         {"Nombre de fichiers de l'ordre illisible : <trois>"}},
+        {"every key there", {1, 2, 3}, "3", {true, true, true}, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc b;
+        b.Envoi({}, false);
+        const std::string_view s = synchro::SectionEnvoiSftp;
+        if (c.nombre)
+            b.ordre.Ecrit(s, synchro::CleNombreCopiesSftp, *c.nombre);
+        for (int n : c.cles) {
+            const std::string nom = std::string(1, static_cast<char>('a' + n - 1)) + ".zip";
+            vttest::WriteBytes(b.dir / nom, "nouveau " + nom);
+            b.ordre.Ecrit(s, "Copie" + std::to_string(n), b.Local(nom) + "\t" + nom);
+            b.faux.etats[D + nom] = Fichier(6);
+        }
+        bool ok = false;
+        std::vector<std::string> finis, erreurs;
+        for (const std::string& l : b.Execute(ok)) {
+            int copie = 0;
+            bool enPlace = false;
+            if (synchro::LitFichierFiniSftp(l, copie, enPlace))
+                finis.push_back(l);
+            else if (l.starts_with(synchro::MarqueErreurSftp))
+                erreurs.push_back(l);
+        }
+        std::vector<std::string> attendus, erreursAttendues;
+        for (size_t i = 0; i < c.enPlace.size(); ++i)
+            attendus.push_back(synchro::LigneFichierFiniSftp(static_cast<int>(i) + 1, c.enPlace[i]));
+        for (const std::string& e : c.erreurs)
+            erreursAttendues.push_back(Erreur(e));
+        EXPECT_EQ(finis, attendus);
+        EXPECT_EQ(erreurs, erreursAttendues);
+        EXPECT_EQ(ok, c.erreurs.empty());
+    }
+}
+
+// The done line is what the builder believes of a file: "mis en place" only where the server
+// answered that the file took its place. A rename over the file (and the one setting the copy
+// aside) without reply, a straight upload cut in its data or at its closing, a straight upload
+// refused after data: that file is not in place, its error line says what it may hold, and the
+// files around it are.
+TEST(ConnecteurSftpOrdres, AFileIsSaidInPlaceOnlyOnTheServersAnswer)
+{
+    const auto copieDeB = [](const std::string& r) {
+        return (r.starts_with("posix-rename ") || r.starts_with("rename ")) && r.find(" " + D + ".b.zip.") != std::string::npos;
+    };
+    // The rename of the copy over b.zip refused: the folder takes the file straight under its name.
+    const auto renommageRefuse = [](Banc& b, const std::string& r) {
+        if (r.starts_with("posix-rename ") && r.ends_with(" " + D + "b.zip"))
+            b.faux.Repond("posix-rename", RefusSftp(fx::Echec));
+    };
+    struct Cas {
+        const char* nom;
+        std::function<void(Banc&, const std::string&)> surRequete;
+    };
+    const Cas cas[] = {
+        {"every rename of the copy without reply",
+         [&](Banc& b, const std::string& r) {
+             if (copieDeB(r))
+                 b.faux.Repond(r.substr(0, r.find(' ')), SansReponseSftp("coupure"));
+         }},
+        {"the rename over the file without reply, each time",
+         [](Banc& b, const std::string& r) {
+             if (r.starts_with("posix-rename ") && r.ends_with(" " + D + "b.zip"))
+                 b.faux.Repond("posix-rename", SansReponseSftp("coupure"));
+         }},
+        {"the straight upload cut in its data",
+         [&](Banc& b, const std::string& r) {
+             renommageRefuse(b, r);
+             if (r.starts_with("write " + D + "b.zip "))
+                 b.faux.Repond("write", SansReponseSftp("coupure"));
+         }},
+        {"the straight upload's closing without reply",
+         [&](Banc& b, const std::string& r) {
+             renommageRefuse(b, r);
+             if (r == "close " + D + "b.zip")
+                 b.faux.Repond("close", SansReponseSftp("coupure"));
+         }},
+        {"the straight upload refused after its data",
+         [&](Banc& b, const std::string& r) {
+             renommageRefuse(b, r);
+             if (r.starts_with("write " + D + "b.zip "))
+                 b.faux.Repond("write", RefusSftp(fx::Echec));
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc b;
+        b.Envoi({"a.zip", "b.zip", "c.zip"}, false);
+        b.faux.surRequete = [&](const std::string& r) { c.surRequete(b, r); };
+        bool ok = true;
+        const std::vector<std::string> lignes = b.Execute(ok);
+        std::vector<std::string> finis;
+        bool erreurB = false;
+        for (const std::string& l : lignes) {
+            int copie = 0;
+            bool enPlace = false;
+            if (synchro::LitFichierFiniSftp(l, copie, enPlace))
+                finis.push_back(l);
+            erreurB = erreurB || l.starts_with(Erreur("Envoi de " + b.Local("b.zip") + " vers b.zip : "));
+        }
+        EXPECT_EQ(finis, (std::vector<std::string>{synchro::LigneFichierFiniSftp(1, true),
+                                                   synchro::LigneFichierFiniSftp(2, false),
+                                                   synchro::LigneFichierFiniSftp(3, true)}))
+            << ::testing::PrintToString(lignes);
+        EXPECT_TRUE(erreurB) << ::testing::PrintToString(lignes);
+        EXPECT_FALSE(ok);
+        // The server was asked what the case says (the scripted answer was given).
+        EXPECT_TRUE(std::any_of(b.faux.requetes.begin(), b.faux.requetes.end(),
+                                [](const std::string& r) { return r.find(D + "b.zip") != std::string::npos; }));
     }
 }

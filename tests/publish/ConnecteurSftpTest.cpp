@@ -92,14 +92,14 @@ TEST(ConnecteurSftp, UploadAndDownloadOrders)
     TempDir dir;
     TMessageSftp message(dir.str());
     message.EcritConnexion(SiteSftp());
-    message.EcritEnvoi("www/appli", true, {{"C:\\src\\index.php", "index.php"}, {"C:\\src\\a b.zip", "a b.zip"}});
+    EXPECT_TRUE(message.EcritEnvoi("www/appli", true, {{"C:\\src\\index.php", "index.php"}, {"C:\\src\\a b.zip", "a b.zip"}}));
     const std::string general = "[GENERAL]\r\nHost=sftp.exemple.fr\r\nUserName=deploi\r\n"
                                 "Password=s3cret;Mot\r\nPort=2222\r\nDossierProgramme=" +
                                 plat::RepertoireProgramme() + "\r\n";
     EXPECT_EQ(message.Contenu(), general + "[ExecuteTransfertDepuisPC]\r\nActif=1\r\nCheminFichiersWeb=www/appli\r\n"
                                            "ViderRepertoireWeb=1\r\n"
                                            "MasqueSuppression=*.zip,*.php,*.htm,*.html,*.ico,*.txt,.htaccess.*,*.png\r\n"
-                                           "Copie1=C:\\src\\index.php\tindex.php\r\nCopie2=C:\\src\\a b.zip\ta b.zip\r\n");
+                                           "NombreCopies=2\r\nCopie1=C:\\src\\index.php\tindex.php\r\nCopie2=C:\\src\\a b.zip\ta b.zip\r\n");
 
     // A new order starts from GENERAL: nothing of the upload order is left.
     message.EcritConnexion(SiteSftp());
@@ -111,7 +111,39 @@ TEST(ConnecteurSftp, UploadAndDownloadOrders)
     message.EcritConnexion(SiteSftp());
     message.EcritEnvoi("", false, {{"/tmp/x.zip", "x.zip"}});
     EXPECT_EQ(message.Contenu(), general + "[ExecuteTransfertDepuisPC]\r\nActif=1\r\nCheminFichiersWeb=\r\n"
-                                           "Copie1=/tmp/x.zip\tx.zip\r\n");
+                                           "NombreCopies=1\r\nCopie1=/tmp/x.zip\tx.zip\r\n");
+}
+
+// A copy the order cannot carry as it is (the INI layer refuses a line break, trims blanks and
+// a pair of quotes at a value's ends, the connector cuts at the first TAB) makes the order say so:
+// it is not to be run. Its other files are still written, under their numbers.
+TEST(ConnecteurSftp, UploadOrderSaysWhenItCannotCarryAFile)
+{
+    const struct {
+        const char* quoi;
+        TCopieSftp copie;
+    } cas[] = {
+        {"a line break in the name", {"/base/0\nancien.zip", "0\nancien.zip"}},
+        {"a carriage return in the folder", {"/ba\rse/a.zip", "a.zip"}},
+        {"a TAB in the name", {"/base/a\tb.zip", "a\tb.zip"}},
+        {"a blank ending the name", {"/base/a.zip ", "a.zip "}},
+        {"a path in quotes", {"'/base/a.zip", "a.zip'"}},
+        {"no name", {"/base/a.zip", ""}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        TempDir dir;
+        TMessageSftp message(dir.str());
+        message.EcritConnexion(SiteSftp());
+        EXPECT_FALSE(message.EcritEnvoi("www", true, {{"/base/x.zip", "x.zip"}, c.copie, {"/base/y.zip", "y.zip"}}));
+        const std::string contenu = message.Contenu();
+        EXPECT_NE(contenu.find("NombreCopies=3\r\n"), std::string::npos) << contenu;
+        EXPECT_NE(contenu.find("Copie3=/base/y.zip\ty.zip\r\n"), std::string::npos) << contenu;
+    }
+    TempDir dir;
+    TMessageSftp message(dir.str());
+    message.EcritConnexion(SiteSftp());
+    EXPECT_TRUE(message.EcritEnvoi("www", false, {{"/base/d\xE9j\xE0 \"vu\".zip", "d\xE9j\xE0 \"vu\".zip"}}));
 }
 
 TEST(ConnecteurSftp, ErrorLinesOfTheReportInFileOrder)

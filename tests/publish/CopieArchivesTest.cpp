@@ -49,7 +49,8 @@ struct FauxHote : HoteCopie {
     void EffaceFichiersWebRepertoire(const std::string& r) override { effacementsDossier.push_back(r); }
     void Attends(int ms) override { pauses.push_back(ms); }
     // What the connector tells done, in order (copy number, put in place), then, with
-    // `finisComplets`, every later copy not put in place; then `finSftp` runs before its end.
+    // `finisComplets`, every later copy not put in place (nothing of it: every copy put in place,
+    // where it succeeds); then `finSftp` runs before its end.
     std::vector<std::pair<int, bool>> finis;
     bool finisComplets = false;
     std::function<void()> finSftp;
@@ -64,6 +65,9 @@ struct FauxHote : HoteCopie {
         dansSftp = true;
         for (const auto& [copie, enPlace] : finis)
             fichierFini(copie, enPlace);
+        // Nothing scripted: a connector that succeeds tells every file put in place.
+        for (size_t n = 1; finis.empty() && !finisComplets && sftpReussi && n <= o.copies.size(); ++n)
+            fichierFini(static_cast<int>(n), true);
         for (size_t n = finis.empty() ? 1 : finis.back().first + 1; finisComplets && n <= o.copies.size(); ++n)
             fichierFini(static_cast<int>(n), false);
         if (finSftp)
@@ -662,8 +666,8 @@ TEST(CopieArchives, SftpCopyFollowsTheConnectorAndNamesWhatItPutInPlace)
         std::string fin;  // what the last line says after "Copie annulée" or "Copie interrompue"
     };
     const Cas cas[] = {
-        {"every file put in place", synchro::TransfertSources, {{1, true}, {2, true}, {3, true}, {4, true}}, true,
-         true, false, ""},
+        {"every file put in place (.htaccess.txt twice: two masks take it)", synchro::TransfertSources,
+         {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}}, true, true, false, ""},
         {"stopped after two files put in place", synchro::TransfertSources, {{1, true}, {2, true}}, true, false, true,
          plat::Complete(T::FichiersMisEnPlace, {"<fichiers_sources.zip>, <fichiers_systeme.zip>"})},
         {"the second one not put in place, then a cut", synchro::TransfertSources, {{1, true}, {2, false}, {3, true}},

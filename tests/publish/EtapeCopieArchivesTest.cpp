@@ -8,6 +8,7 @@
 #include <functional>
 #include <future>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -28,6 +29,7 @@
 #include "support/MoteurPublication.h"
 #include "support/ServeurFtpTest.h"
 #include "support/ServeurSftpTest.h"
+#include "support/SiteFtpTest.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -252,8 +254,12 @@ TEST(EtapeCopieArchives, SftpSitesGoThroughTheConnector)
         p.cible.PortFTP = "2222";
         const fs::path vu = p.dossier / "vu.msg";
         const fs::path script = p.dossier / "connecteur.sh";
-        WriteBytes(script, "#!/bin/sh\ncp \"$1\" '" + vu.string() + "'\necho '" + c.rapport +
-                               "' > \"$(dirname \"$1\")/SFTP.log\"\n");
+        // A connector that succeeds tells each file of the order put in place.
+        const std::string finis = c.reussie ? "printf '%s\\r\\n' '" + synchro::LigneFichierFiniSftp(1, true) + "' '" +
+                                                  synchro::LigneFichierFiniSftp(2, true) + "' >> \"$log\"\n"
+                                            : "";
+        WriteBytes(script, "#!/bin/sh\ncp \"$1\" '" + vu.string() + "'\nlog=\"$(dirname \"$1\")/SFTP.log\"\necho '" +
+                               c.rapport + "' > \"$log\"\n" + finis);
         fs::permissions(script, fs::perms::owner_all);
         p.copie.etape.connecteur = script.string();
         p.Execute();
@@ -665,4 +671,193 @@ TEST(EtapeCopieArchives, SftpProgressMovesAsTheConnectorsFilesAreDone)
     std::lock_guard<std::mutex> l(verrou);
     EXPECT_TRUE(resultat.get()) << ::testing::PrintToString(journal);
     EXPECT_EQ(fichiers, (std::vector<int>{0, 1, 2}));
+}
+
+namespace {
+
+// Every file below `racine`, by its path from there, with its content.
+std::map<std::string, std::string> Arbre(const fs::path& racine)
+{
+    std::map<std::string, std::string> arbre;
+    for (const auto& e : fs::recursive_directory_iterator(racine))
+        if (e.is_regular_file())
+            arbre[fs::relative(e.path(), racine).string()] = ReadBytes(e.path());
+    return arbre;
+}
+
+// A sources publication to a server of either kind on loopback: its folders, its server and
+// the target site (RootFTP "/www/site/").
+struct CopieVersServeur {
+    vttest::TempDir dossier;
+    fs::path base = dossier / "base", distant = dossier / "distant", www = distant / "www" / "site";
+    std::unique_ptr<vttest::ServeurFtpTest> ftp;
+    std::unique_ptr<vttest::ServeurSftpTest> sftp;
+    TParamSiteWeb cible;
+    synchro::TEtapeCopieArchives etape;
+
+    explicit CopieVersServeur(bool parSftp)
+    {
+        fs::create_directories(www);
+        fs::create_directories(base);
+        if (parSftp) {
+            sftp = std::make_unique<vttest::ServeurSftpTest>(distant.string());
+            vttest::RenseigneSiteSftp(cible, *sftp);
+        } else {
+            ftp = std::make_unique<vttest::ServeurFtpTest>(distant.string(), false);
+            vttest::RenseigneSiteFtp(cible, *ftp);
+        }
+        cible.RootFTP = "/www/site/";
+        etape.connecteur = VT_CONNECTEUR_SFTP;
+    }
+    // Why the server is not there; empty when it is.
+    std::string Absent() const
+    {
+        if (sftp)
+            return sftp->Pret() ? std::string() : "no loopback sshd: " + sftp->Raison();
+        return ftp->Pret() ? std::string() : "python3-pyftpdlib (scripts/deps.sh)";
+    }
+    std::pair<bool, std::vector<std::string>> Copie(bool effacer)
+    {
+        synchro::TDemandeCopie d;
+        d.type = synchro::TransfertSources;
+        d.cible = &cible;
+        d.effacerFichiers = effacer;
+        d.repertoireBase = base.string();
+        d.repertoireTmpLocal = (base / "demo" / "work" / "tmp").string();
+        return CopieJusquAuBout(etape, d);
+    }
+};
+
+} // namespace
+
+// A local file the masks take whose name the order or the server cannot carry (a line break, as a
+// script or an unpacked archive may leave; a TAB; "\"; a blank at an end): the copy is refused
+// before anything on the server is changed, with or without the emptying asked, over SFTP (the
+// real connector, OpenSSH's server) as over FTP: the journal names the file readably, the stage
+// fails, the server's files stay as they were and the local archive is kept.
+TEST(EtapeCopieArchives, ALocalNameTheServerCannotTakeIsRefusedBeforeAnythingIsDeleted)
+{
+    const struct {
+        const char* quoi;
+        bool sftp, effacer;
+        std::string nom, lisible;
+    } cas[] = {
+        {"SFTP, emptying asked, a line break", true, true, "0\nancien.zip", "0?ancien.zip"},
+        {"SFTP, no emptying, a line break", true, false, "0\nancien.zip", "0?ancien.zip"},
+        {"SFTP, a backslash", true, true, "a\\b.php", "a\\b.php"},
+        {"SFTP, a blank ending the name", true, false, ".htaccess.old ", ".htaccess.old "},
+        {"FTP, emptying asked, a line break", false, true, "0\nancien.zip", "0?ancien.zip"},
+        {"FTP, a TAB", false, true, "a\tb.php", "a?b.php"},
+    };
+    // One server of each kind for its rows, the folders made anew for each.
+    for (const bool sftp : {false, true}) {
+        CopieVersServeur p(sftp);
+        if (const std::string absent = p.Absent(); !absent.empty()) {
+            if (sftp)
+                GTEST_SKIP() << absent;
+            FAIL() << absent;
+        }
+        for (const auto& c : cas) {
+            if (c.sftp != sftp)
+                continue;
+            SCOPED_TRACE(c.quoi);
+            for (const fs::path& dossier : {p.base, p.www}) {
+                fs::remove_all(dossier);
+                fs::create_directories(dossier);
+            }
+            for (const char* nom : {"fichiers_sources.zip", "index.php", "ancien.php"})
+                WriteBytes(p.www / nom, std::string("ancien ") + nom);
+            WriteBytes(p.base / "fichiers_sources.zip", "PK nouvelle");
+            WriteBytes(p.base / "index.php", "nouveau");
+            WriteBytes(p.base / c.nom, "PK sournois");
+            const std::map<std::string, std::string> avant = Arbre(p.distant);
+            auto [reussie, journal] = p.Copie(c.effacer);
+            EXPECT_FALSE(reussie);
+            EXPECT_EQ(Arbre(p.distant), avant) << ::testing::PrintToString(journal);
+            EXPECT_EQ(ReadBytes(p.base / "fichiers_sources.zip"), "PK nouvelle");
+            const std::string ligne = plat::Complete(t::FichierLocalNonEnvoyable, {(p.base.string() + "/" + c.lisible)});
+            EXPECT_NE(std::find(journal.begin(), journal.end(), ligne), journal.end())
+                << ligne << "\n" << ::testing::PrintToString(journal);
+            // Refused before the connection: no announcement, no connector run.
+            for (const std::string& l : journal)
+                EXPECT_EQ(l.find("protocole"), std::string::npos) << l;
+        }
+    }
+}
+
+// Over SFTP the copy succeeds only when the connector's report says every file of the order put
+// in place: one it does not tell, or tells not put in place without an error line, fails the
+// stage with a line naming those files, and the local archive stays (a stand-in connector that
+// writes the report as the case says and ends with code 0).
+TEST(EtapeCopieArchives, SftpCopySucceedsOnlyWhenTheReportSaysEveryFileInPlace)
+{
+    const struct {
+        const char* quoi;
+        std::vector<std::string> rapport;
+        std::string nonDits;  // empty: success
+    } cas[] = {
+        {"no file told", {"Connexion ok"}, "<fichiers_sources.zip>, <index.php>"},
+        {"the first one alone", {synchro::LigneFichierFiniSftp(1, true)}, "<index.php>"},
+        {"the second not in place, no error",
+         {synchro::LigneFichierFiniSftp(1, true), synchro::LigneFichierFiniSftp(2, false)}, "<index.php>"},
+        {"the second told twice, the first never",
+         {synchro::LigneFichierFiniSftp(2, true), synchro::LigneFichierFiniSftp(2, true)}, "<fichiers_sources.zip>"},
+        {"every file in place", {synchro::LigneFichierFiniSftp(1, true), synchro::LigneFichierFiniSftp(2, true)}, ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        vttest::TempDir dossier;
+        const fs::path base = dossier / "base";
+        fs::create_directories(base);
+        WriteBytes(base / "fichiers_sources.zip", "PK archive");
+        WriteBytes(base / "index.php", "<?php ?>");
+        std::string lignes;
+        for (const std::string& l : c.rapport)
+            lignes += " '" + l + "'";
+        const fs::path script = dossier / "connecteur.sh";
+        WriteBytes(script, "#!/bin/sh\nprintf '%s\\r\\n'" + lignes + " > \"$(dirname \"$1\")/SFTP.log\"\n");
+        fs::permissions(script, fs::perms::owner_all);
+        TParamSiteWeb cible;
+        cible.ProtocoleFTP = "SFTP";
+        cible.HostFTP = "127.0.0.1";
+        cible.RootFTP = "/www/site/";
+        synchro::TDemandeCopie d;
+        d.type = synchro::TransfertSources;
+        d.cible = &cible;
+        d.effacerFichiers = false;
+        d.repertoireBase = base.string();
+        synchro::TEtapeCopieArchives etape;
+        etape.connecteur = script.string();
+        auto [reussie, journal] = CopieJusquAuBout(etape, d);
+        EXPECT_EQ(reussie, c.nonDits.empty()) << ::testing::PrintToString(journal);
+        EXPECT_EQ(fs::exists(base / "fichiers_sources.zip"), !c.nonDits.empty());
+        const std::string ligne = plat::Complete(t::FichiersNonDitsEnPlace, {c.nonDits});
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), ligne), c.nonDits.empty() ? 0 : 1)
+            << ::testing::PrintToString(journal);
+    }
+}
+
+// The emptying asked before the sources' copy deletes the same files of one folder over SFTP (the
+// real connector, OpenSSH's server) as over FTP: the pages and the archives, whatever the case of
+// their extension; never the user's .htaccess, a style sheet, nor a sub-folder or what it holds.
+TEST(EtapeCopieArchives, TheEmptyingDeletesTheSameFilesOverSftpAndFtp)
+{
+    for (const bool sftp : {true, false}) {
+        SCOPED_TRACE(sftp ? "SFTP" : "FTP");
+        CopieVersServeur p(sftp);
+        if (const std::string absent = p.Absent(); !absent.empty()) {
+            if (sftp)
+                GTEST_SKIP() << absent;
+            FAIL() << absent;
+        }
+        fs::create_directories(p.www / "pages");
+        WriteBytes(p.www / "pages" / "page.php", "page");
+        for (const char* nom : {".htaccess", "style.css", "index.php", "a.html", "x.zip", "X.ZIP"})
+            WriteBytes(p.www / nom, nom);
+        auto [reussie, journal] = p.Copie(true);
+        EXPECT_TRUE(reussie) << ::testing::PrintToString(journal);
+        EXPECT_EQ(Arbre(p.www), (std::map<std::string, std::string>{
+                                    {".htaccess", ".htaccess"}, {"pages/page.php", "page"}, {"style.css", "style.css"}}))
+            << ::testing::PrintToString(journal);
+    }
 }
