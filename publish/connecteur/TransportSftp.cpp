@@ -97,7 +97,8 @@ plat::IssueCommande TransportSftp::Renomme(const std::string& de, const std::str
     IssueSftp issue = c_.RenommeRemplacant(Chemin(de), Chemin(vers));
     if (issue.Refusee() && issue.statut == fx::NonPrisEnCharge)
         issue = c_.Renomme(Chemin(de), Chemin(vers));
-    return {issue.reponse, issue.raison};
+    // No such file: the source was gone (both names are in one folder, which is there).
+    return IssueSuppression(issue);
 }
 
 plat::IssueCommande TransportSftp::Supprime(const std::string& nom)

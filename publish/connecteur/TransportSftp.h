@@ -78,8 +78,8 @@ private:
     std::string local_, dossier_;
 };
 
-// A deletion's answer for the rule: refused with SFTP's no such file (or no such path), the name
-// does not exist.
+// A deletion's (or a rename's) answer for the rule: refused with SFTP's no such file (or no such
+// path), the name (the rename's source) does not exist.
 plat::IssueCommande IssueSuppression(const IssueSftp& issue);
 
 // Uploads the local file `local` in place of `nom` in `dossier` (of the order, 8-bit) over

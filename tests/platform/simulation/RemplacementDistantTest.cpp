@@ -403,16 +403,17 @@ struct Faits {
 // A client of the server: an FTP-like one (no exclusive write) or an SFTP-like one.
 class Client final : public TransportRemplacement {
 public:
+    // `dossier`: the program folder, whose lock the clean-up takes (its key's name by default).
     Client(Serveur& s, Plan& plan, int publication, bool exclusif, std::optional<std::string> cle, Fibre* fibre,
-           Verrous* verrous = nullptr)
+           Verrous* verrous = nullptr, std::string dossier = {})
         : s_(s), plan_(plan), publication_(publication), exclusif_(exclusif), cle_(std::move(cle)), fibre_(fibre),
-          verrous_(verrous)
+          verrous_(verrous), dossier_(dossier.empty() && cle_ ? *cle_ : std::move(dossier))
     {
     }
     ~Client() override
     {
-        if (verrous_ && cle_ && verrous_->contains(*cle_) && verrous_->at(*cle_) == publication_)
-            verrous_->erase(*cle_);
+        if (verrous_ && verrous_->contains(dossier_) && verrous_->at(dossier_) == publication_)
+            verrous_->erase(dossier_);
     }
 
     std::vector<std::string> fautesDeRegle;
@@ -499,7 +500,7 @@ public:
             return false;
         if (!verrous_)
             return true;
-        return verrous_->try_emplace(*cle_, publication_).first->second == publication_;
+        return verrous_->try_emplace(dossier_, publication_).first->second == publication_;
     }
     std::string Tirage(size_t chiffres) override
     {
@@ -516,6 +517,7 @@ private:
     std::optional<std::string> cle_;
     Fibre* fibre_;
     Verrous* verrous_;
+    std::string dossier_;
     bool arret_ = false;
     SavoirDossier savoir_;
     unsigned tirages_ = 0;
@@ -626,8 +628,9 @@ const std::string NomUtilisateur = "." + F + ".0123456789ab0123456789ab.part";
 
 
 enum class Forme { Une, DeuxDeSuite, DeuxEnMeme };
-// The program folders of the publications: one (its key), two, or one without a key.
-enum class Cles { Une, Deux, Aucune };
+// The program folders of the publications: one (its key), two, two copies of one (one key, a lock
+// each), or one without a key.
+enum class Cles { Une, Deux, Copies, Aucune };
 
 struct Scenario {
     const Droits* droits;
@@ -659,7 +662,10 @@ struct Scenario {
         }
         if (forme != Forme::Une && cles == Cles::Une)
             d += ", un dossier du programme";
-        d += cles == Cles::Deux ? ", deux dossiers du programme" : cles == Cles::Aucune ? ", sans clé"_utf8 : "";
+        d += cles == Cles::Deux     ? ", deux dossiers du programme"
+             : cles == Cles::Copies ? ", deux copies d'un dossier du programme"
+             : cles == Cles::Aucune ? ", sans clé"_utf8
+                                    : "";
         d += effacement ? ", dossier vidé avant"_utf8 : "";
         d += autreEfface ? ", f.zip supprimé par un autre client entre la liste et la suppression"_utf8 : "";
         return d + (deuxFichiers ? ", g.zip puis f.zip" : "");
@@ -674,6 +680,7 @@ enum class Limite : uint8_t {
     UnDossierEnMeme,
     RenommageTardif,
     EnvoiDouble,
+    CopiePriseSansRegard,
 };
 
 const std::vector<std::pair<Limite, std::string>>& LimitesDites()
@@ -686,15 +693,18 @@ const std::vector<std::pair<Limite, std::string>>& LimitesDites()
          "where the folder's listing cannot be believed whole, the copies earlier uploads left are not looked "
          "for, and the journal says that an older content may come back;"},
         {Limite::UnDossierEnMeme,
-         "two publications of one program folder at once: the second does not look for earlier copies (its "
-         "journal says so), and either may set aside a copy the other's journal says stays;"},
+         "two publications at once from one program folder, or from copies of it: either may set aside a copy "
+         "the other's journal says stays;"},
         {Limite::RenommageTardif,
          "where the copy cannot be looked at (FTP without MLST or SIZE) or renamed (a server that renames no "
          "file with data), one rename without reply leaves the file to take the upload later, as the journal "
          "says;"},
         {Limite::EnvoiDouble,
          "on a server that renames empty files but not files with data, or not onto a visible name, the first "
-         "file of each folder and connection is sent twice."},
+         "file of each folder and connection is sent twice;"},
+        {Limite::CopiePriseSansRegard,
+         "where the copy cannot be looked at (FTP without MLST or SIZE), one that a publication from a copy of the "
+         "program folder took at once is taken for a refused rename: the file then goes straight under its name."},
     };
     return dites;
 }
@@ -717,6 +727,8 @@ bool Acceptee(Limite limite, const Scenario& sc, int de = 0, int par = 0)
         return !d.renomme || d.nonVidesFixes || !d.regarde;
     case Limite::EnvoiDouble:
         return !d.versVisibles || d.nonVidesFixes;
+    case Limite::CopiePriseSansRegard:
+        return sc.forme == Forme::DeuxEnMeme && sc.cles == Cles::Copies && !d.regarde;
     }
     return false;
 }
@@ -795,7 +807,8 @@ Bilan Execute(const Scenario& sc, const Fautes& fautes)
     b.faits.resize(n);
     Verrous verrous;
     auto publie = [&](int publication, Fibre* fibre) {
-        Client c(s, plan, publication, sc.exclusif, sc.Cle(publication), fibre, &verrous);
+        Client c(s, plan, publication, sc.exclusif, sc.Cle(publication), fibre, &verrous,
+                 sc.cles == Cles::Copies ? "copie " + std::to_string(publication) : std::string());
         std::map<std::string, Contenu>& debut = b.debuts[publication - 1];
         for (const std::string& fichier : sc.Fichiers())
             debut[fichier] = Dans(s.noms, fichier);
@@ -1152,13 +1165,19 @@ const std::vector<std::pair<std::string, Lit>>& Pourquoi()
     static const Lit refusee = [](Lecture& l, const Valeurs& v, std::string_view phrase) {
         l.Vrai(l.b.faits[l.p].refus.contains(v[0]), phrase);
     };
+    // The rename over the file: its copy gone where it cannot be looked at reads as a refusal.
+    static const Lit renommage = [](Lecture& l, const Valeurs& v, std::string_view phrase) {
+        l.Vrai((v[0] != RefusIntrouvable || Acceptee(Limite::CopiePriseSansRegard, l.sc)) &&
+                   l.b.faits[l.p].refus.contains(v[0]),
+               phrase);
+    };
     static const std::vector<std::pair<std::string, Lit>> table = {
         {std::string(tx::PourquoiDirectEssaiRefuse), refusee},
         {std::string(tx::PourquoiDirectEssaiDerange), refusee},
         {std::string(tx::PourquoiDirectCaches), neVientPasDunAutre},
         {std::string(tx::PourquoiDirectCopie), neVientPasDunAutre},
         {std::string(tx::PourquoiDirectRenommages), neVientPasDunAutre},
-        {std::string(tx::RenommageRefuse), neVientPasDunAutre},
+        {std::string(tx::RenommageRefuse), renommage},
     };
     return table;
 }
@@ -1272,6 +1291,7 @@ const std::vector<std::pair<std::string, Lit>>& Phrases()
         {std::string(tx::EnvoiRefuse), [raison](Lecture& l, V, P phrase) { raison(l, phrase); }},
         {std::string(tx::EnvoiDisquePlein), [raison](Lecture& l, V, P phrase) { raison(l, phrase); }},
         {std::string(tx::RenommageRefuse), [raison](Lecture& l, V, P phrase) { raison(l, phrase); }},
+        {std::string(tx::CopieDisparue), [raison](Lecture& l, V, P phrase) { raison(l, phrase); }},
     };
     return table;
 }
@@ -1629,6 +1649,12 @@ const std::vector<Campagne>& Campagnes()
     using enum Forme;
     using P = Protocole;
     const std::vector<int> alterne = {0, 1}, premierDouble = {0, 0, 1}, secondDouble = {1, 0, 0};
+    // The first one's `n` commands, then ten of the second's.
+    const auto premierTenu = [](size_t n) {
+        std::vector<int> motif(n, 0);
+        motif.resize(n + 10, 1);
+        return motif;
+    };
     static const std::vector<Campagne> table = {
         // One publication, from every state before.
         {.nom = "UnePublication", .avants = {Absent, Ancien, CopieEnSuspens}, .enumere = 3},
@@ -1666,6 +1692,12 @@ const std::vector<Campagne>& Campagnes()
          .motifs = {alterne, premierDouble, secondDouble}, .enumere = 1, .tires = {{60, 2}}},
         {.nom = "DeuxEnMemeSansCle", .avants = {Ancien}, .forme = DeuxEnMeme,
          .motifs = {alterne, premierDouble, secondDouble}, .cles = Cles::Aucune, .enumere = 1, .tires = {{60, 2}}},
+        // Two copies of one program folder at once: one key, each its own lock, so that each may take
+        // the other's copy for one an earlier upload left; the first one also held at its rename over
+        // the file (its trial, listing and copy done: six or seven commands) while the second runs.
+        {.nom = "DeuxEnMemeCopiesDUnDossier", .avants = {Ancien, CopieEnSuspens}, .forme = DeuxEnMeme,
+         .motifs = {alterne, premierDouble, secondDouble, premierTenu(6), premierTenu(7)}, .cles = Cles::Copies,
+         .enumere = 1, .tires = {{60, 2}}},
         {.nom = "DeuxEnMemeAutresEtats", .avants = {Absent, CopieEnSuspens}, .forme = DeuxEnMeme, .motifs = {alterne},
          .cles = Cles::Deux, .enumere = 1, .tires = {{80, 2}, {60, 3}}},
         {.nom = "DeuxEnMemeDossierVide", .avants = {Ancien}, .forme = DeuxEnMeme, .motifs = {alterne},
