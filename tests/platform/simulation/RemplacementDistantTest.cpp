@@ -1715,13 +1715,13 @@ uint32_t Graine(const Scenario& sc, const Tirage& t)
     return h;
 }
 
-class RemplacementDistantSimule : public testing::TestWithParam<std::tuple<const Droits*, const Campagne*>> {
+class RemplacementDistantSimule : public testing::TestWithParam<std::tuple<const Campagne*, const Droits*>> {
 protected:
     int echecs_ = 0;
     size_t chemins_ = 0;
     void TearDown() override
     {
-        std::printf("%s, %s : %zu chemins\n", std::get<0>(GetParam())->nom, std::get<1>(GetParam())->nom, chemins_);
+        std::printf("%s, %s : %zu chemins\n", std::get<1>(GetParam())->nom, std::get<0>(GetParam())->nom, chemins_);
     }
 };
 
@@ -1769,10 +1769,10 @@ std::vector<std::string> LimitesDuReadme()
 
 } // namespace
 
-// Every campaign on every kind of server.
+// Every campaign on every kind of server (in that order, so that the shards share the heavy ones).
 TEST_P(RemplacementDistantSimule, Campaign)
 {
-    const auto [droits, campagne] = GetParam();
+    const auto [campagne, droits] = GetParam();
     for (const Scenario& sc : campagne->Scenarios(droits)) {
         if (campagne->enumere >= 0)
             chemins_ += Explore(sc, static_cast<size_t>(campagne->enumere), echecs_);
@@ -1815,9 +1815,9 @@ TEST_P(RemplacementDistantSansFaute, FaultFreePublicationsLeaveNoMoreHiddenNames
 }
 
 INSTANTIATE_TEST_SUITE_P(Serveurs, RemplacementDistantSimule,
-                         testing::Combine(testing::ValuesIn(TousServeurs()), testing::ValuesIn(ToutesCampagnes())),
+                         testing::Combine(testing::ValuesIn(ToutesCampagnes()), testing::ValuesIn(TousServeurs())),
                          [](const testing::TestParamInfo<RemplacementDistantSimule::ParamType>& info) {
-                             return std::get<1>(info.param)->nom + std::string("_serveur") +
-                                    std::to_string(std::get<0>(info.param) - Serveurs);
+                             return std::get<0>(info.param)->nom + std::string("_serveur") +
+                                    std::to_string(std::get<1>(info.param) - Serveurs);
                          });
 INSTANTIATE_TEST_SUITE_P(Serveurs, RemplacementDistantSansFaute, testing::ValuesIn(TousServeurs()));
