@@ -71,7 +71,7 @@ struct Hote : publish::HoteCopie {
     void EffaceFichiersWebRepertoire(const std::string&) override {}
     void Attends(int) override {}
     bool ExecuteSftp(const TParamSiteWeb&, const std::string&, const publish::OrdreSftp&,
-                     const std::function<void(int, bool)>&) override
+                     const std::function<void(int, bool)>&, const std::function<void(int, long long)>&) override
     {
         return false;
     }

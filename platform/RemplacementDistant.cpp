@@ -143,6 +143,7 @@ private:
     TransportRemplacement& t_;
     const std::string& nom_;
     IssueRemplacement issue_;
+    int copiesPrises_ = 0;
 
     void Etapes()
     {
@@ -163,6 +164,12 @@ private:
             NonEnvoye(t_.RaisonArret());
             return;
         }
+        EnvoieCopie();
+    }
+
+    // The data under a fresh hidden name, then renamed over the file.
+    void EnvoieCopie()
+    {
         std::string copie = Frais(GenreCopie);
         long long envoyes = -1;
         IssueCommande ecrit = t_.Ecrit(copie, false, true, envoyes);
@@ -266,8 +273,10 @@ private:
                 break;
             }
             // A refusal tells of the server only while its source is there: every trial of this
-            // program folder has these names, and one running at once may have taken it.
-            const Genre source = t_.Regarde(e1).genre;
+            // program folder has these names, and one running at once may have taken it. Where the
+            // server said the source was missing, a look now (another trial may have written it
+            // again since) would prove nothing more.
+            const Genre source = renommage.introuvable ? Genre::Absent : t_.Regarde(e1).genre;
             if (source == Genre::Fichier) {
                 direct(textes::PourquoiDirectRenommages, renommage.raison);
                 break;
@@ -331,7 +340,10 @@ private:
             issue_.raison = renommage.reponse == R::Refusee ? Complete(textes::RenommageRefuse, {renommage.raison})
                                                             : renommage.raison;
             if (renommage.reponse == R::Refusee) {
-                RenommageRefuse(copie);
+                if (renommage.introuvable || t_.Regarde(copie).genre == Genre::Absent)
+                    CopiePrise(renommage);
+                else
+                    RenommageRefuse(copie);
                 return;
             }
             // It may still land: the copy is renamed away, so that it no longer can.
@@ -363,6 +375,22 @@ private:
             if (!autre.empty())
                 Laisse(autre, ContenuNouveau, false);
             return;
+        }
+    }
+
+    // The copy was gone at its rename: a publication from a copy of this program folder (the same
+    // key, another lock), running at once, took it for one an earlier upload left. That proves
+    // nothing of the server: a new copy is sent, a few times; the file was not touched.
+    void CopiePrise(const IssueCommande& renommage)
+    {
+        issue_.raison = Complete(textes::CopieDisparue, {renommage.raison});
+        if (t_.ArretDemande()) {
+            NonEnvoye(t_.RaisonArret());
+            return;
+        }
+        if (++copiesPrises_ < EssaisCopie) {
+            issue_.raison.clear();
+            EnvoieCopie();
         }
     }
 

@@ -18,7 +18,9 @@
 //   got the new one and nothing more can change it; otherwise the report says the file may still
 //   get this upload's content later, even after another publication. A copy an earlier upload
 //   left (a name proven to be this program's) is removed or re-keyed before the rename, so that
-//   a late rename of it never replaces a newer file.
+//   a late rename of it never replaces a newer file. A copy gone at its rename (a publication
+//   from a copy of the program folder, running at once, took it for such a one) proves nothing of
+//   the server: a new copy is sent, a few times (EssaisCopie).
 // - Direct: the server renames nothing over an existing file, or refuses hidden files: the data
 //   goes straight under the file's name, not in one step (a cut upload can leave it incomplete,
 //   and the report says so).
@@ -38,6 +40,9 @@ inline constexpr int EssaisRenommageEnvoi = 3;
 // Trials of a folder made (first included) while each one's rename is refused because its source
 // went (taken by another trial under the same names: one program folder publishing twice at once).
 inline constexpr int EssaisDossier = 3;
+// Copies of one upload sent (first included) while each one is gone at its rename (taken by a
+// publication from a copy of the program folder running at once).
+inline constexpr int EssaisCopie = 3;
 
 // What a command got from the server.
 enum class ReponseDistante {
@@ -60,9 +65,9 @@ struct IssueCommande {
     // A refused write whose refusal may come from a full disk (said so, or a plain failure that
     // may stand for it).
     bool pleinPossible = false;
-    // A refusal that proves the name does not exist: the server said so (SFTP's no such file),
-    // or, where its refusal does not say why (FTP's 550), a look at the name after it showed it
-    // absent.
+    // A refusal that proves the name (a rename's source) does not exist: the server said so
+    // (SFTP's no such file), or, where its refusal does not say why (FTP's 550), a look at the
+    // name after it showed it absent (the rule looks itself after a refused rename).
     bool introuvable = false;
 };
 

@@ -28,6 +28,10 @@ inline constexpr std::string_view EnvoiRefuse = "envoi refusé par le serveur (r
 inline constexpr std::string_view TransfertAnnule = "Transfert annulé"_ansi;
 // %s: the server's reply to a rename.
 inline constexpr std::string_view RenommageRefuse = "renommage refusé par le serveur (réponse : %s)"_ansi;
+// The upload's copy gone at its rename over the file (%s: the server's reply).
+inline constexpr std::string_view CopieDisparue =
+    "la copie cachée de l'envoi a disparu avant d'être renommée sur le fichier, sans doute retirée par une autre "
+    "publication en même temps (réponse : %s)"_ansi;
 // Why the files of a folder go straight under their name (%s: the server's reply).
 inline constexpr std::string_view PourquoiDirectCaches =
     "le serveur refuse d'y créer un fichier caché d'essai (réponse : %s)"_ansi;

@@ -31,6 +31,9 @@ constexpr uint32_t ProprietaireSeul = 0600;
 constexpr std::string_view MarqueFichierFini = "*** FICHIER *** - Copie";
 constexpr std::string_view FichierEnPlace = " : mis en place";
 constexpr std::string_view FichierNonEnPlace = " : non mis en place";
+// Bytes of a file under way: the marker, its number, then the bytes.
+constexpr std::string_view MarqueOctets = "*** ENVOI *** - Copie";
+constexpr std::string_view OctetsPris = " - octets pris par le serveur : ";
 constexpr std::string_view PrefixeOrdre = "sftp-";
 
 std::string PrefixeOrdreCourant()
@@ -68,18 +71,31 @@ std::string Dans(const std::string& dossier, std::string_view nom)
     return chemin;
 }
 
-// Follows the report as the connector writes it: each file of the order done, told once.
+// The decimal number that `texte` begins with, of 1 to `max` digits: its digits taken off.
+bool LitNombre(std::string_view& texte, size_t max, long long& n)
+{
+    size_t chiffres = 0;
+    n = 0;
+    while (chiffres < texte.size() && chiffres < max && texte[chiffres] >= '0' && texte[chiffres] <= '9')
+        n = n * 10 + (texte[chiffres++] - '0');
+    texte.remove_prefix(chiffres);
+    return chiffres > 0;
+}
+
+// Follows the report as the connector writes it: each file of the order done, told once, and the
+// bytes of the file under way.
 class SuiviRapport {
 public:
-    SuiviRapport(std::string chemin, const std::function<void(int, bool)>& fichierFini)
-        : chemin_(std::move(chemin)), fichierFini_(fichierFini)
+    SuiviRapport(std::string chemin, const std::function<void(int, bool)>& fichierFini,
+                 const std::function<void(int, long long)>& octets)
+        : chemin_(std::move(chemin)), fichierFini_(fichierFini), octets_(octets)
     {
     }
 
     // The whole lines written since the last look (a bounded read each time).
     void Regarde()
     {
-        if (!fichierFini_ || chemin_.empty())
+        if ((!fichierFini_ && !octets_) || chemin_.empty())
             return;
         const int fd = ::open(plat::CheminSysteme(chemin_).c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
@@ -105,6 +121,7 @@ public:
     {
         if (!fichierFini_)
             return;
+        fin_ = true;
         while (!rapport.empty()) {
             const size_t fin = rapport.find('\n');
             Ligne(rapport.substr(0, fin));
@@ -121,12 +138,19 @@ private:
             ligne.remove_suffix(1);
         int copie = 0;
         bool enPlace = false;
-        if (LitFichierFiniSftp(ligne, copie, enPlace) && vus_.insert(copie).second)
-            fichierFini_(copie, enPlace);
+        long long octets = 0;
+        if (LitFichierFiniSftp(ligne, copie, enPlace)) {
+            if (fichierFini_ && vus_.insert(copie).second)
+                fichierFini_(copie, enPlace);
+        } else if (!fin_ && octets_ && LitOctetsSftp(ligne, copie, octets) && !vus_.contains(copie)) {
+            octets_(copie, octets);
+        }
     }
 
     std::string chemin_;
     const std::function<void(int, bool)>& fichierFini_;
+    const std::function<void(int, long long)>& octets_;
+    bool fin_ = false;
     size_t lus_ = 0;
     std::string reste_;
     std::set<int> vus_;
@@ -145,15 +169,31 @@ bool LitFichierFiniSftp(std::string_view ligne, int& copie, bool& enPlace)
     if (!ligne.starts_with(MarqueFichierFini))
         return false;
     ligne.remove_prefix(MarqueFichierFini.size());
-    size_t chiffres = 0;
-    long n = 0;
-    while (chiffres < ligne.size() && chiffres < 9 && ligne[chiffres] >= '0' && ligne[chiffres] <= '9')
-        n = n * 10 + (ligne[chiffres++] - '0');
-    ligne.remove_prefix(chiffres);
-    if (chiffres == 0 || n == 0 || (ligne != FichierEnPlace && ligne != FichierNonEnPlace))
+    long long n = 0;
+    if (!LitNombre(ligne, 9, n) || n == 0 || (ligne != FichierEnPlace && ligne != FichierNonEnPlace))
         return false;
     copie = static_cast<int>(n);
     enPlace = ligne == FichierEnPlace;
+    return true;
+}
+
+std::string LigneOctetsSftp(int copie, long long octets)
+{
+    return std::string(MarqueOctets) + std::to_string(copie) + std::string(OctetsPris) + std::to_string(octets);
+}
+
+bool LitOctetsSftp(std::string_view ligne, int& copie, long long& octets)
+{
+    if (!ligne.starts_with(MarqueOctets))
+        return false;
+    ligne.remove_prefix(MarqueOctets.size());
+    long long n = 0;
+    if (!LitNombre(ligne, 9, n) || n == 0 || !ligne.starts_with(OctetsPris))
+        return false;
+    ligne.remove_prefix(OctetsPris.size());
+    if (!LitNombre(ligne, 18, octets) || !ligne.empty())
+        return false;
+    copie = static_cast<int>(n);
     return true;
 }
 
@@ -298,7 +338,8 @@ std::string CheminConnecteurSftp()
 
 bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,
                            const std::function<void(std::string_view)>& journal, const plat::Arret& arret,
-                           const std::function<void(int copie, bool enPlace)>& fichierFini)
+                           const std::function<void(int copie, bool enPlace)>& fichierFini,
+                           const std::function<void(int copie, long long octets)>& octets)
 {
     journal(t::ExecutionConnecteurSftp);
     const std::string log = message.CheminLog();
@@ -316,7 +357,7 @@ bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,
     // Once stopped, the connector deletes what it was uploading (over a new connection when
     // needed) and ends within this delay, after which it is killed.
     executeur.DelaiArretMs = DelaiArretConnecteurSftpMs;
-    SuiviRapport suivi(log, fichierFini);
+    SuiviRapport suivi(log, fichierFini, octets);
     executeur.Veille = [&suivi] { suivi.Regarde(); };
     const bool lance = executeur.Execute(ligne, 1, true) >= 32;
     message.Supprime();

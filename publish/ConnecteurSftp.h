@@ -45,6 +45,11 @@ inline constexpr std::string_view MarqueAvertissementSftp = "*** AVERTISSEMENT";
 std::string LigneFichierFiniSftp(int copie, bool enPlace);
 // Of such a line: `copie` its n and `enPlace`; false for any other line.
 bool LitFichierFiniSftp(std::string_view ligne, int& copie, bool& enPlace);
+// The report line that tells how many bytes of the order's file "Copie<n>" the server has taken
+// so far, while it is sent (written a few times a second at most): the builder's progress.
+std::string LigneOctetsSftp(int copie, long long octets);
+// Of such a line: `copie` its n and `octets`; false for any other line.
+bool LitOctetsSftp(std::string_view ligne, int& copie, long long& octets);
 
 // One file to upload: its full local path and the name to give it remotely.
 struct TCopieSftp {
@@ -122,10 +127,12 @@ std::string CheminConnecteurSftp();
 // asked through `arret` ends the connector (it removes the file it was receiving), killed when
 // it has not ended within DelaiArretConnecteurSftpMs (journaled), and the run fails.
 // `fichierFini` gets each file of the order the report says done (LigneFichierFiniSftp), once,
-// as the report is written during the run, and at its end those not seen yet.
+// as the report is written during the run, and at its end those not seen yet; `octets` gets the
+// bytes the report says taken of the file under way (LigneOctetsSftp), as it is written.
 bool ExecuteConnecteurSftp(TMessageSftp& message, std::string_view connecteur,
                            const std::function<void(std::string_view)>& journal,
                            const plat::Arret& arret = plat::Arret(),
-                           const std::function<void(int copie, bool enPlace)>& fichierFini = {});
+                           const std::function<void(int copie, bool enPlace)>& fichierFini = {},
+                           const std::function<void(int copie, long long octets)>& octets = {});
 
 } // namespace synchro

@@ -96,8 +96,9 @@ void SupprimeArchives(const std::vector<std::string>& chemins)
             plat::SupprimeFichier(c);
 }
 
-// Counts the files and bytes copied and tells the host: at the start, after each file, and
-// within a file each time another two-hundredth of the whole has gone.
+// Counts the files put in place and their bytes, and tells the host: at the start, after each
+// file, and within a file each time the bytes sent of it moved by another two-hundredth of the
+// whole. A file that ends without being put in place counts for nothing.
 class Avancement {
 public:
     Avancement(HoteCopie& hote, const std::vector<std::string>& fichiers) : hote_(hote)
@@ -112,47 +113,61 @@ public:
         pas_ = p_.octetsTotal / 200 + 1;
         hote_.Progression(p_);
     }
-    // Bytes of the file under way sent so far.
+    // Bytes of the file under way sent so far (from 0 again where it is sent again).
     void Octets(long long envoyes)
     {
-        const long long octets = fait_ + std::min(envoyes, TailleCourante());
-        if (octets >= prochain_) {
+        const long long octets = fait_ + std::clamp(envoyes, 0LL, Taille(courant_));
+        if (octets >= p_.octets + pas_ || octets <= p_.octets - pas_) {
             p_.octets = octets;
-            prochain_ = octets + pas_;
             hote_.Progression(p_);
         }
     }
-    // The file under way has arrived (or was passed over: its bytes count as done).
-    void FichierFini()
+    // The same of the `copie`-th file (from 1): counted while it is the one under way.
+    void OctetsDe(int copie, long long envoyes)
     {
-        fait_ += TailleCourante();
-        ++p_.fichiers;
+        if (copie >= 1 && static_cast<size_t>(copie) == courant_ + 1)
+            Octets(envoyes);
+    }
+    // The file under way has been put in place.
+    void FichierFini() { Fini(courant_ + 1, true); }
+    // The `copie`-th file (from 1) ended, put in place or not; those before it not told ended
+    // without being put in place.
+    void Fini(size_t copie, bool enPlace)
+    {
+        if (copie <= courant_ || copie > tailles_.size())
+            return;
+        courant_ = copie;
+        if (enPlace) {
+            ++p_.fichiers;
+            fait_ += Taille(copie - 1);
+        }
         p_.octets = fait_;
-        prochain_ = fait_ + pas_;
         hote_.Progression(p_);
     }
-    // The first `n` files are done (or passed over).
-    void FinisJusquA(int n)
+    // Every file put in place.
+    void ToutFini()
     {
-        while (p_.fichiers < std::min(n, p_.fichiersTotal))
+        while (courant_ < tailles_.size())
             FichierFini();
     }
-    void ToutFini() { FinisJusquA(p_.fichiersTotal); }
     std::function<void(long long)> SuiviOctets()
     {
         return [this](long long n) { Octets(n); };
     }
+    SuiviCopieSftp SuiviSftp()
+    {
+        return {[this](int copie, bool enPlace) { Fini(static_cast<size_t>(copie), enPlace); },
+                [this](int copie, long long octets) { OctetsDe(copie, octets); }};
+    }
 
 private:
-    long long TailleCourante() const
-    {
-        return p_.fichiers < static_cast<int>(tailles_.size()) ? tailles_[static_cast<size_t>(p_.fichiers)] : 0;
-    }
+    long long Taille(size_t i) const { return i < tailles_.size() ? tailles_[i] : 0; }
 
     HoteCopie& hote_;
     ProgressionCopie p_;
     std::vector<long long> tailles_;
-    long long fait_ = 0, pas_ = 1, prochain_ = 1;
+    size_t courant_ = 0;  // the files ended; the next one is under way
+    long long fait_ = 0, pas_ = 1;
 };
 
 // What tells a file from the one that replaced it: the file a download writes is a new one,
@@ -376,7 +391,7 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
             // The connector passes over the names it refuses: the dump must have come all the same.
             const std::string dump = JoinLocal(d.repertoireTmpLocal, std::string(ArchiveSql));
             const IdentiteFichier avant = Identite(dump);
-            if (!hote_.ExecuteSftp(*d.site, motDePasse, ordre, {}))
+            if (!hote_.ExecuteSftp(*d.site, motDePasse, ordre, {}, {}))
                 return false;
             const IdentiteFichier apres = Identite(dump);
             if (!apres.existe || apres == avant) {
@@ -455,7 +470,7 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
         avancement.FichierFini();
     }
     if (sftp) {
-        if (!ExecuteSftp(d, ordre, [&](int n) { avancement.FinisJusquA(n); }))
+        if (!ExecuteSftp(d, ordre, avancement.SuiviSftp()))
             return false;
         avancement.ToutFini();
     } else {
@@ -465,21 +480,23 @@ bool CopieArchives::CopieParConnexion(const DemandeCopie& d, const std::string& 
     return true;
 }
 
-bool CopieArchives::ExecuteSftp(const DemandeCopie& d, const OrdreSftp& ordre,
-                                const std::function<void(int)>& finisJusquA)
+bool CopieArchives::ExecuteSftp(const DemandeCopie& d, const OrdreSftp& ordre, const SuiviCopieSftp& suivi)
 {
     // The connector uploads the copies in their order, and tells each one once.
     size_t dits = 0;
     std::vector<bool> misEnPlace(ordre.copies.size());
-    const bool ok = hote_.ExecuteSftp(*d.site, MotDePasseFtp(*d.site), ordre, [&](int copie, bool enPlace) {
-        if (copie < 1 || copie > static_cast<int>(ordre.copies.size()))
-            return;
-        ++dits;
-        finisJusquA(copie);
-        misEnPlace[static_cast<size_t>(copie - 1)] = enPlace;
-        if (enPlace)
-            bilan_.enPlace.push_back(ordre.copies[static_cast<size_t>(copie - 1)].second);
-    });
+    const bool ok = hote_.ExecuteSftp(
+        *d.site, MotDePasseFtp(*d.site), ordre,
+        [&](int copie, bool enPlace) {
+            if (copie < 1 || copie > static_cast<int>(ordre.copies.size()))
+                return;
+            ++dits;
+            suivi.fini(copie, enPlace);
+            misEnPlace[static_cast<size_t>(copie - 1)] = enPlace;
+            if (enPlace)
+                bilan_.enPlace.push_back(ordre.copies[static_cast<size_t>(copie - 1)].second);
+        },
+        suivi.octets);
     // What it did not tell may have been put in place all the same.
     bilan_.enPlaceIncomplet = dits < ordre.copies.size();
     if (!ok)
@@ -628,7 +645,7 @@ bool CopieArchives::CopieArchiveUnique(const DemandeCopie& d)
             OrdreSftp ordre;
             ordre.cheminFichiersWeb = d.racineDistante;
             ordre.copies.emplace_back(plat::CheminNatif(chemin), nom);
-            ok = ExecuteSftp(d, ordre, [&](int n) { avancement.FinisJusquA(n); });
+            ok = ExecuteSftp(d, ordre, avancement.SuiviSftp());
         } else {
             ok = EnvoieFtp(d, chemin, SansBarresExtremes(d.racineDistante), false, avancement.SuiviOctets());
             if (!ok)

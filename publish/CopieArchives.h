@@ -58,6 +58,13 @@ struct OrdreSftp {
     std::string cheminFichiersPC;          // download: local folder
 };
 
+// What the connector tells of an order's files as it goes (numbers among the copies, from 1):
+// each one ended, put in place or not; the bytes of the one under way sent so far.
+struct SuiviCopieSftp {
+    std::function<void(int copie, bool enPlace)> fini;
+    std::function<void(int copie, long long octets)> octets;
+};
+
 // What the stage asks of the transfer window and engine.
 class HoteCopie {
 public:
@@ -74,13 +81,15 @@ public:
     // Runs the SFTP connector for the site's connection and the order; false when its report
     // holds an error (already journaled by the connector's side). `fichierFini` gets each file of
     // the order done (its number among the copies, from 1, and whether it was put in place), once,
-    // as the connector tells it.
+    // as the connector tells it; `octets` the bytes of the file under way it sent so far.
     virtual bool ExecuteSftp(const TParamSiteWeb& site, const std::string& motDePasse, const OrdreSftp& ordre,
-                             const std::function<void(int copie, bool enPlace)>& fichierFini) = 0;
+                             const std::function<void(int copie, bool enPlace)>& fichierFini,
+                             const std::function<void(int copie, long long octets)>& octets) = 0;
     // Extra trusted certificates (PEM file) for FTPS; empty: the system's.
     virtual std::string FichierAutorites() { return {}; }
-    // Progress of the copy: at its start, after each file (over SFTP, as the connector tells it)
-    // and, over FTP, during a file (at most about two hundred times over the whole).
+    // Progress of the copy (the files put in place and their bytes, with the bytes sent of the one
+    // under way): at its start, after each file and during a file (at most about two hundred
+    // times over the whole; over SFTP, as the connector tells it).
     virtual void Progression(const ProgressionCopie& /*p*/) {}
 };
 
@@ -142,9 +151,8 @@ private:
     // Journals each file of `dossier` (`fichiers`: their paths in it) that EstFichierEnvoyable
     // refuses; true when there is none.
     bool FichiersEnvoyables(const std::string& dossier, const std::vector<std::string>& fichiers);
-    // Runs the connector's upload order: the files put in place follow it, and the progress
-    // (`finisJusquA`: the first n files are done).
-    bool ExecuteSftp(const DemandeCopie& d, const OrdreSftp& ordre, const std::function<void(int)>& finisJusquA);
+    // Runs the connector's upload order: the files put in place follow it, and the progress.
+    bool ExecuteSftp(const DemandeCopie& d, const OrdreSftp& ordre, const SuiviCopieSftp& suivi);
     bool EnvoieFtp(const DemandeCopie& d, const std::string& chemin, const std::string& dossierDistant,
                    bool creerDossiers, const std::function<void(long long)>& octetsEnvoyes);
     bool EntreDansDossier(const DemandeCopie& d, const std::string& dossier, bool creer);

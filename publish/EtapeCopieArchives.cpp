@@ -58,7 +58,8 @@ public:
     // Cut short by the stop.
     void Attends(int millisecondes) override { arret_.Attend(millisecondes); }
     bool ExecuteSftp(const TParamSiteWeb& site, const std::string& /*motDePasse*/, const publish::OrdreSftp& ordre,
-                     const std::function<void(int, bool)>& fichierFini) override
+                     const std::function<void(int, bool)>& fichierFini,
+                     const std::function<void(int, long long)>& octets) override
     {
         // The order reads the password from the site itself.
         // A private folder of its own in the system's temporary folder.
@@ -84,7 +85,7 @@ public:
         }
         return ExecuteConnecteurSftp(
             message, connecteur_, [this](std::string_view ligne) { journal_(std::string(ligne)); }, arret_,
-            fichierFini);
+            fichierFini, octets);
     }
     std::string FichierAutorites() override { return autorites_; }
     void Progression(const publish::ProgressionCopie& p) override

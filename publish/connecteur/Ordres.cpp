@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <optional>
 
@@ -22,6 +23,9 @@ namespace connecteur {
 namespace {
 
 using namespace plat::litteraux;
+
+// The least time between two lines of a file's bytes sent.
+constexpr int IntervalleAvancementMs = 200;
 
 bool CorrespondUnMasque(std::string_view nom, const std::vector<std::string>& masques)
 {
@@ -138,7 +142,8 @@ plat::Effacement Ordres::Supprime(std::string_view dossier, std::string_view nom
     return plat::EffacementSelon(issue);
 }
 
-bool Ordres::Envoie(std::string_view local, std::string_view dossier, std::string_view nom, plat::Effacement effacement)
+bool Ordres::Envoie(int copie, std::string_view local, std::string_view dossier, std::string_view nom,
+                    plat::Effacement effacement)
 {
     const std::string action = ActionEnvoi(local, nom);
     if (!plat::EstNomDistantSur(nom)) {
@@ -153,7 +158,17 @@ bool Ordres::Envoie(std::string_view local, std::string_view dossier, std::strin
         rapport_.Erreur(action + " : " + plat::PhraseNonEnvoye(RaisonNonFait(), std::string(nom), effacement));
         return false;
     }
-    const plat::IssueRemplacement issue = EnvoieRemplacantSftp(c_, savoir_, cle_, local, dossier, nom, effacement);
+    // None for a file sent within the interval.
+    auto prochaine = std::chrono::steady_clock::now() + std::chrono::milliseconds(IntervalleAvancementMs);
+    const auto avancement = [&](long long octets) {
+        const auto maintenant = std::chrono::steady_clock::now();
+        if (maintenant < prochaine)
+            return;
+        prochaine = maintenant + std::chrono::milliseconds(IntervalleAvancementMs);
+        rapport_.Ligne(synchro::LigneOctetsSftp(copie, octets));
+    };
+    const plat::IssueRemplacement issue =
+        EnvoieRemplacantSftp(c_, savoir_, cle_, local, dossier, nom, effacement, avancement);
     if (!issue.enPlace) {
         rapport_.Erreur(action + " : " + issue.message);
         return false;
@@ -259,7 +274,7 @@ void Ordres::Envoi(const plat::FichierIni& ordre)
                 rapport_.Erreur(ActionEnvoi(local, nom) + " : " +
                                 plat::PhraseNonEnvoye(RaisonNonFait(), nom, effacement));
             else
-                enPlace = Envoie(local, web, nom, effacement);
+                enPlace = Envoie(n, local, web, nom, effacement);
         }
         rapport_.Ligne(synchro::LigneFichierFiniSftp(n, enPlace));
     }

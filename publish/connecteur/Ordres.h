@@ -47,8 +47,11 @@ private:
     plat::Effacement Supprime(std::string_view dossier, std::string_view nom);
     // Uploads the local file in place of `nom` in `dossier`, as the platform's rule says: an
     // error line when not in place, a warning when in place with a note (not in one step). The
-    // file was deleted before as `effacement`. Whether it is in place.
-    bool Envoie(std::string_view local, std::string_view dossier, std::string_view nom, plat::Effacement effacement);
+    // file was deleted before as `effacement`. Whether it is in place. The bytes sent so far get
+    // their line (synchro::LigneOctetsSftp of `copie`, its number in the order) a few times a
+    // second at most.
+    bool Envoie(int copie, std::string_view local, std::string_view dossier, std::string_view nom,
+                plat::Effacement effacement);
     bool Recoit(std::string_view dossier, std::string_view nom, std::string_view local);
     // Downloads `chemin` into `fd` (the local file `cible`, for the report). A stop ends it.
     IssueSftp Telecharge(const std::string& chemin, int fd, const std::string& cible);

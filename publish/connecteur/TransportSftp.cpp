@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <vector>
@@ -55,8 +56,9 @@ size_t LitLocal(int fd, std::vector<char>& tampon, bool& erreur)
 } // namespace
 
 TransportSftp::TransportSftp(CommandesSftp& commandes, SavoirConnexion& savoir, CleEnvois& cle,
-                             std::string_view local, std::string_view dossier)
-    : c_(commandes), savoir_(savoir), cle_(cle), local_(local), dossier_(dossier)
+                             std::string_view local, std::string_view dossier,
+                             std::function<void(long long)> avancement)
+    : c_(commandes), savoir_(savoir), cle_(cle), local_(local), dossier_(dossier), avancement_(std::move(avancement))
 {
 }
 
@@ -97,7 +99,8 @@ plat::IssueCommande TransportSftp::Renomme(const std::string& de, const std::str
     IssueSftp issue = c_.RenommeRemplacant(Chemin(de), Chemin(vers));
     if (issue.Refusee() && issue.statut == fx::NonPrisEnCharge)
         issue = c_.Renomme(Chemin(de), Chemin(vers));
-    return {issue.reponse, issue.raison};
+    // No such file: the source was gone (both names are in one folder, which is there).
+    return IssueSuppression(issue);
 }
 
 plat::IssueCommande TransportSftp::Supprime(const std::string& nom)
@@ -244,10 +247,17 @@ IssueSftp TransportSftp::Televerse(const std::string& local, const std::string& 
         if (n == 0)
             break;
         lus += static_cast<long long>(n);
-        ecriture = c_.Ecrit(fichier, std::string_view(tampon.data(), n));
+        for (size_t debut = 0; debut < n && ecriture.Faite(); debut += TailleTranche) {
+            const size_t tranche = std::min(TailleTranche, n - debut);
+            ecriture = c_.Ecrit(fichier, std::string_view(tampon.data() + debut, tranche));
+            if (!ecriture.Faite())
+                break;
+            envoyes += static_cast<long long>(tranche);
+            if (avancement_)
+                avancement_(envoyes);
+        }
         if (!ecriture.Faite())
             break;
-        envoyes += static_cast<long long>(n);
     }
     if (ecriture.Refusee() || (ecriture.SansReponse() && !c_.ArretDemande())) {
         c_.Ferme(fichier);
@@ -274,9 +284,9 @@ plat::IssueCommande IssueSuppression(const IssueSftp& issue)
 
 plat::IssueRemplacement EnvoieRemplacantSftp(CommandesSftp& commandes, SavoirConnexion& savoir, CleEnvois& cle,
                                              std::string_view local, std::string_view dossier, std::string_view nom,
-                                             plat::Effacement effacement)
+                                             plat::Effacement effacement, std::function<void(long long)> avancement)
 {
-    TransportSftp transport(commandes, savoir, cle, local, dossier);
+    TransportSftp transport(commandes, savoir, cle, local, dossier, std::move(avancement));
     commandes.Nettoyage(true);
     plat::IssueRemplacement issue = plat::EnvoieRemplacant(transport, std::string(nom), effacement);
     commandes.Nettoyage(false);

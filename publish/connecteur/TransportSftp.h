@@ -7,6 +7,7 @@
 // stat (a link followed, as an opening would); where the server refuses stat (learnt once a
 // connection), a name is looked for in the folder's listing, but for a hidden one: a listing
 // proves nothing of it. What a connection learns of a folder holds for that folder only.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ namespace connecteur {
 
 // What an upload reads ahead from its local file, and what a download asks for at once.
 constexpr size_t TailleTampon = 2 * 1024 * 1024;
+// What an upload hands to the writes at once, its progress told after each (the writes in
+// flight run on from one to the next).
+constexpr size_t TailleTranche = 64 * 1024;
 
 // What the connection in use learnt, for the uploads that follow over it.
 struct SavoirConnexion {
@@ -39,8 +43,9 @@ class TransportSftp final : public plat::TransportRemplacement {
 public:
     // The upload of the local file `local` into `dossier` (of the order, 8-bit), over
     // `commandes`, what their connection learnt kept in `savoir`.
+    // `avancement` gets the bytes of the local file sent so far, as they go.
     TransportSftp(CommandesSftp& commandes, SavoirConnexion& savoir, CleEnvois& cle, std::string_view local,
-                  std::string_view dossier);
+                  std::string_view dossier, std::function<void(long long)> avancement = {});
 
     // A refusal of the opening is before any data; an exclusive opening refused where the server
     // may mean the name exists (its plain failure, which also stands for a full disk) is said
@@ -76,17 +81,20 @@ private:
     SavoirConnexion& savoir_;
     CleEnvois& cle_;
     std::string local_, dossier_;
+    std::function<void(long long)> avancement_;
 };
 
-// A deletion's answer for the rule: refused with SFTP's no such file (or no such path), the name
-// does not exist.
+// A deletion's (or a rename's) answer for the rule: refused with SFTP's no such file (or no such
+// path), the name (the rename's source) does not exist.
 plat::IssueCommande IssueSuppression(const IssueSftp& issue);
 
 // Uploads the local file `local` in place of `nom` in `dossier` (of the order, 8-bit) over
 // `commandes`, as the platform's rule says, the file deleted before as `effacement`; after a
-// stop, the rule's looks and clean-up go on (within the clean-up's delay).
+// stop, the rule's looks and clean-up go on (within the clean-up's delay). `avancement` gets the
+// bytes of the local file sent so far, as they go (from 0 again where the data is sent again).
 plat::IssueRemplacement EnvoieRemplacantSftp(CommandesSftp& commandes, SavoirConnexion& savoir, CleEnvois& cle,
                                              std::string_view local, std::string_view dossier, std::string_view nom,
-                                             plat::Effacement effacement = plat::Effacement::Aucun);
+                                             plat::Effacement effacement = plat::Effacement::Aucun,
+                                             std::function<void(long long)> avancement = {});
 
 } // namespace connecteur

@@ -691,8 +691,9 @@ TEST(Ftp, StopDuringAHeldRenameSetsTheCopyAsideOnAConnectionOfItsOwn)
 }
 
 // The rename of the copy over the file, as its replies say: only a reply is a fact, and what the
-// server shows after a rename without reply decides. The file is never deleted nor renamed; every
-// message says what the server holds.
+// server shows after a rename without reply decides; a copy gone at its refused rename (removed,
+// or renamed all the same) proves nothing of the server, and a new one is sent. The file is never
+// deleted nor renamed; every message says what the server holds.
 TEST(Ftp, RenameOverTheFileEndsAsItsRepliesProve)
 {
     enum class Fin {
@@ -708,9 +709,8 @@ TEST(Ftp, RenameOverTheFileEndsAsItsRepliesProve)
         Fin fin;
         const char* reponse;  // the refusal quoted (Direct)
     } cas[] = {
-        {"the copy removed before the rename", "ftp-efface-avant-renommage", "1", Fin::Direct,
-         "550 No such file or directory."},
-        {"renamed, then refused", "ftp-renommage-fait-refuse", "1", Fin::Direct, "553 Rename failed."},
+        {"the copy removed before the rename", "ftp-efface-avant-renommage", "1", Fin::EnPlace, ""},
+        {"renamed, then refused", "ftp-renommage-fait-refuse", "1", Fin::EnPlace, ""},
         {"no reply, nothing renamed", "ftp-renommage-sans-reponse", "non-fait", Fin::EnPlace, ""},
         {"no reply once renamed", "ftp-renommage-sans-reponse", "fait", Fin::AncienOuNouveau, ""},
         {"the server gone at the rename", "ftp-renommage-sans-reponse", "arret", Fin::Tardif, ""},
@@ -762,8 +762,9 @@ TEST(Ftp, RenameOverTheFileEndsAsItsRepliesProve)
 // One name is looked at with MLST, or SIZE on a server without it (its 550 says a hidden name of
 // the rule is gone, and leaves a visible one to the listing), or in the listing on a server that
 // knows neither, where a hidden name cannot be seen. After the copy's rename over the file is
-// refused, the file is looked at; after a rename that the server carried out but answered 553, the
-// copy too, whose deletion is then refused.
+// refused, the copy is looked at, then the file; after a rename that the server carried out but
+// answered 553, the copy is seen gone and a new one sent, or, where it cannot be seen, the data
+// goes straight under the name and the copy, whose deletion is then refused, is said maybe left.
 TEST(Ftp, LooksAtOneNameWithMlstElseSizeElseTheListing)
 {
     for (const std::string inconnues : {"", "MLST", "MLST,SIZE"}) {
@@ -779,16 +780,19 @@ TEST(Ftp, LooksAtOneNameWithMlstElseSizeElseTheListing)
             std::string erreur;
             ASSERT_TRUE(client.Connecte(erreur)) << erreur;
             EXPECT_TRUE(client.Envoie(b.local, "f.zip", erreur)) << erreur;
+            const bool vu = inconnues != "MLST,SIZE";
             const std::vector<std::string> rnfr = Arguments(*b.serveur, "RNFR");
-            ASSERT_EQ(rnfr.size(), 2u) << ::testing::PrintToString(rnfr);
+            ASSERT_EQ(rnfr.size(), faitMaisRefuse && vu ? 3u : 2u) << ::testing::PrintToString(rnfr);
             const std::string copie = rnfr[1];
             const std::string pourquoi = Complete(
                 tx::RenommageRefuse,
                 {std::string_view(faitMaisRefuse ? "553 Rename failed." : "550 Renaming a file with data is not allowed.")});
             std::string attendu = Complete(tx::EnvoiDirect, {pourquoi, "f.zip"});
             // Its deletion refused, the copy cannot be seen without MLST nor SIZE.
-            if (faitMaisRefuse && inconnues == "MLST,SIZE")
+            if (faitMaisRefuse && !vu)
                 attendu = Phrases({attendu, Complete(tx::NomLaissePossible, {tx::LaisseEntiereOuVide, copie})});
+            if (faitMaisRefuse && vu)
+                attendu.clear();
             EXPECT_EQ(erreur, attendu);
             EXPECT_TRUE(b.Lit("f.zip") == b.nouveau);
             EXPECT_EQ(NomsDossier(b.racine), std::vector<std::string>{"f.zip"});
@@ -798,7 +802,7 @@ TEST(Ftp, LooksAtOneNameWithMlstElseSizeElseTheListing)
             // The folder listed once for earlier copies; then for the file where neither MLST nor
             // SIZE is known. An unknown command is tried once.
             EXPECT_EQ(nombre("MLSD") + nombre("LIST") + nombre("NLST"), inconnues == "MLST,SIZE" ? 2 : 1);
-            const long regards = faitMaisRefuse ? 2 : 1;
+            const long regards = faitMaisRefuse ? 1 : 2;
             EXPECT_EQ(nombre("MLST"), inconnues.empty() ? regards : 1);
             EXPECT_EQ(nombre("SIZE"), inconnues.empty() ? 0 : inconnues == "MLST" ? regards : 1);
         }

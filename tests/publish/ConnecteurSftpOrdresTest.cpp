@@ -189,7 +189,8 @@ TEST(ConnecteurSftpOrdres, EachFileDoneGetsItsLine)
     }
 }
 
-// The line of a file done is read back as written, and no other line is taken for one.
+// The lines of a file done and of the bytes of a file under way are read back as written, and no
+// other line is taken for one; neither is an error or a warning line.
 TEST(ConnecteurSftpOrdres, FileDoneLinesReadBack)
 {
     for (const auto& [copie, enPlace] : {std::pair{1, true}, std::pair{12, false}, std::pair{999999999, true}}) {
@@ -208,6 +209,27 @@ TEST(ConnecteurSftpOrdres, FileDoneLinesReadBack)
     }
     EXPECT_EQ(ligne.find(synchro::MarqueErreurSftp), std::string::npos);
     EXPECT_EQ(ligne.find(synchro::MarqueAvertissementSftp), std::string::npos);
+
+    for (const auto& [copie, octets] : {std::pair{1, 0LL}, std::pair{7, 4000000LL}, std::pair{999999999, 1LL << 40}}) {
+        int lu = 0;
+        long long nombre = -1;
+        EXPECT_TRUE(synchro::LitOctetsSftp(synchro::LigneOctetsSftp(copie, octets), lu, nombre));
+        EXPECT_EQ(lu, copie);
+        EXPECT_EQ(nombre, octets);
+    }
+    const std::string octets = synchro::LigneOctetsSftp(3, 12345);
+    for (const std::string& autre : {octets + " ", octets.substr(0, octets.size() - 6), std::string("x") + octets,
+                                     synchro::LigneOctetsSftp(0, 5), ligne, std::string("Connexion ok")}) {
+        int lu = 0;
+        long long nombre = 0;
+        EXPECT_FALSE(synchro::LitOctetsSftp(autre, lu, nombre)) << autre;
+    }
+    int lu = 0;
+    bool place = false;
+    EXPECT_FALSE(synchro::LitFichierFiniSftp(octets, lu, place));
+    EXPECT_EQ(octets.find(synchro::MarqueErreurSftp), std::string::npos);
+    EXPECT_EQ(octets.find(synchro::MarqueAvertissementSftp), std::string::npos);
+    EXPECT_TRUE(synchro::ErreursLogSftp(octets + "\r\n" + ligne + "\r\n").empty());
 }
 
 // The download: the files a mask takes, received; a listed name that would leave the local

@@ -758,10 +758,11 @@ TEST_F(ConnecteurSftpServeur, LongRemoteNameUploads)
     }
 }
 
-// A deletion of the emptying whose reply was lost (the session ended: an error of the run), or a
-// copy gone before its rename over the file: the file gets its new content all the same (renamed
-// over, or sent straight under its name where the rename is refused), no copy stays, and the
-// journal's warning says what the server may still do.
+// A deletion of the emptying whose reply was lost (the session ended: an error of the run): the
+// file gets its new content all the same (renamed over, or sent straight under its name where the
+// rename is refused), no copy stays, and the journal's warning says what the server may still do.
+// A copy gone before its rename over the file proves nothing of the server: a new copy is sent and
+// renamed over the file, with nothing to say.
 TEST_F(ConnecteurSftpRenommage, WhatTheServerHoldsDecidesAfterALostReply)
 {
     const std::string f = "fichiers_sources.zip";
@@ -779,8 +780,7 @@ TEST_F(ConnecteurSftpRenommage, WhatTheServerHoldsDecidesAfterALostReply)
          {suspens, direct}},
         {"emptying's deletion reply lost, then renamed", vttest::ServeurSftpTest::PerdReponseSuppression, 0, true,
          {suspens}},
-        {"copy removed before the rename", vttest::ServeurSftpTest::RetireTemporaireAvantRenommage, 0, false,
-         {plat::Complete(plat::textes::RenommageRefuse, {"fichier ou dossier introuvable (statut SFTP 2)"}), direct}},
+        {"copy removed before the rename", vttest::ServeurSftpTest::RetireTemporaireAvantRenommage, 0, false, {}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -800,7 +800,10 @@ TEST_F(ConnecteurSftpRenommage, WhatTheServerHoldsDecidesAfterALostReply)
         ASSERT_EQ(Noms(www_), std::vector<std::string>{f}) << ::testing::PrintToString(journal_);
         EXPECT_TRUE(vttest::ReadBytes(www_ / f) == nouveau_);
         const std::string ligne = LigneEnvoi();
-        EXPECT_TRUE(ligne.starts_with("*** AVERTISSEMENT")) << ligne;
+        if (c.dans.empty())
+            EXPECT_EQ(journal_, std::vector<std::string>{std::string(textes::publish::ExecutionConnecteurSftp)});
+        else
+            EXPECT_TRUE(ligne.starts_with("*** AVERTISSEMENT")) << ligne;
         for (const std::string& texte : c.dans)
             EXPECT_NE(ligne.find(texte), std::string::npos) << texte << "\n" << ligne;
     }
@@ -1079,6 +1082,55 @@ TEST_F(ConnecteurSftpRenommage, OneProgramFolderPublishingTwiceAtOnceReadsNoTria
         EXPECT_TRUE(reussis[i]) << i << ": " << ::testing::PrintToString(journaux[i]);
         EXPECT_EQ(journaux[i], std::vector<std::string>{std::string(textes::publish::ExecutionConnecteurSftp)}) << i;
     }
+    EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == nouveau_);
+    EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"});
+}
+
+// Two copies of one program folder (one key, a lock each) publishing at once: the first run is
+// held at its rename over the file while the second runs whole and, finding the first one's copy,
+// takes it for one an earlier upload left and removes it. The first one's rename then finds no
+// source, which proves nothing of the server: it sends a new copy and puts the file in place in
+// one step, and neither journal says otherwise.
+TEST_F(ConnecteurSftpRenommage, CopiesOfOneProgramFolderPublishingAtOnceReadNoRenameAmiss)
+{
+    TempDir programmes;
+    const fs::path un = programmes.path() / "un", deux = programmes.path() / "deux";
+    fs::create_directories(un);
+    fs::create_directories(deux);
+    ASSERT_TRUE(plat::CleDuDossier(un.string()));
+    fs::copy_file(un / plat::NomFichierCle, deux / plat::NomFichierCle);
+    ASSERT_EQ(plat::CleDuDossier(deux.string()), plat::CleDuDossier(un.string()));
+    const std::string second = Binaire(60000, 3);
+    vttest::WriteBytes(dir_ / "second.zip", second);
+    TMessageSftp premier(dir_.str()), autre(dir_.str());
+    premier.EcritConnexion(Site());
+    premier.Ecrit(SectionGeneralSftp, "DossierProgramme", un.string());
+    autre.EcritConnexion(Site());
+    autre.Ecrit(SectionGeneralSftp, "DossierProgramme", deux.string());
+    premier.EcritEnvoi("www", false, {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
+    autre.EcritEnvoi("www", false, {{(dir_ / "second.zip").string(), "fichiers_sources.zip"}});
+    serveur_.Arme(vttest::ServeurSftpTest::RetientJusquAuSignal,
+                  std::to_string(vttest::ServeurSftpTest::RenommageFinal) + " 1");
+    std::vector<std::string> journaux[2];
+    bool reussis[2] = {false, false};
+    std::thread fil([&] {
+        reussis[0] = ExecuteConnecteurSftp(premier, VT_CONNECTEUR_SFTP,
+                                           [&](std::string_view l) { journaux[0].emplace_back(l); });
+    });
+    for (int i = 0; i < 6000 && !serveur_.Atteint(vttest::ServeurSftpTest::RetientJusquAuSignal); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const bool tenu = serveur_.Atteint(vttest::ServeurSftpTest::RetientJusquAuSignal);
+    if (tenu)
+        reussis[1] = ExecuteConnecteurSftp(autre, VT_CONNECTEUR_SFTP,
+                                           [&](std::string_view l) { journaux[1].emplace_back(l); });
+    serveur_.Arme(vttest::ServeurSftpTest::SignalDonne);
+    fil.join();
+    ASSERT_TRUE(tenu) << "the first run's rename over the file was never held";
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(reussis[i]) << i << ": " << ::testing::PrintToString(journaux[i]);
+        EXPECT_EQ(journaux[i], std::vector<std::string>{std::string(textes::publish::ExecutionConnecteurSftp)}) << i;
+    }
+    // The first run's data, put in place last.
     EXPECT_TRUE(vttest::ReadBytes(www_ / "fichiers_sources.zip") == nouveau_);
     EXPECT_EQ(Noms(www_), std::vector<std::string>{"fichiers_sources.zip"});
 }

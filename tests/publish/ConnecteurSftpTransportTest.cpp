@@ -56,8 +56,13 @@ struct Banc {
     vttest::FauxCommandesSftp faux;
     connecteur::SavoirConnexion savoir;
     connecteur::CleEnvois cle{std::string(32, 'k'), dir.str(), {}};
-    TransportSftp transport{faux, savoir, cle, local, Dossier};
-    Banc() { vttest::WriteBytes(local, "donnees"); }
+    TransportSftp transport;
+    // `avancement`: gets the bytes sent of the local file, as they go.
+    explicit Banc(std::function<void(long long)> avancement = {})
+        : transport(faux, savoir, cle, local, Dossier, std::move(avancement))
+    {
+        vttest::WriteBytes(local, "donnees");
+    }
 };
 
 std::string Drapeaux(const plat::IssueCommande& issue)
@@ -195,20 +200,28 @@ TEST(ConnecteurSftpTransport, EachCommandSendsItsRequestsAndMapsTheirAnswers)
     }
 }
 
-// The local file goes whole, in blocks of the read-ahead buffer, and the server's bytes are its
-// bytes.
+// The local file goes whole, read ahead a buffer at a time and handed to the writes in slices,
+// the bytes sent told after each; the server's bytes are its bytes.
 TEST(ConnecteurSftpTransport, LargeFileGoesInBlocks)
 {
-    Banc b;
+    std::vector<long long> avancement;
+    Banc b([&](long long n) { avancement.push_back(n); });
     std::string donnees(connecteur::TailleTampon * 2 + 1000, '\0');
     for (size_t i = 0; i < donnees.size(); ++i)
         donnees[i] = static_cast<char>(i * 7 + i / 251);
     vttest::WriteBytes(b.local, donnees);
     EXPECT_EQ(EcritCopie(b.transport), "done, " + std::to_string(donnees.size()) + " bytes");
-    const std::string bloc = std::to_string(connecteur::TailleTampon);
-    EXPECT_EQ(b.faux.requetes, (std::vector<std::string>{"open " + D + "t.part excl", "write " + D + "t.part " + bloc,
-                                                         "write " + D + "t.part " + bloc, "write " + D + "t.part 1000",
-                                                         "close " + D + "t.part"}));
+    std::vector<std::string> requetes = {"open " + D + "t.part excl"};
+    std::vector<long long> envoyes;
+    for (size_t fait = 0; fait < donnees.size();) {
+        const size_t tranche = std::min(connecteur::TailleTranche, donnees.size() - fait);
+        requetes.push_back("write " + D + "t.part " + std::to_string(tranche));
+        fait += tranche;
+        envoyes.push_back(static_cast<long long>(fait));
+    }
+    requetes.push_back("close " + D + "t.part");
+    EXPECT_EQ(b.faux.requetes, requetes);
+    EXPECT_EQ(avancement, envoyes);
     EXPECT_TRUE(b.faux.ecrits[D + "t.part"] == donnees);
 }
 

@@ -56,12 +56,16 @@ struct FauxHote : HoteCopie {
     std::function<void()> finSftp;
     // The progress told while the connector ran.
     std::vector<ProgressionCopie> progressionsSftp;
+    std::vector<long long> taillesSftp;  // of the copies, as the connector ran
     bool dansSftp = false;
     bool ExecuteSftp(const TParamSiteWeb&, const std::string& mdp, const OrdreSftp& o,
-                     const std::function<void(int, bool)>& fichierFini) override
+                     const std::function<void(int, bool)>& fichierFini,
+                     const std::function<void(int, long long)>& /*octets*/) override
     {
         motDePasseSftp = mdp;
         ordres.push_back(o);
+        for (const auto& [local, distant] : o.copies)
+            taillesSftp.push_back(static_cast<long long>(fs::file_size(local)));
         dansSftp = true;
         for (const auto& [copie, enPlace] : finis)
             fichierFini(copie, enPlace);
@@ -651,8 +655,9 @@ TEST(CopieArchives, FolderCopyAndSftpOrder)
     EXPECT_TRUE(fs::exists(local.base / "fichiers_sources.zip"));
 }
 
-// A copy over SFTP follows the connector: each file it tells done moves the progress while it
-// runs, and a copy that failed or was stopped says last which files it put in place (the
+// A copy over SFTP follows the connector: the progress counts each file it tells put in place,
+// with its bytes, while it runs (one not put in place counts for nothing), and a copy that failed
+// or was stopped says last which files it put in place (the
 // connector's own lines say what became of the others); where the connector did not tell every
 // file (killed, or no report), it says that it does not know the others.
 TEST(CopieArchives, SftpCopyFollowsTheConnectorAndNamesWhatItPutInPlace)
@@ -699,16 +704,22 @@ TEST(CopieArchives, SftpCopyFollowsTheConnectorAndNamesWhatItPutInPlace)
         EXPECT_EQ(copie.Execute(d), c.reussi);
         ASSERT_EQ(hote.ordres.size(), 1u);
         const size_t copies = hote.ordres[0].copies.size();
-        // The progress moves with each file done, while the connector runs.
-        std::vector<int> fichiers;
+        // The progress moves with each file told, while the connector runs: the files put in
+        // place and their bytes.
+        std::vector<std::pair<int, long long>> fichiers, attendus;
         for (const ProgressionCopie& p : hote.progressionsSftp) {
-            fichiers.push_back(p.fichiers);
+            fichiers.emplace_back(p.fichiers, p.octets);
             EXPECT_EQ(p.fichiersTotal, static_cast<int>(copies));
         }
-        std::vector<int> attendus;
-        const int dits = c.complets ? static_cast<int>(copies) : (c.finis.empty() ? 0 : c.finis.back().first);
-        for (int n = 1; n <= dits; ++n)
-            attendus.push_back(n);
+        std::vector<std::pair<int, bool>> dits = c.finis;
+        for (size_t n = c.finis.empty() ? 1 : c.finis.back().first + 1; c.complets && n <= copies; ++n)
+            dits.emplace_back(static_cast<int>(n), false);
+        std::pair<int, long long> enPlace{0, 0};
+        for (const auto& [copie, place] : dits) {
+            if (place)
+                enPlace = {enPlace.first + 1, enPlace.second + hote.taillesSftp[static_cast<size_t>(copie - 1)]};
+            attendus.push_back(enPlace);
+        }
         EXPECT_EQ(fichiers, attendus);
         if (c.reussi) {
             EXPECT_EQ(hote.journal.back().find(std::string(T::CopieInterrompue)), std::string::npos) << hote.Journal();

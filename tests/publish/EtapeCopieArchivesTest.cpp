@@ -341,8 +341,10 @@ TEST(EtapeCopieArchives, DestroyingTheStageWaitsForTheCopyUnderWay)
 namespace {
 
 // Runs one copy of the stage to its end; its result and journal.
+// `barre`: each state of the progress bar, in turn.
 std::pair<bool, std::vector<std::string>> CopieJusquAuBout(synchro::TEtapeCopieArchives& etape,
-                                                          const synchro::TDemandeCopie& d)
+                                                          const synchro::TDemandeCopie& d,
+                                                          std::vector<publish::ProgressionCopie>* barre = nullptr)
 {
     std::mutex verrou;
     std::vector<std::string> journal;
@@ -353,7 +355,12 @@ std::pair<bool, std::vector<std::string>> CopieJusquAuBout(synchro::TEtapeCopieA
             std::lock_guard<std::mutex> l(verrou);
             journal.push_back(ligne);
         },
-        {}, [&](bool reussie) { fin.set_value(reussie); });
+        [&](const publish::ProgressionCopie& p) {
+            std::lock_guard<std::mutex> l(verrou);
+            if (barre)
+                barre->push_back(p);
+        },
+        [&](bool reussie) { fin.set_value(reussie); });
     std::future<bool> resultat = fin.get_future();
     if (resultat.wait_for(std::chrono::minutes(2)) != std::future_status::ready)
         ADD_FAILURE() << "the copy never ended";
@@ -548,7 +555,7 @@ TEST(EtapeCopieArchives, ServerDeadAfterTheDeletionIsReportedTruly)
 // were put in place: by the owner's stop while the server holds the second file's rename over its
 // name (let go once the copy has ended), or by a connection cut once the emptying's first
 // deletion is carried out, every file then sent over a new connection. The journal's last line
-// names the files put in place.
+// names the files put in place, and the progress bar's last state counts them and their bytes.
 TEST(EtapeCopieArchives, SftpCopyEndedNamesTheFilesPutInPlace)
 {
     namespace T = textes::publish;
@@ -590,7 +597,8 @@ TEST(EtapeCopieArchives, SftpCopyEndedNamesTheFilesPutInPlace)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             etape.Annule();
         });
-        auto [reussie, journal] = CopieJusquAuBout(etape, d);
+        std::vector<publish::ProgressionCopie> barre;
+        auto [reussie, journal] = CopieJusquAuBout(etape, d, &barre);
         fini = true;
         arrete.join();
         if (arret)
@@ -600,6 +608,14 @@ TEST(EtapeCopieArchives, SftpCopyEndedNamesTheFilesPutInPlace)
             << ::testing::PrintToString(journal);
         const std::vector<std::string> enPlace =
             arret ? std::vector<std::string>{"fichiers_sources.zip"} : noms;
+        publish::ProgressionCopie derniere{static_cast<int>(enPlace.size()), static_cast<int>(noms.size()), 0, 0};
+        for (const std::string& nom : noms)
+            derniere.octetsTotal += static_cast<long long>(("nouveau " + nom).size());
+        for (const std::string& nom : enPlace)
+            derniere.octets += static_cast<long long>(("nouveau " + nom).size());
+        ASSERT_FALSE(barre.empty());
+        EXPECT_EQ(barre.back(), derniere) << barre.back().fichiers << " / " << barre.back().fichiersTotal << " - "
+                                          << barre.back().octets << " / " << barre.back().octetsTotal;
         for (const std::string& nom : enPlace)
             EXPECT_EQ(ReadBytes(www / nom), "nouveau " + nom) << nom;
         std::string liste;
@@ -860,4 +876,62 @@ TEST(EtapeCopieArchives, TheEmptyingDeletesTheSameFilesOverSftpAndFtp)
                                     {".htaccess", ".htaccess"}, {"pages/page.php", "page"}, {"style.css", "style.css"}}))
             << ::testing::PrintToString(journal);
     }
+}
+
+// While the connector sends one large file, the progress shows the bytes it tells sent (none of
+// the file counted done); once it tells the file ended without being put in place, the bar goes
+// back to nothing done. A stand-in connector tells 400000 bytes sent, then waits until the bar
+// shows them (a file the test makes) before it tells the end.
+TEST(EtapeCopieArchives, SftpProgressShowsTheBytesOfTheFileUnderWay)
+{
+    vttest::TempDir dossier;
+    const fs::path base = dossier / "base", vu = dossier / "vu";
+    fs::create_directories(base);
+    const long long taille = 1000000;
+    WriteBytes(base / "fichiers_sources.zip", std::string(static_cast<size_t>(taille), 'Z'));
+    const fs::path script = dossier / "connecteur.sh";
+    WriteBytes(script, "#!/bin/sh\nlog=\"$(dirname \"$1\")/SFTP.log\"\nprintf '%s\\r\\n' '" +
+                           synchro::LigneOctetsSftp(1, 400000) +
+                           "' > \"$log\"\ni=0\nwhile [ ! -e '" + vu.string() +
+                           "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n[ -e '" + vu.string() +
+                           "' ] || exit 3\nprintf '%s\\r\\n' '" + synchro::LigneOctetsSftp(1, 900000) + "' '" +
+                           synchro::LigneFichierFiniSftp(1, false) + "' '*** ERREUR *** - Envoi coup\xE9' >> \"$log\"\n");
+    fs::permissions(script, fs::perms::owner_all);
+    TParamSiteWeb cible;
+    cible.ProtocoleFTP = "SFTP";
+    cible.HostFTP = "127.0.0.1";
+    cible.RootFTP = "/www/site/";
+    synchro::TDemandeCopie d;
+    d.type = synchro::TransfertSources;
+    d.cible = &cible;
+    d.effacerFichiers = false;
+    d.repertoireBase = base.string();
+    synchro::TEtapeCopieArchives etape;
+    etape.connecteur = script.string();
+    std::mutex verrou;
+    std::vector<std::string> journal;
+    std::vector<std::pair<int, long long>> barre;
+    std::promise<bool> fin;
+    etape.Copie(
+        d,
+        [&](const std::string& ligne) {
+            std::lock_guard<std::mutex> l(verrou);
+            journal.push_back(ligne);
+        },
+        [&](const publish::ProgressionCopie& p) {
+            std::lock_guard<std::mutex> l(verrou);
+            barre.emplace_back(p.fichiers, p.octets);
+            EXPECT_EQ(p.fichiersTotal, 1);
+            EXPECT_EQ(p.octetsTotal, taille);
+            if (p.octets == 400000)
+                WriteBytes(vu, "1");
+        },
+        [&](bool reussie) { fin.set_value(reussie); });
+    std::future<bool> resultat = fin.get_future();
+    ASSERT_EQ(resultat.wait_for(std::chrono::minutes(2)), std::future_status::ready) << "the copy never ended";
+    std::lock_guard<std::mutex> l(verrou);
+    EXPECT_FALSE(resultat.get()) << ::testing::PrintToString(journal);
+    // The last bytes told come with the end in one reading, or before it.
+    std::erase(barre, std::pair<int, long long>{0, 900000});
+    EXPECT_EQ(barre, (std::vector<std::pair<int, long long>>{{0, 0}, {0, 400000}, {0, 0}}));
 }

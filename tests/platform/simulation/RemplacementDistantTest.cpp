@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -78,23 +79,22 @@ struct Droits {
     bool listeAvecCaches = false;  // SansCaches: a listing asked with its hidden names shows them
 };
 
+using L = Droits::Liste;
 const Droits Serveurs[] = {
-    {"tout permis"},
-    {"ne renomme pas sur un fichier existant", true, false},
-    {"renommages refusés"_utf8, false},
-    {"suppressions refusées"_utf8, true, true, false, true, false},
-    {"ni écrasement ni suppression"_utf8, true, false, false, true, false},
-    {"renommages de fichiers non vides refusés"_utf8, true, true, true},
-    {"ni suppression ni renommage de fichiers non vides", true, true, true, true, false},
-    {"renommages vers un nom visible refusés"_utf8, true, true, false, false},
-    {"fichiers cachés refusés"_utf8, true, true, false, true, true, true, false},
-    {"création refusée"_utf8, true, true, false, true, true, false},
-    {"ni stat ni SIZE", true, true, false, true, true, true, true, false},
-    {"liste plafonnée, sans SIZE"_utf8, true, true, false, true, true, true, true, false, Droits::Liste::Plafonnee},
-    {"liste sans fichiers cachés, sans SIZE"_utf8, true, true, false, true, true, true, true, false,
-     Droits::Liste::SansCaches},
-    {"liste sans fichiers cachés sauf demandés, avec SIZE"_utf8, true, true, false, true, true, true, true, true,
-     Droits::Liste::SansCaches, true},
+    {.nom = "tout permis"},
+    {.nom = "ne renomme pas sur un fichier existant", .ecrase = false},
+    {.nom = "renommages refusés"_utf8, .renomme = false},
+    {.nom = "suppressions refusées"_utf8, .supprime = false},
+    {.nom = "ni écrasement ni suppression"_utf8, .ecrase = false, .supprime = false},
+    {.nom = "renommages de fichiers non vides refusés"_utf8, .nonVidesFixes = true},
+    {.nom = "ni suppression ni renommage de fichiers non vides", .nonVidesFixes = true, .supprime = false},
+    {.nom = "renommages vers un nom visible refusés"_utf8, .versVisibles = false},
+    {.nom = "fichiers cachés refusés"_utf8, .caches = false},
+    {.nom = "création refusée"_utf8, .cree = false},
+    {.nom = "ni stat ni SIZE", .regarde = false},
+    {.nom = "liste plafonnée, sans SIZE"_utf8, .regarde = false, .liste = L::Plafonnee},
+    {.nom = "liste sans fichiers cachés, sans SIZE"_utf8, .regarde = false, .liste = L::SansCaches},
+    {.nom = "liste sans fichiers cachés sauf demandés, avec SIZE"_utf8, .liste = L::SansCaches, .listeAvecCaches = true},
 };
 
 // What one command gets.
@@ -403,16 +403,17 @@ struct Faits {
 // A client of the server: an FTP-like one (no exclusive write) or an SFTP-like one.
 class Client final : public TransportRemplacement {
 public:
+    // `dossier`: the program folder, whose lock the clean-up takes (its key's name by default).
     Client(Serveur& s, Plan& plan, int publication, bool exclusif, std::optional<std::string> cle, Fibre* fibre,
-           Verrous* verrous = nullptr)
+           Verrous* verrous = nullptr, std::string dossier = {})
         : s_(s), plan_(plan), publication_(publication), exclusif_(exclusif), cle_(std::move(cle)), fibre_(fibre),
-          verrous_(verrous)
+          verrous_(verrous), dossier_(dossier.empty() && cle_ ? *cle_ : std::move(dossier))
     {
     }
     ~Client() override
     {
-        if (verrous_ && cle_ && verrous_->contains(*cle_) && verrous_->at(*cle_) == publication_)
-            verrous_->erase(*cle_);
+        if (verrous_ && verrous_->contains(dossier_) && verrous_->at(dossier_) == publication_)
+            verrous_->erase(dossier_);
     }
 
     std::vector<std::string> fautesDeRegle;
@@ -499,7 +500,7 @@ public:
             return false;
         if (!verrous_)
             return true;
-        return verrous_->try_emplace(*cle_, publication_).first->second == publication_;
+        return verrous_->try_emplace(dossier_, publication_).first->second == publication_;
     }
     std::string Tirage(size_t chiffres) override
     {
@@ -516,6 +517,7 @@ private:
     std::optional<std::string> cle_;
     Fibre* fibre_;
     Verrous* verrous_;
+    std::string dossier_;
     bool arret_ = false;
     SavoirDossier savoir_;
     unsigned tirages_ = 0;
@@ -626,8 +628,9 @@ const std::string NomUtilisateur = "." + F + ".0123456789ab0123456789ab.part";
 
 
 enum class Forme { Une, DeuxDeSuite, DeuxEnMeme };
-// The program folders of the publications: one (its key), two, or one without a key.
-enum class Cles { Une, Deux, Aucune };
+// The program folders of the publications: one (its key), two, two copies of one (one key, a lock
+// each), or one without a key.
+enum class Cles { Une, Deux, Copies, Aucune };
 
 struct Scenario {
     const Droits* droits;
@@ -651,14 +654,84 @@ struct Scenario {
     {
         std::string d = std::string(droits->nom) + (exclusif ? ", SFTP" : ", FTP") + ", avant : " + NomAvant(avant);
         d += forme == Forme::Une ? ", une publication" : forme == Forme::DeuxDeSuite ? ", deux de suite" : ", deux à la fois"_utf8;
+        if (forme == Forme::DeuxEnMeme) {
+            d += " (tour :";
+            for (const int qui : motif)
+                d += " " + std::to_string(qui + 1);
+            d += ")";
+        }
         if (forme != Forme::Une && cles == Cles::Une)
             d += ", un dossier du programme";
-        d += cles == Cles::Deux ? ", deux dossiers du programme" : cles == Cles::Aucune ? ", sans clé"_utf8 : "";
+        d += cles == Cles::Deux     ? ", deux dossiers du programme"
+             : cles == Cles::Copies ? ", deux copies d'un dossier du programme"
+             : cles == Cles::Aucune ? ", sans clé"_utf8
+                                    : "";
         d += effacement ? ", dossier vidé avant"_utf8 : "";
         d += autreEfface ? ", f.zip supprimé par un autre client entre la liste et la suppression"_utf8 : "";
         return d + (deuxFichiers ? ", g.zip puis f.zip" : "");
     }
 };
+
+// What the rule cannot do: the cases the checks below let happen, each said in the README's list
+// of the upload rule's limits in the words of `LimitesDites`, and nowhere else accepted.
+enum class Limite : uint8_t {
+    CopiesDAutrui,
+    ListeNonCrue,
+    UnDossierEnMeme,
+    RenommageTardif,
+    EnvoiDouble,
+    CopiePriseSansRegard,
+};
+
+const std::vector<std::pair<Limite, std::string>>& LimitesDites()
+{
+    static const std::vector<std::pair<Limite, std::string>> dites = {
+        {Limite::CopiesDAutrui,
+         "the copies another program folder or machine left, or a program folder without a key, are never set "
+         "aside: their rename without reply may still replace a newer file;"},
+        {Limite::ListeNonCrue,
+         "where the folder's listing cannot be believed whole, the copies earlier uploads left are not looked "
+         "for, and the journal says that an older content may come back;"},
+        {Limite::UnDossierEnMeme,
+         "two publications at once from one program folder, or from copies of it: either may set aside a copy "
+         "the other's journal says stays;"},
+        {Limite::RenommageTardif,
+         "where the copy cannot be looked at (FTP without MLST or SIZE) or renamed (a server that renames no "
+         "file with data), one rename without reply leaves the file to take the upload later, as the journal "
+         "says;"},
+        {Limite::EnvoiDouble,
+         "on a server that renames empty files but not files with data, or not onto a visible name, the first "
+         "file of each folder and connection is sent twice;"},
+        {Limite::CopiePriseSansRegard,
+         "where the copy cannot be looked at (FTP without MLST or SIZE), one that a publication from a copy of the "
+         "program folder took at once is taken for a refused rename: the file then goes straight under its name."},
+    };
+    return dites;
+}
+
+// Whether `limite` may show in `sc`. CopiesDAutrui: of the copies publication `de` left (0: the
+// upload before the first), as publication `par` sees them.
+bool Acceptee(Limite limite, const Scenario& sc, int de = 0, int par = 0)
+{
+    const Droits& d = *sc.droits;
+    switch (limite) {
+    case Limite::CopiesDAutrui: {
+        const std::optional<std::string> cle = de == 0 ? CleA : sc.Cle(de);
+        return !sc.Cle(par) || sc.Cle(par) != cle;
+    }
+    case Limite::ListeNonCrue:
+        return !d.caches || !d.cree || d.liste == L::Plafonnee || (d.liste == L::SansCaches && !d.listeAvecCaches);
+    case Limite::UnDossierEnMeme:
+        return sc.forme == Forme::DeuxEnMeme && sc.Cle(1) && sc.Cle(1) == sc.Cle(2);
+    case Limite::RenommageTardif:
+        return !d.renomme || d.nonVidesFixes || !d.regarde;
+    case Limite::EnvoiDouble:
+        return !d.versVisibles || d.nonVidesFixes;
+    case Limite::CopiePriseSansRegard:
+        return sc.forme == Forme::DeuxEnMeme && sc.cles == Cles::Copies && !d.regarde;
+    }
+    return false;
+}
 
 struct Bilan {
     // By publication (from 0), by file.
@@ -734,7 +807,8 @@ Bilan Execute(const Scenario& sc, const Fautes& fautes)
     b.faits.resize(n);
     Verrous verrous;
     auto publie = [&](int publication, Fibre* fibre) {
-        Client c(s, plan, publication, sc.exclusif, sc.Cle(publication), fibre, &verrous);
+        Client c(s, plan, publication, sc.exclusif, sc.Cle(publication), fibre, &verrous,
+                 sc.cles == Cles::Copies ? "copie " + std::to_string(publication) : std::string());
         std::map<std::string, Contenu>& debut = b.debuts[publication - 1];
         for (const std::string& fichier : sc.Fichiers())
             debut[fichier] = Dans(s.noms, fichier);
@@ -881,15 +955,13 @@ Contenus Annonces(const Scenario& sc, const Bilan& b, const std::string& fichier
     const size_t n = b.issues.size();
     const IssueRemplacement& derniere = b.issues.back().at(fichier);
     const bool neSaitPas = derniere.restesNonCherches;
-    const auto reconnait = [&](size_t p) {
-        return sc.Cle(static_cast<int>(n)) && sc.Cle(static_cast<int>(n)) == sc.Cle(static_cast<int>(p + 1));
-    };
+    const auto autrui = [&](size_t de) { return Acceptee(Limite::CopiesDAutrui, sc, static_cast<int>(de), static_cast<int>(n)); };
     if (fichier == F && sc.avant == Avant::CopieEnSuspens &&
-        (!reconnait(0) || (siens && (neSaitPas || Contient(derniere.anciensEnSuspens, CopiePrecedente)))))
+        (autrui(0) || (siens && (neSaitPas || Contient(derniere.anciensEnSuspens, CopiePrecedente)))))
         annonces.insert({SourcePrecedente});
     for (size_t p = 0; p + 1 < n; ++p) {
         const IssueRemplacement& i = b.issues[p].at(fichier);
-        if (i.tardif && (i.tardifDe.empty() || !reconnait(p) ||
+        if (i.tardif && (i.tardifDe.empty() || autrui(p + 1) ||
                          (siens && (neSaitPas || Contient(derniere.anciensEnSuspens, i.tardifDe)))))
             annonces.insert({{SourceEnvoi(static_cast<int>(p + 1))}, {SourceEnvoi(static_cast<int>(p + 1)), true}});
         if (EffacementDe(b, p, fichier) == Effacement::SansReponse)
@@ -918,7 +990,8 @@ Contenus PermisFin(const Scenario& sc, const Bilan& b, const std::string& fichie
             ancien = ancien && (i.final & ContenuAncien);
             const Effacement e = EffacementDe(b, p, fichier);
             rien = rien || e == Effacement::SansReponse || (e == Effacement::Fait && (i.final & ContenuAncien));
-            restes = restes || i.restesNonCherches || Contient(i.anciensEnSuspens, CopiePrecedente) || sc.Cle(static_cast<int>(p + 1)) != CleA;
+            restes = restes || i.restesNonCherches || Contient(i.anciensEnSuspens, CopiePrecedente) ||
+                     Acceptee(Limite::CopiesDAutrui, sc, 0, static_cast<int>(p + 1));
         }
         if (ancien)
             permis.insert(avant.begin(), avant.end());
@@ -959,6 +1032,47 @@ struct Texte {
     }
     const std::string& str() const { return s; }
 };
+
+// A hidden name a report leaves, as its fields or its sentences say it.
+struct NomDit {
+    size_t p;  // the publication, from 0
+    std::string_view fichier;
+    std::string_view nom;
+    std::function<bool(const Contenu&)> permet;  // what it may hold
+    bool certain;                                // it stays
+};
+
+// Made once from the reports' fields and once from their sentences (`selon`): every hidden name
+// at the end is one a report named, holding what it said; a name said to stay is there once its
+// publication ended.
+void VerifieNomsLaisses(const Scenario& sc, const Bilan& b, const std::vector<NomDit>& dits, std::string_view selon,
+                        std::ostream& e)
+{
+    for (const auto& [nom, entree] : b.fin) {
+        if (!Cache(nom) || EstEssai(nom) || nom == NomUtilisateur ||
+            (nom == CopiePrecedente &&
+             entree.contenu.source == (sc.avant == Avant::CopieVide ? SourceVide : SourcePrecedente)))
+            continue;
+        bool nomme = false, permis = false;
+        for (const NomDit& d : dits)
+            if (d.nom == nom) {
+                nomme = true;
+                permis = permis || d.permet(entree.contenu);
+            }
+        if (!nomme)
+            e << "le nom caché "_utf8 << nom << " (" << Decrit(entree.contenu) << ") n'est nommé par aucun rapport ("_utf8
+              << selon << ")\n";
+        else if (!permis)
+            e << "le nom caché "_utf8 << nom << " tient " << Decrit(entree.contenu) << ", que son rapport ne dit pas ("
+              << selon << ")\n";
+    }
+    if (Acceptee(Limite::UnDossierEnMeme, sc))
+        return;
+    for (const NomDit& d : dits)
+        if (d.certain && !b.instantanes[std::min(d.p, b.instantanes.size() - 1)].contains(std::string(d.nom)))
+            e << "le rapport " << d.p + 1 << " de " << d.fichier << " dit que " << d.nom << " reste, il n'y est pas ("
+              << selon << ")\n";
+}
 
 // The reports read sentence by sentence: each sentence a report may hold, and what it claims of
 // the server once every effect has landed. A sentence the table does not know fails the test.
@@ -1051,13 +1165,19 @@ const std::vector<std::pair<std::string, Lit>>& Pourquoi()
     static const Lit refusee = [](Lecture& l, const Valeurs& v, std::string_view phrase) {
         l.Vrai(l.b.faits[l.p].refus.contains(v[0]), phrase);
     };
+    // The rename over the file: its copy gone where it cannot be looked at reads as a refusal.
+    static const Lit renommage = [](Lecture& l, const Valeurs& v, std::string_view phrase) {
+        l.Vrai((v[0] != RefusIntrouvable || Acceptee(Limite::CopiePriseSansRegard, l.sc)) &&
+                   l.b.faits[l.p].refus.contains(v[0]),
+               phrase);
+    };
     static const std::vector<std::pair<std::string, Lit>> table = {
         {std::string(tx::PourquoiDirectEssaiRefuse), refusee},
         {std::string(tx::PourquoiDirectEssaiDerange), refusee},
         {std::string(tx::PourquoiDirectCaches), neVientPasDunAutre},
         {std::string(tx::PourquoiDirectCopie), neVientPasDunAutre},
         {std::string(tx::PourquoiDirectRenommages), neVientPasDunAutre},
-        {std::string(tx::RenommageRefuse), neVientPasDunAutre},
+        {std::string(tx::RenommageRefuse), renommage},
     };
     return table;
 }
@@ -1171,6 +1291,7 @@ const std::vector<std::pair<std::string, Lit>>& Phrases()
         {std::string(tx::EnvoiRefuse), [raison](Lecture& l, V, P phrase) { raison(l, phrase); }},
         {std::string(tx::EnvoiDisquePlein), [raison](Lecture& l, V, P phrase) { raison(l, phrase); }},
         {std::string(tx::RenommageRefuse), [raison](Lecture& l, V, P phrase) { raison(l, phrase); }},
+        {std::string(tx::CopieDisparue), [raison](Lecture& l, V, P phrase) { raison(l, phrase); }},
     };
     return table;
 }
@@ -1217,7 +1338,7 @@ std::string VerifiePhrases(const Scenario& sc, const Bilan& b)
     std::ostringstream e;
     const std::vector<std::string> fichiers = sc.Fichiers();
     const size_t n = b.issues.size();
-    std::map<std::string, Contenus> laisses;  // by every report
+    std::vector<NomDit> dits;  // by every report
     std::vector<std::vector<std::unique_ptr<Lecture>>> lectures(n);
     for (size_t p = 0; p < n; ++p) {
         // "Earlier copies not looked for" holds for every file of its connection's folder.
@@ -1247,13 +1368,9 @@ std::string VerifiePhrases(const Scenario& sc, const Bilan& b)
             LitRapport(*l, issue);
             if (restesNonCherches)
                 l->Elargit(l->anciens);
-            for (const auto& [nom, c] : l->laisses) {
-                laisses[nom].insert(c.begin(), c.end());
-                // At once from one program folder, the other may have set it aside since.
-                if (l->certains.contains(nom) && !(sc.forme == Forme::DeuxEnMeme && sc.cles == Cles::Une) &&
-                    !b.instantanes[std::min(p, b.instantanes.size() - 1)].contains(nom))
-                    l->erreurs << "le rapport " << p + 1 << " de " << fichier << " dit que " << nom << " reste, il n'y est pas\n";
-            }
+            for (const auto& [nom, c] : l->laisses)
+                dits.push_back({p, fichier, nom, [c = &c](const Contenu& x) { return c->contains(x); },
+                                l->certains.contains(nom)});
             lectures[p].push_back(std::move(l));
         }
     }
@@ -1288,7 +1405,7 @@ std::string VerifiePhrases(const Scenario& sc, const Bilan& b)
             // The rename an earlier upload's report said may still land, where one of them cannot
             // prove that copy its own.
             if (fin.source == SourcePrecedente && sc.avant == Avant::CopieEnSuspens && fichier == F &&
-                (sc.Cle(1) != CleA || sc.Cle(2) != CleA))
+                (Acceptee(Limite::CopiesDAutrui, sc, 0, 1) || Acceptee(Limite::CopiesDAutrui, sc, 0, 2)))
                 continue;
             const bool avant = l1.debut.contains(fin) && fin.source != SourceAbsent;
             if (avant ? !(a1.contains(fin) && a2.contains(fin)) : !(a1.contains(fin) || a2.contains(fin))) {
@@ -1317,18 +1434,7 @@ std::string VerifiePhrases(const Scenario& sc, const Bilan& b)
     for (const auto& parPublication : lectures)
         for (const auto& l : parPublication)
             e << l->erreurs.str();
-    // Every hidden name at the end is one a sentence named, holding what it said.
-    for (const auto& [nom, entree] : b.fin) {
-        if (!Cache(nom) || EstEssai(nom) || nom == NomUtilisateur ||
-            (nom == CopiePrecedente &&
-             entree.contenu.source == (sc.avant == Avant::CopieVide ? SourceVide : SourcePrecedente)))
-            continue;
-        const auto l = laisses.find(nom);
-        if (l == laisses.end())
-            e << "le nom caché "_utf8 << nom << " (" << Decrit(entree.contenu) << ") n'est nommé par aucune phrase\n"_utf8;
-        else if (!l->second.contains(entree.contenu))
-            e << "le nom caché "_utf8 << nom << " tient " << Decrit(entree.contenu) << ", que ses phrases ne disent pas\n";
-    }
+    VerifieNomsLaisses(sc, b, dits, "phrases", e);
     return e.str();
 }
 
@@ -1347,43 +1453,26 @@ std::string Verifie(const Scenario& sc, const Bilan& b)
             e << "\n";
         }
     }
-    // Every hidden name at the end is one the reports named, holding what they said.
-    for (const auto& [nom, entree] : b.fin) {
-        if (!Cache(nom) || EstEssai(nom))
-            continue;
-        if (nom == NomUtilisateur) {
-            if (entree.contenu.source != SourceUtilisateur)
-                e << "le fichier de l'utilisateur " << nom << " a été touché\n"_utf8;
-            continue;
-        }
-        if (nom == CopiePrecedente && entree.contenu.source == (sc.avant == Avant::CopieVide ? SourceVide : SourcePrecedente))
-            continue;
-        bool nomme = false, permisContenu = false;
-        for (size_t p = 0; p < b.issues.size(); ++p)
-            for (const auto& [fichier, issue] : b.issues[p])
-                for (const NomLaisse& l : issue.laisses)
-                    if (l.nom == nom) {
-                        nomme = true;
-                        permisContenu = permisContenu || ContenuLaissePermis(l.contenu, entree.contenu, static_cast<int>(p + 1));
-                    }
-        if (!nomme)
-            e << "le nom caché "_utf8 << nom << " (" << Decrit(entree.contenu) << ") n'est nommé par aucun rapport\n"_utf8;
-        else if (!permisContenu)
-            e << "le nom caché "_utf8 << nom << " tient " << Decrit(entree.contenu) << ", que son rapport ne dit pas\n";
-    }
-    // A name left for sure is there once its publication ended.
-    for (size_t p = 0; p < b.instantanes.size() && sc.forme != Forme::DeuxEnMeme; ++p)
+    std::vector<NomDit> dits;
+    for (size_t p = 0; p < b.issues.size(); ++p)
         for (const auto& [fichier, issue] : b.issues[p])
             for (const NomLaisse& l : issue.laisses)
-                if (l.certain && !b.instantanes[p].contains(l.nom))
-                    e << "le rapport " << p + 1 << " de " << fichier << " dit que " << l.nom << " reste, il n'y est pas\n";
+                dits.push_back({p, fichier, l.nom,
+                                [bits = l.contenu, publication = static_cast<int>(p + 1)](const Contenu& c) {
+                                    return ContenuLaissePermis(bits, c, publication);
+                                },
+                                l.certain});
+    VerifieNomsLaisses(sc, b, dits, "champs", e);
+    const auto utilisateur = b.fin.find(NomUtilisateur);
+    if (utilisateur != b.fin.end() && utilisateur->second.contenu.source != SourceUtilisateur)
+        e << "le fichier de l'utilisateur " << NomUtilisateur << " a été touché\n"_utf8;
     for (const auto& [nom, qui] : b.ecrivains)
         if (qui.size() > 1)
             e << "deux envois ont écrit des données sous "_utf8 << nom << "\n";
     // A publication that met no fault puts each file in place wherever it can be written, its
     // bytes sent once where the trial told what the folder does (twice at most where a rename
     // of a non-empty file or onto a visible name is refused though the trial's rename was not).
-    const bool essaiTrompe = !sc.droits->versVisibles || sc.droits->nonVidesFixes;
+    const bool essaiTrompe = Acceptee(Limite::EnvoiDouble, sc);
     for (size_t p = 0; p < b.issues.size() && sc.forme != Forme::DeuxEnMeme; ++p) {
         const int publication = static_cast<int>(p + 1);
         const bool sansFaute = std::none_of(b.fautes.begin(), b.fautes.end(), [&](const auto& f) {
@@ -1416,22 +1505,20 @@ std::string Verifie(const Scenario& sc, const Bilan& b)
             return b.commandes[f.first].second == static_cast<int>(p + 1);
         });
         for (const auto& [fichier, issue] : b.issues[p])
-            if (issue.tardif && !issue.tardifDe.empty() && fautes < 2 && sc.droits->renomme && !sc.droits->nonVidesFixes &&
-                sc.droits->regarde)
+            if (issue.tardif && !issue.tardifDe.empty() && fautes < 2 && !Acceptee(Limite::RenommageTardif, sc))
                 e << "rapport " << p + 1 << " de " << fichier << " : une seule faute laisse "_utf8 << fichier
                   << " attendre le renommage tardif de " << issue.tardifDe << "\n";
     }
     // Without a fault, where the folder's listing can be had whole and holds hidden files: no
     // report says the earlier copies could not be looked for, and the one an earlier upload left
     // is removed.
-    const Droits& d = *sc.droits;
-    if (b.fautes.empty() && sc.forme != Forme::DeuxEnMeme && sc.Cle(1) == CleA && d.caches && d.cree &&
-        (d.liste == Droits::Liste::Honnete || (d.liste == Droits::Liste::SansCaches && d.listeAvecCaches))) {
+    if (b.fautes.empty() && sc.forme != Forme::DeuxEnMeme && !Acceptee(Limite::CopiesDAutrui, sc, 0, 1) &&
+        !Acceptee(Limite::ListeNonCrue, sc)) {
         for (size_t p = 0; p < b.issues.size(); ++p)
             for (const auto& [fichier, issue] : b.issues[p])
                 if (issue.restesNonCherches)
                     e << "rapport " << p + 1 << " de " << fichier << ", sans faute : copies précédentes non cherchées\n"_utf8;
-        if ((sc.avant == Avant::CopieEnSuspens || sc.avant == Avant::CopieVide) && d.supprime &&
+        if ((sc.avant == Avant::CopieEnSuspens || sc.avant == Avant::CopieVide) && sc.droits->supprime &&
             b.fin.contains(CopiePrecedente))
             e << "sans faute, la copie précédente "_utf8 << CopiePrecedente << " reste\n";
     }
@@ -1521,151 +1608,190 @@ size_t Echantillonne(const Scenario& sc, size_t nombre, size_t fautes, uint32_t 
     return chemins;
 }
 
-// Every state before, with a client of each kind, the faults of every path enumerated, and
-// paths of one more fault drawn.
-struct Depart {
-    Avant avant;
-    bool exclusif;
+enum class Protocole { Ftp, Sftp };
+
+// `nombre` paths of `fautes` faults drawn.
+struct Tirage {
+    size_t nombre;
     size_t fautes;
-    size_t tires = 0;
 };
-std::vector<Depart> Departs()
-{
-    std::vector<Depart> v;
-    for (const Avant a : {Avant::Absent, Avant::Ancien, Avant::CopieEnSuspens})
-        for (const bool exclusif : {false, true})
-            v.push_back({a, exclusif, 3});
-    for (const Avant a : {Avant::Dossier, Avant::CopieVide, Avant::FichierUtilisateur, Avant::Essais}) {
-        v.push_back({a, false, 2});
-        v.push_back({a, true, 1, 150});
+
+// A campaign: the scenarios of every state before, client, and turn of two at once it names, each
+// run over every path of up to `enumere` faults (-1: none) and over the paths drawn.
+struct Campagne {
+    const char* nom;
+    std::vector<Avant> avants = {};
+    std::vector<Protocole> protocoles = {Protocole::Ftp, Protocole::Sftp};
+    Forme forme = Forme::Une;
+    std::vector<std::vector<int>> motifs = {{}};  // DeuxEnMeme: whose command comes next, in turn
+    Cles cles = Cles::Une;
+    bool deuxFichiers = false;
+    bool effacement = false;
+    bool autreEfface = false;
+    int enumere = -1;
+    std::vector<Tirage> tires = {};
+
+    std::vector<Scenario> Scenarios(const Droits* droits) const
+    {
+        std::vector<Scenario> v;
+        for (const Avant avant : avants)
+            for (const Protocole protocole : protocoles)
+                for (const std::vector<int>& motif : motifs)
+                    v.push_back({droits, protocole == Protocole::Sftp, avant, forme, motif, deuxFichiers, cles, effacement,
+                                 autreEfface});
+        return v;
     }
-    return v;
+};
+
+const std::vector<Campagne>& Campagnes()
+{
+    using enum Avant;
+    using enum Forme;
+    using P = Protocole;
+    const std::vector<int> alterne = {0, 1}, premierDouble = {0, 0, 1}, secondDouble = {1, 0, 0};
+    // The first one's `n` commands, then ten of the second's.
+    const auto premierTenu = [](size_t n) {
+        std::vector<int> motif(n, 0);
+        motif.resize(n + 10, 1);
+        return motif;
+    };
+    static const std::vector<Campagne> table = {
+        // One publication, from every state before.
+        {.nom = "UnePublication", .avants = {Absent, Ancien, CopieEnSuspens}, .enumere = 3},
+        {.nom = "UnePublicationAutresEtatsFtp", .avants = {Dossier, CopieVide, FichierUtilisateur, Essais},
+         .protocoles = {P::Ftp}, .enumere = 2},
+        {.nom = "UnePublicationAutresEtatsSftp", .avants = {Dossier, CopieVide, FichierUtilisateur, Essais},
+         .protocoles = {P::Sftp}, .enumere = 1, .tires = {{150, 2}}},
+        // Two files over one connection: what was learnt with the first serves the second.
+        {.nom = "DeuxFichiers", .avants = {Absent, Ancien, CopieEnSuspens}, .protocoles = {P::Ftp}, .deuxFichiers = true,
+         .enumere = 2, .tires = {{500, 3}}},
+        // The folder emptied first: the file's deletion before its upload done, refused, without
+        // reply, or finding the file already gone (another client deleted it after the listing).
+        {.nom = "DossierVide", .avants = {Ancien, CopieEnSuspens}, .effacement = true, .enumere = 2, .tires = {{200, 3}}},
+        {.nom = "DossierVideFichierPrisParUnAutre", .avants = {Ancien}, .effacement = true, .autreEfface = true,
+         .enumere = 2, .tires = {{200, 3}}},
+        // A program folder without a key: names no later publication can prove its own.
+        {.nom = "SansCle", .avants = {Absent, Ancien}, .cles = Cles::Aucune, .enumere = 2},
+        {.nom = "SansCleDeuxDeSuite", .avants = {Ancien}, .protocoles = {P::Ftp}, .forme = DeuxDeSuite,
+         .cles = Cles::Aucune, .tires = {{400, 2}, {200, 3}}},
+        // Two in a row (the second a new connection): late effects of the first land during or
+        // after the second.
+        {.nom = "DeuxDeSuite", .avants = {Ancien, CopieEnSuspens}, .protocoles = {P::Ftp}, .forme = DeuxDeSuite,
+         .enumere = 2, .tires = {{500, 3}, {500, 4}}},
+        {.nom = "DeuxDeSuiteSftp", .avants = {Ancien, CopieEnSuspens}, .protocoles = {P::Sftp}, .forme = DeuxDeSuite,
+         .tires = {{300, 2}, {200, 3}}},
+        {.nom = "DeuxDeSuiteDeuxDossiers", .avants = {Ancien, CopieEnSuspens}, .forme = DeuxDeSuite,
+         .cles = Cles::Deux, .tires = {{150, 2}, {100, 3}}},
+        {.nom = "DeuxDeSuiteDossierVide", .avants = {Ancien, CopieEnSuspens}, .forme = DeuxDeSuite, .effacement = true,
+         .tires = {{150, 2}, {100, 3}}},
+        // Two at once, their commands interleaved: from two program folders, from one (its
+        // trial's names and its lock shared), from folders without a key.
+        {.nom = "DeuxEnMeme", .avants = {Ancien}, .protocoles = {P::Ftp}, .forme = DeuxEnMeme,
+         .motifs = {alterne, premierDouble}, .cles = Cles::Deux, .enumere = 2, .tires = {{300, 3}}},
+        {.nom = "DeuxEnMemeUnDossier", .avants = {Ancien}, .forme = DeuxEnMeme,
+         .motifs = {alterne, premierDouble, secondDouble}, .enumere = 1, .tires = {{60, 2}}},
+        {.nom = "DeuxEnMemeSansCle", .avants = {Ancien}, .forme = DeuxEnMeme,
+         .motifs = {alterne, premierDouble, secondDouble}, .cles = Cles::Aucune, .enumere = 1, .tires = {{60, 2}}},
+        // Two copies of one program folder at once: one key, each its own lock, so that each may take
+        // the other's copy for one an earlier upload left; the first one also held at its rename over
+        // the file (its trial, listing and copy done: six or seven commands) while the second runs.
+        {.nom = "DeuxEnMemeCopiesDUnDossier", .avants = {Ancien, CopieEnSuspens}, .forme = DeuxEnMeme,
+         .motifs = {alterne, premierDouble, secondDouble, premierTenu(6), premierTenu(7)}, .cles = Cles::Copies,
+         .enumere = 1, .tires = {{60, 2}}},
+        {.nom = "DeuxEnMemeAutresEtats", .avants = {Absent, CopieEnSuspens}, .forme = DeuxEnMeme, .motifs = {alterne},
+         .cles = Cles::Deux, .enumere = 1, .tires = {{80, 2}, {60, 3}}},
+        {.nom = "DeuxEnMemeDossierVide", .avants = {Ancien}, .forme = DeuxEnMeme, .motifs = {alterne},
+         .cles = Cles::Deux, .effacement = true, .enumere = 1, .tires = {{80, 2}, {60, 3}}},
+    };
+    return table;
 }
 
-class RemplacementDistantSimule : public testing::TestWithParam<const Droits*> {
+// The seed of a draw: a print of the scenario's description and of the draw.
+uint32_t Graine(const Scenario& sc, const Tirage& t)
+{
+    uint32_t h = 2166136261u;
+    for (const char c : sc.Decrit() + "/" + std::to_string(t.nombre) + "/" + std::to_string(t.fautes))
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+class RemplacementDistantSimule : public testing::TestWithParam<std::tuple<const Campagne*, const Droits*>> {
 protected:
     int echecs_ = 0;
     size_t chemins_ = 0;
-    void TearDown() override { std::printf("%s : %zu chemins\n", GetParam()->nom, chemins_); }
+    void TearDown() override
+    {
+        std::printf("%s, %s : %zu chemins\n", std::get<1>(GetParam())->nom, std::get<0>(GetParam())->nom, chemins_);
+    }
 };
+
+class RemplacementDistantSansFaute : public testing::TestWithParam<const Droits*> {};
+
+std::vector<const Droits*> TousServeurs()
+{
+    std::vector<const Droits*> v;
+    for (const Droits& d : Serveurs)
+        v.push_back(&d);
+    return v;
+}
+
+std::vector<const Campagne*> ToutesCampagnes()
+{
+    std::vector<const Campagne*> v;
+    for (const Campagne& c : Campagnes())
+        v.push_back(&c);
+    return v;
+}
+
+// The README's list of the upload rule's limits: its items, each joined into one line.
+std::vector<std::string> LimitesDuReadme()
+{
+    std::ifstream f(VT_README);
+    std::vector<std::string> items;
+    std::string ligne;
+    bool dans = false;
+    while (std::getline(f, ligne)) {
+        if (!ligne.empty() && ligne.back() == '\r')
+            ligne.pop_back();
+        if (!dans) {
+            dans = ligne.starts_with("- What the upload rule leaves to chance");
+            continue;
+        }
+        if (ligne.starts_with("  - "))
+            items.push_back(ligne.substr(4));
+        else if (ligne.starts_with("    ") && !items.empty())
+            items.back() += " " + ligne.substr(4);
+        else if (!ligne.starts_with("  "))
+            break;
+    }
+    return items;
+}
 
 } // namespace
 
-// Up to three faults on each path of one publication, from every state before.
-TEST_P(RemplacementDistantSimule, OnePublication)
+// Every campaign on every kind of server (in that order, so that the shards share the heavy ones).
+TEST_P(RemplacementDistantSimule, Campaign)
 {
-    for (const Depart& d : Departs()) {
-        const Scenario sc{GetParam(), d.exclusif, d.avant, Forme::Une, {}};
-        chemins_ += Explore(sc, d.fautes, echecs_) + Echantillonne(sc, d.tires, d.fautes + 1, 17, echecs_);
+    const auto [campagne, droits] = GetParam();
+    for (const Scenario& sc : campagne->Scenarios(droits)) {
+        if (campagne->enumere >= 0)
+            chemins_ += Explore(sc, static_cast<size_t>(campagne->enumere), echecs_);
+        for (const Tirage& t : campagne->tires)
+            chemins_ += Echantillonne(sc, t.nombre, t.fautes, Graine(sc, t), echecs_);
     }
 }
 
-// Two files in one publication, over one connection: what was learnt with the first serves the
-// second.
-TEST_P(RemplacementDistantSimule, TwoFilesOfOnePublication)
+// The limits the checks accept are the README's list, word for word and in its order.
+TEST(RemplacementDistantLimites, AreTheReadmesList)
 {
-    for (const Avant avant : {Avant::Absent, Avant::Ancien, Avant::CopieEnSuspens}) {
-        const Scenario sc{GetParam(), false, avant, Forme::Une, {}, true};
-        chemins_ += Explore(sc, 2, echecs_);
-        chemins_ += Echantillonne(sc, 500, 3, 4, echecs_);
-    }
-}
-
-// The folder emptied first: the file's deletion before its upload done, refused, without reply,
-// or finding the file already gone (another client deleted it after the listing).
-TEST_P(RemplacementDistantSimule, EmptiedFolder)
-{
-    for (const bool exclusif : {false, true})
-        for (const auto& [avant, autre] : {std::pair{Avant::Ancien, false}, std::pair{Avant::CopieEnSuspens, false},
-                                          std::pair{Avant::Ancien, true}}) {
-            Scenario sc{GetParam(), exclusif, avant, Forme::Une, {}};
-            sc.effacement = true;
-            sc.autreEfface = autre;
-            chemins_ += Explore(sc, 2, echecs_);
-            chemins_ += Echantillonne(sc, 200, 3, 5, echecs_);
-        }
-}
-
-// A program folder without a key: names no later publication can prove its own.
-TEST_P(RemplacementDistantSimule, WithoutKey)
-{
-    for (const bool exclusif : {false, true})
-        for (const Avant avant : {Avant::Absent, Avant::Ancien}) {
-            Scenario sc{GetParam(), exclusif, avant, Forme::Une, {}};
-            sc.cles = Cles::Aucune;
-            chemins_ += Explore(sc, 2, echecs_);
-        }
-    Scenario deux{GetParam(), false, Avant::Ancien, Forme::DeuxDeSuite, {}};
-    deux.cles = Cles::Aucune;
-    chemins_ += Echantillonne(deux, 400, 2, 6, echecs_) + Echantillonne(deux, 200, 3, 7, echecs_);
-}
-
-// Two publications in a row (the second a new connection of the same program folder), every path
-// of two faults and drawn paths of three and four: late effects of the first land during or after
-// the second.
-TEST_P(RemplacementDistantSimule, TwoPublicationsInARow)
-{
-    for (const Avant avant : {Avant::Ancien, Avant::CopieEnSuspens}) {
-        const Scenario sc{GetParam(), false, avant, Forme::DeuxDeSuite, {}};
-        chemins_ += Explore(sc, 2, echecs_);
-        // Deeper: three and four faults, drawn.
-        chemins_ += Echantillonne(sc, 500, 3, 1, echecs_) + Echantillonne(sc, 500, 4, 2, echecs_);
-    }
-}
-
-// The same over the SFTP-like client, from two program folders, and with the folder emptied first.
-TEST_P(RemplacementDistantSimule, TwoPublicationsInARowOtherwise)
-{
-    for (const Avant avant : {Avant::Ancien, Avant::CopieEnSuspens}) {
-        const Scenario sftp{GetParam(), true, avant, Forme::DeuxDeSuite, {}};
-        chemins_ += Echantillonne(sftp, 300, 2, 15, echecs_) + Echantillonne(sftp, 200, 3, 16, echecs_);
-        for (const bool exclusif : {false, true}) {
-            Scenario deuxCles{GetParam(), exclusif, avant, Forme::DeuxDeSuite, {}};
-            deuxCles.cles = Cles::Deux;
-            chemins_ += Echantillonne(deuxCles, 150, 2, 8, echecs_) + Echantillonne(deuxCles, 100, 3, 9, echecs_);
-            Scenario vide{GetParam(), exclusif, avant, Forme::DeuxDeSuite, {}};
-            vide.effacement = true;
-            chemins_ += Echantillonne(vide, 150, 2, 10, echecs_) + Echantillonne(vide, 100, 3, 11, echecs_);
-        }
-    }
-}
-
-// Two publications of two program folders at once, their commands interleaved: every path of two
-// faults, drawn paths of three.
-TEST_P(RemplacementDistantSimule, TwoPublicationsAtOnce)
-{
-    for (const std::vector<int>& motif : {std::vector<int>{0, 1}, std::vector<int>{0, 0, 1}}) {
-        Scenario sc{GetParam(), false, Avant::Ancien, Forme::DeuxEnMeme, motif};
-        sc.cles = Cles::Deux;
-        chemins_ += Explore(sc, 2, echecs_);
-        chemins_ += Echantillonne(sc, 300, 3, 3, echecs_);
-    }
-}
-
-// Two at once from one program folder (its trial's names and its lock shared), or from folders
-// without a key; from other states, over the SFTP-like client, the folder emptied first.
-TEST_P(RemplacementDistantSimule, TwoPublicationsAtOnceOtherwise)
-{
-    const std::vector<int> motifs[] = {{0, 1}, {0, 0, 1}, {1, 0, 0}};
-    for (const bool exclusif : {false, true}) {
-        for (const Cles cles : {Cles::Une, Cles::Aucune})
-            for (const std::vector<int>& motif : motifs) {
-                Scenario sc{GetParam(), exclusif, Avant::Ancien, Forme::DeuxEnMeme, motif};
-                sc.cles = cles;
-                chemins_ += Explore(sc, 1, echecs_) + Echantillonne(sc, 60, 2, 12, echecs_);
-            }
-        for (const Avant avant : {Avant::Absent, Avant::Ancien, Avant::CopieEnSuspens}) {
-            Scenario sc{GetParam(), exclusif, avant, Forme::DeuxEnMeme, {0, 1}};
-            sc.cles = Cles::Deux;
-            sc.effacement = avant == Avant::Ancien;
-            chemins_ += Explore(sc, 1, echecs_) + Echantillonne(sc, 80, 2, 13, echecs_) +
-                        Echantillonne(sc, 60, 3, 14, echecs_);
-        }
-    }
+    std::vector<std::string> dites;
+    for (const auto& [limite, texte] : LimitesDites())
+        dites.push_back(texte);
+    EXPECT_EQ(LimitesDuReadme(), dites);
 }
 
 // Without faults, the hidden names on the server never grow in number, whatever the account.
-TEST_P(RemplacementDistantSimule, FaultFreePublicationsLeaveNoMoreHiddenNames)
+TEST_P(RemplacementDistantSansFaute, FaultFreePublicationsLeaveNoMoreHiddenNames)
 {
     for (const Avant avant : {Avant::Absent, Avant::Ancien, Avant::Essais}) {
         Serveur s(*GetParam());
@@ -1688,9 +1814,10 @@ TEST_P(RemplacementDistantSimule, FaultFreePublicationsLeaveNoMoreHiddenNames)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Serveurs, RemplacementDistantSimule, testing::ValuesIn([] {
-                             std::vector<const Droits*> v;
-                             for (const Droits& d : Serveurs)
-                                 v.push_back(&d);
-                             return v;
-                         }()));
+INSTANTIATE_TEST_SUITE_P(Serveurs, RemplacementDistantSimule,
+                         testing::Combine(testing::ValuesIn(ToutesCampagnes()), testing::ValuesIn(TousServeurs())),
+                         [](const testing::TestParamInfo<RemplacementDistantSimule::ParamType>& info) {
+                             return std::get<0>(info.param)->nom + std::string("_serveur") +
+                                    std::to_string(std::get<1>(info.param) - Serveurs);
+                         });
+INSTANTIATE_TEST_SUITE_P(Serveurs, RemplacementDistantSansFaute, testing::ValuesIn(TousServeurs()));
