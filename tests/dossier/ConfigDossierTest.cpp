@@ -21,6 +21,7 @@
 #include "platform/CleProgramme.h"
 #include "platform/CodePage.h"
 #include "platform/EcritureGroupee.h"
+#include "platform/NettoyageTemporaires.h"
 
 using namespace plat::litteraux;
 

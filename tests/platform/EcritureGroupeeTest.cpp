@@ -15,6 +15,7 @@
 #include "platform/EcritureGroupee.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
+#include "platform/NettoyageTemporaires.h"
 #include "platform/Services.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/support/ProcessusEnfant.h"
