@@ -903,8 +903,11 @@ int64_t MaintenantFichiers()
 
 void EcritureTamponnee::Verse()
 {
-    if (plein_ > 0)
+    if (plein_ > 0) {
         ok_ = ok_ && EcritBrut(fd_, tampon_.get(), plein_) == static_cast<int64_t>(plein_);
+        if (ok_ && vu_)
+            vu_(std::string_view(tampon_.get(), plein_), contexteVu_);
+    }
     plein_ = 0;
 }
 
@@ -916,6 +919,8 @@ void EcritureTamponnee::AjouteLent(std::string_view octets)
         Verse();
     if (octets.size() > Capacite) {
         ok_ = ok_ && EcritBrut(fd_, octets.data(), octets.size()) == static_cast<int64_t>(octets.size());
+        if (ok_ && vu_)
+            vu_(octets, contexteVu_);
         return;
     }
     if (!tampon_)

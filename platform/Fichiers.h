@@ -245,6 +245,14 @@ public:
     EcritureTamponnee(const EcritureTamponnee&) = delete;
     EcritureTamponnee& operator=(const EcritureTamponnee&) = delete;
 
+    // Each piece written to the descriptor is shown to `vu` too, in order, once written (null:
+    // none): what the file holds is known as it is written, without reading it again.
+    void Observe(void (*vu)(std::string_view piece, void* contexte), void* contexte)
+    {
+        vu_ = vu;
+        contexteVu_ = contexte;
+    }
+
     void Ajoute(std::string_view octets)
     {
         if (!octets.empty() && octets.size() <= Capacite - plein_ && tampon_) {
@@ -266,6 +274,8 @@ private:
     std::unique_ptr<char[]> tampon_;
     size_t plein_ = 0;
     bool ok_ = true;
+    void (*vu_)(std::string_view, void*) = nullptr;
+    void* contexteVu_ = nullptr;
 };
 
 // A writer `ecrit(e)` passed as a function and its context (ContexteEcriture(ecrit)) to the

@@ -4,10 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/ArbreSansLien.h"
@@ -26,6 +24,28 @@ bool EstTemporaireDuProgramme(const EntreeSansLien& e)
            EstNomTemporaireProuve(e.nom);
 }
 
+// Whether the entry `e` is a temporary file that a waiting record names: of its name and its
+// content; for a record of the earlier form, of its name or of the device and inode it saw. Kept
+// too when that cannot be told.
+bool EstRetenu(const EntreeSansLien& e, const std::vector<TemporaireRetenu>& retenus)
+{
+    struct stat st;
+    if (::fstatat(e.dossier, e.nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return true;
+    for (const TemporaireRetenu& r : retenus) {
+        if (r.empreinte.empty()) {
+            if (r.nom == e.nom ||
+                (r.peripherique == static_cast<uint64_t>(st.st_dev) && r.inode == static_cast<uint64_t>(st.st_ino)))
+                return true;
+        } else if (r.nom == e.nom) {
+            const std::optional<std::string> empreinte = EmpreinteFichier(e.dossier, e.nom, r.taille);
+            if (!empreinte || *empreinte == r.empreinte)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 size_t SupprimeTemporairesAbandonnes(std::string_view dossier, int64_t maintenant, int profondeur)
@@ -39,17 +59,13 @@ size_t SupprimeTemporairesAbandonnes(std::string_view dossier, int64_t maintenan
     size_t supprimes = 0;
     // The temporary files a record still names (a group whose completion waits) are kept,
     // wherever their folder went: read once, at the first candidate.
-    std::optional<std::vector<std::pair<uint64_t, uint64_t>>> retenus;
+    std::optional<std::vector<TemporaireRetenu>> retenus;
     racine.Parcourt("", profondeur, [&](const EntreeSansLien& e) {
         if (!EstTemporaireDuProgramme(e) || e.dateModification >= avant)
             return true;
         if (!retenus)
             retenus = TemporairesRetenus();
-        struct stat st;
-        if (::fstatat(e.dossier, e.nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-            std::find(retenus->begin(), retenus->end(),
-                      std::pair<uint64_t, uint64_t>(static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino))) !=
-                retenus->end())
+        if (EstRetenu(e, *retenus))
             return true;
         if (::unlinkat(e.dossier, e.nom.c_str(), 0) == 0)
             ++supprimes;

@@ -15,7 +15,8 @@ namespace plat {
 // since 1970, as EntreeRepertoire's dates). A younger one may be a save in flight, of this
 // process or of another; open descriptors are not looked for, the age standing for them. No
 // other file is touched: without the program folder's key, none; nor a temporary file that a
-// record of a grouped save still names (TemporairesRetenus). In the folder and, with
+// record of a grouped save still names (TemporairesRetenus), known by its name and its content
+// wherever its folder went (another device or file system). In the folder and, with
 // `profondeur` > 0, in its subfolders down to that depth (symbolic links are not followed).
 // The number deleted.
 inline constexpr int64_t AgeTemporaireAbandonne = 3600LL * 1000 * 1000 * 1000; // one hour
