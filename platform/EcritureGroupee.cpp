@@ -182,12 +182,17 @@ std::vector<std::string_view> Mots(std::string_view ligne)
 // "fin", then the seal: EmpreinteCle of the name and of every line before it.
 std::string TexteJournal(std::string_view cle, std::string_view nom, const std::vector<Paire>& paires)
 {
-    std::string corps = std::string(EnteteJournal) + "\n";
-    for (const Paire& p : paires)
-        corps += Hexa(p.dossier) + " " + Hexa(p.nom) + " " + Hexa(p.temporaire) + " " + TexteEtat(p.nouveau) + " " +
-                 TexteEtat(p.ancien) + " " + p.empreinteNouveau + " " +
-                 (p.empreinteAncien.empty() ? std::string("-") : p.empreinteAncien) + "\n";
-    corps += std::string(FinJournal) + "\n";
+    std::string corps(EnteteJournal);
+    corps += '\n';
+    for (const Paire& p : paires) {
+        for (const std::string& mot : {Hexa(p.dossier), Hexa(p.nom), Hexa(p.temporaire), TexteEtat(p.nouveau),
+                                       TexteEtat(p.ancien), p.empreinteNouveau})
+            (corps += mot) += ' ';
+        corps += p.empreinteAncien.empty() ? std::string_view("-") : std::string_view(p.empreinteAncien);
+        corps += '\n';
+    }
+    corps += FinJournal;
+    corps += '\n';
     return corps + EmpreinteCle(cle, std::string(nom) + "\n" + corps, ChiffresSceau) + "\n";
 }
 
@@ -446,21 +451,24 @@ std::optional<Paire> PaireDe(const FichierTemporaire& temporaire, const std::str
     if (ancien)
         p.empreinteAncien = EmpreinteAncien(d, p.nom, *ancien);
     // Printed as written; read again only when that print could not be made.
-    std::optional<std::string> lu = empreinte;
-    if (nouveau && nouveau->existe && !EstEmpreinte(*lu))
-        lu = EmpreinteFichier(d, p.temporaire, nouveau->taille);
+    p.empreinteNouveau = empreinte;
+    bool lu = true;
+    if (nouveau && nouveau->existe && !EstEmpreinte(p.empreinteNouveau)) {
+        const std::optional<std::string> relu = EmpreinteFichier(d, p.temporaire, nouveau->taille);
+        lu = relu.has_value();
+        p.empreinteNouveau = relu.value_or(std::string());
+    }
     // The temporary file's name made durable before a record names it.
     const bool durable = ::fsync(d) == 0 || (FixeErreurFichier(errno), false);
     ::close(d);
     if (!nouveau || !ancien || !lu || !durable)
         return std::nullopt;
-    if (!nouveau->existe || !EstEmpreinte(*lu)) {
+    if (!nouveau->existe || !EstEmpreinte(p.empreinteNouveau)) {
         FixeErreurFichier(nouveau->existe ? EIO : ENOENT);
         return std::nullopt;
     }
     p.nouveau = *nouveau;
     p.ancien = *ancien;
-    p.empreinteNouveau = std::move(*lu);
     return p;
 }
 

@@ -46,7 +46,7 @@ TEST(NettoyageTemporaires, OnlyTheProgramsOwnTemporaryFilesOlderThanAnHourAreDel
         {prouve("ecran.qrb"), 0644, 60 * 24 * 30, true},   // killed once given its target's mode
         {prouve("config.conf"), 0400, 61, true},           // made under a narrow umask
         {prouve("script.sh"), 0755, 61, true},
-        {prouve(std::string(250, 'n') + ".conf"), 0644, 61, true},   // of a name cut to fit
+        {prouve(std::string(250, 'n').append(".conf")), 0644, 61, true},   // of a name cut to fit
         {prouve("config.conf"), 0600, 59, false},   // another instance may still be writing it
         {prouve("config.conf"), 0644, 1, false},
         {prouve("config.conf"), 0600, -60, false},  // dated ahead of the clock
