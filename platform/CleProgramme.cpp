@@ -356,6 +356,84 @@ std::string EmpreinteCle(std::string_view cle, std::string_view texte, size_t ch
     return s;
 }
 
+EmpreinteContenu::EmpreinteContenu() : contexte_(EVP_MD_CTX_new())
+{
+    if (contexte_ && EVP_DigestInit_ex(contexte_, EVP_sha256(), nullptr) != 1) {
+        EVP_MD_CTX_free(contexte_);
+        contexte_ = nullptr;
+    }
+}
+
+EmpreinteContenu::~EmpreinteContenu()
+{
+    EVP_MD_CTX_free(contexte_);
+}
+
+void EmpreinteContenu::Ajoute(std::string_view octets)
+{
+    if (contexte_ && !octets.empty() && EVP_DigestUpdate(contexte_, octets.data(), octets.size()) != 1) {
+        EVP_MD_CTX_free(contexte_);
+        contexte_ = nullptr;
+    }
+}
+
+std::string EmpreinteContenu::Fin()
+{
+    unsigned char condense[EVP_MAX_MD_SIZE];
+    unsigned int longueur = 0;
+    if (!contexte_ || EVP_DigestFinal_ex(contexte_, condense, &longueur) != 1)
+        longueur = 0;
+    EVP_MD_CTX_free(contexte_);
+    contexte_ = nullptr;
+    static constexpr char hexa[] = "0123456789abcdef";
+    std::string s;
+    for (unsigned int i = 0; i < longueur; ++i) {
+        s += hexa[condense[i] >> 4];
+        s += hexa[condense[i] & 0xF];
+    }
+    return s;
+}
+
+std::optional<std::string> EmpreinteFichier(int dossier, const std::string& nom, int64_t taille)
+{
+    const int fd = ::openat(dossier, nom.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ELOOP)
+            return std::string();
+        FixeErreurFichier(errno);
+        return std::nullopt;
+    }
+    struct stat st;
+    std::optional<std::string> empreinte = std::string();
+    if (::fstat(fd, &st) != 0) {
+        FixeErreurFichier(errno);
+        empreinte.reset();
+    } else if (S_ISREG(st.st_mode) && st.st_size == taille) {
+        EmpreinteContenu calcul;
+        std::string tampon(static_cast<size_t>(std::min<int64_t>(taille + 1, 64 * 1024)), '\0');
+        int64_t lus = 0;
+        for (;;) {
+            const size_t voulus = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(tampon.size()), taille + 1 - lus));
+            const ssize_t n = ::read(fd, tampon.data(), voulus);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                FixeErreurFichier(errno);
+                empreinte.reset();
+                break;
+            }
+            if (n == 0 || (lus += n) > taille)
+                break;
+            calcul.Ajoute(std::string_view(tampon.data(), static_cast<size_t>(n)));
+        }
+        // Grown or cut while read: not that file.
+        if (empreinte && lus == taille)
+            empreinte = calcul.Fin();
+    }
+    ::close(fd);
+    return empreinte;
+}
+
 namespace {
 
 constexpr std::string_view LettresAleatoires = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";

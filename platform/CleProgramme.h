@@ -3,9 +3,12 @@
 // name it meets (a temporary file beside a saved file, a hidden upload on a server) is one it
 // made, where a name anyone can compute would prove nothing.
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+struct evp_md_ctx_st;
 
 namespace plat {
 
@@ -69,6 +72,27 @@ private:
 
 // The first `chiffres` (at most 64) lowercase hex digits of HMAC-SHA256(cle, texte).
 std::string EmpreinteCle(std::string_view cle, std::string_view texte, size_t chiffres);
+
+// The print of a content: the 64 lowercase hex digits of its SHA-256, fed piece by piece. What
+// tells a file by what it holds, wherever it went (another folder, device or file system).
+class EmpreinteContenu {
+public:
+    EmpreinteContenu();
+    ~EmpreinteContenu();
+    EmpreinteContenu(const EmpreinteContenu&) = delete;
+    EmpreinteContenu& operator=(const EmpreinteContenu&) = delete;
+    void Ajoute(std::string_view octets);
+    // The print of all that was added; empty when it could not be computed.
+    std::string Fin();
+
+private:
+    evp_md_ctx_st* contexte_;
+};
+// The print of the entry `nom` (a system name) of the folder open as `dossier` when it is a
+// regular file of `taille` bytes, read once through one descriptor, a link never followed and no
+// more than `taille` + 1 bytes read; empty when it is not (missing, a link, another kind or size);
+// nothing (error set) when it cannot be opened or read.
+std::optional<std::string> EmpreinteFichier(int dossier, const std::string& nom, int64_t taille);
 
 // The key of the program folder (CleDuDossier of RepertoireProgramme()), kept by the process
 // once had; nothing (error set) while it can be had neither way.

@@ -25,9 +25,14 @@ namespace {
 // The record: its name's start (NomProuve), its text's first line and the line that ends its
 // pairs, the seal's digits.
 constexpr std::string_view DebutJournal = ".ecriture-groupee-";
-constexpr std::string_view EnteteJournal = "ecriture-groupee 1";
+constexpr std::string_view EnteteJournal = "ecriture-groupee 2";
 constexpr std::string_view FinJournal = "fin";
 constexpr size_t ChiffresSceau = 64;
+// The first line of the records that earlier versions wrote, their files known by device, inode,
+// size and date alone: still settled, that way.
+constexpr std::string_view EnteteJournalAncien = "ecriture-groupee 1";
+// The digits of a content's print (EmpreinteContenu).
+constexpr size_t ChiffresEmpreinte = 64;
 // A group saves a few files: a larger record is none of the program's.
 constexpr size_t MaxPaires = 256;
 constexpr int64_t TailleMaxJournal = 256 * 1024;
@@ -69,13 +74,19 @@ std::optional<Etat> EtatDe(int dossier, const std::string& nom)
 }
 
 // One file of a group: its folder (absolute system path), its name and its temporary file's
-// there, the temporary file as written and the file as it was when the record was made.
+// there, the temporary file as written and the file as it was when the record was made, with
+// the prints of their contents (`empreinteAncien` empty when the file was missing or no regular
+// file: it is then known by its state). `parContenu`: known by those prints, as a record read
+// at a later start knows them; otherwise by their states, as the group that made them does.
 struct Paire {
     std::string dossier;
     std::string nom;
     std::string temporaire;
     Etat nouveau;
     Etat ancien;
+    std::string empreinteNouveau;
+    std::string empreinteAncien;
+    bool parContenu = false;
 };
 
 // ---- the record's text
@@ -167,15 +178,21 @@ std::vector<std::string_view> Mots(std::string_view ligne)
 }
 
 // The record `nom` of these pairs, sealed by the key: its first line, one line per pair
-// (folder, name and temporary name in hexadecimal, the two states), "fin", then the seal:
-// EmpreinteCle of the name and of every line before it.
+// (folder, name and temporary name in hexadecimal, the two states, the two prints or "-"),
+// "fin", then the seal: EmpreinteCle of the name and of every line before it.
 std::string TexteJournal(std::string_view cle, std::string_view nom, const std::vector<Paire>& paires)
 {
-    std::string corps = std::string(EnteteJournal) + "\n";
-    for (const Paire& p : paires)
-        corps += Hexa(p.dossier) + " " + Hexa(p.nom) + " " + Hexa(p.temporaire) + " " + TexteEtat(p.nouveau) + " " +
-                 TexteEtat(p.ancien) + "\n";
-    corps += std::string(FinJournal) + "\n";
+    std::string corps(EnteteJournal);
+    corps += '\n';
+    for (const Paire& p : paires) {
+        for (const std::string& mot : {Hexa(p.dossier), Hexa(p.nom), Hexa(p.temporaire), TexteEtat(p.nouveau),
+                                       TexteEtat(p.ancien), p.empreinteNouveau})
+            (corps += mot) += ' ';
+        corps += p.empreinteAncien.empty() ? std::string_view("-") : std::string_view(p.empreinteAncien);
+        corps += '\n';
+    }
+    corps += FinJournal;
+    corps += '\n';
     return corps + EmpreinteCle(cle, std::string(nom) + "\n" + corps, ChiffresSceau) + "\n";
 }
 
@@ -185,10 +202,17 @@ bool EstNomSimple(std::string_view nom)
     return !nom.empty() && nom != "." && nom != ".." && nom.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
-std::optional<Paire> PaireDepuisLigne(std::string_view ligne)
+// A content's print as the record holds it: ChiffresEmpreinte lowercase hex digits.
+bool EstEmpreinte(std::string_view s)
+{
+    return s.size() == ChiffresEmpreinte && std::all_of(s.begin(), s.end(), [](char c) { return ValeurHexa(c) >= 0; });
+}
+
+// A pair's line; `parContenu`: of the record's present form, with the prints.
+std::optional<Paire> PaireDepuisLigne(std::string_view ligne, bool parContenu)
 {
     const std::vector<std::string_view> mots = Mots(ligne);
-    if (mots.size() != 5)
+    if (mots.size() != (parContenu ? 7u : 5u))
         return std::nullopt;
     const auto dossier = DepuisHexa(mots[0]), nom = DepuisHexa(mots[1]), temporaire = DepuisHexa(mots[2]);
     const auto nouveau = EtatDepuisTexte(mots[3]), ancien = EtatDepuisTexte(mots[4]);
@@ -197,7 +221,16 @@ std::optional<Paire> PaireDepuisLigne(std::string_view ligne)
         dossier->find('\0') != std::string::npos || !EstNomSimple(*nom) || !EstNomSimple(*temporaire) ||
         !EstNomTemporaireProuve(*temporaire, *nom))
         return std::nullopt;
-    return Paire{std::move(*dossier), std::move(*nom), std::move(*temporaire), *nouveau, *ancien};
+    Paire p{std::move(*dossier), std::move(*nom), std::move(*temporaire), *nouveau, *ancien, {}, {}, parContenu};
+    if (parContenu) {
+        // The temporary file's print always; the file's when it was a regular file.
+        if (!EstEmpreinte(mots[5]) || (mots[6] != "-" && (!ancien->existe || !EstEmpreinte(mots[6]))))
+            return std::nullopt;
+        p.empreinteNouveau = mots[5];
+        if (mots[6] != "-")
+            p.empreinteAncien = mots[6];
+    }
+    return p;
 }
 
 // The pairs of the record `nom`'s text when its seal proves that the program wrote it whole.
@@ -218,11 +251,13 @@ std::optional<std::vector<Paire>> LitJournal(std::string_view cle, std::string_v
         lignes.push_back(corps.substr(debut, fin - debut));
         debut = fin + 1;
     }
-    if (lignes.size() < 2 || lignes.size() - 2 > MaxPaires || lignes.front() != EnteteJournal || lignes.back() != FinJournal)
+    if (lignes.size() < 2 || lignes.size() - 2 > MaxPaires ||
+        (lignes.front() != EnteteJournal && lignes.front() != EnteteJournalAncien) || lignes.back() != FinJournal)
         return std::nullopt;
+    const bool parContenu = lignes.front() == EnteteJournal;
     std::vector<Paire> paires;
     for (size_t i = 1; i + 1 < lignes.size(); ++i) {
-        std::optional<Paire> p = PaireDepuisLigne(lignes[i]);
+        std::optional<Paire> p = PaireDepuisLigne(lignes[i], parContenu);
         if (!p)
             return std::nullopt;
         paires.push_back(std::move(*p));
@@ -244,10 +279,29 @@ bool Attend(FinPaire fin)
     return fin == FinPaire::EnAttente || fin == FinPaire::Introuvable;
 }
 
-// Renames each temporary file that is still there, of the identity written, over its file
-// when that file is still the one the record saw; a rename done is made durable. With
-// `jusquAuBout` false, stops at the first pair that is not done (the others then EnAttente).
-// `erreur` gets the system error of the first pair left EnAttente.
+// Whether the entry `nom` of the folder open as `d` is still what the record saw as `etat`,
+// of the print `empreinte` (empty: none, for a missing entry or one that was no regular file):
+// with `parContenu` and a print, by its content alone; otherwise by its state. Nothing (error
+// set) when that cannot be told.
+std::optional<bool> EstCeluiVu(int d, const std::string& nom, const Etat& etat, const std::string& empreinte,
+                               bool parContenu)
+{
+    if (parContenu && !empreinte.empty()) {
+        const std::optional<std::string> lu = EmpreinteFichier(d, nom, etat.taille);
+        if (!lu)
+            return std::nullopt;
+        return *lu == empreinte;
+    }
+    const std::optional<Etat> maintenant = EtatDe(d, nom);
+    if (!maintenant)
+        return std::nullopt;
+    return *maintenant == etat;
+}
+
+// Renames each temporary file that is still there, as written, over its file when that file is
+// still the one the record saw; a rename done is made durable. With `jusquAuBout` false, stops
+// at the first pair that is not done (the others then EnAttente). `erreur` gets the system
+// error of the first pair left EnAttente.
 std::vector<FinPaire> PlacePaires(const std::vector<Paire>& paires, bool jusquAuBout, int& erreur)
 {
     std::vector<FinPaire> fins(paires.size(), FinPaire::EnAttente);
@@ -259,17 +313,20 @@ std::vector<FinPaire> PlacePaires(const std::vector<Paire>& paires, bool jusquAu
             if (errno == ENOENT || errno == ENOTDIR)
                 fins[i] = FinPaire::Introuvable;
         } else {
-            const std::optional<Etat> temporaire = EtatDe(d, p.temporaire), fichier = EtatDe(d, p.nom);
-            if (!temporaire || !fichier) {
-                // EnAttente, error set
-            } else if (*temporaire == p.nouveau) {
-                if (*fichier != p.ancien)
+            // Unknown (EnAttente, error set) when one of them cannot be told.
+            const std::optional<bool> temporaire =
+                EstCeluiVu(d, p.temporaire, p.nouveau, p.empreinteNouveau, p.parContenu);
+            if (temporaire && *temporaire) {
+                const std::optional<bool> fichier = EstCeluiVu(d, p.nom, p.ancien, p.empreinteAncien, p.parContenu);
+                if (fichier && !*fichier)
                     fins[i] = FinPaire::Laissee;
-                else if (Permis(EtapeEcritureGroupee::Renommage, i) &&
+                else if (fichier && Permis(EtapeEcritureGroupee::Renommage, i) &&
                          (::renameat(d, p.temporaire.c_str(), d, p.nom.c_str()) == 0 || (FixeErreurFichier(errno), false)))
                     fins[i] = FinPaire::Faite;
-            } else {
-                fins[i] = *fichier == p.nouveau ? FinPaire::Faite : FinPaire::Laissee;
+            } else if (temporaire) {
+                // The temporary file gone: already renamed when the file holds what it held.
+                if (const std::optional<bool> fichier = EstCeluiVu(d, p.nom, p.nouveau, p.empreinteNouveau, p.parContenu))
+                    fins[i] = *fichier ? FinPaire::Faite : FinPaire::Laissee;
             }
             if (fins[i] == FinPaire::Faite)
                 ::fsync(d);
@@ -364,8 +421,21 @@ void RegleJournal(int programme, const std::string& nom, const std::string& chem
     ::close(fd);
 }
 
-// The pair of a file whose temporary file is written: its folder, names and states now.
-std::optional<Paire> PaireDe(const FichierTemporaire& temporaire)
+// The print of the file `nom` of the folder open as `d` in the state `etat`, when it is a
+// regular file that can be read; empty otherwise (it is then known by its state).
+std::string EmpreinteAncien(int d, const std::string& nom, const Etat& etat)
+{
+    if (!etat.existe)
+        return {};
+    const std::optional<std::string> empreinte = EmpreinteFichier(d, nom, etat.taille);
+    // Changed between the two looks: known by its state, which no longer matches either.
+    const std::optional<Etat> apres = EtatDe(d, nom);
+    return empreinte && apres && *apres == etat ? *empreinte : std::string();
+}
+
+// The pair of a file whose temporary file is written, of the print `empreinte`: its folder,
+// names, states and prints now.
+std::optional<Paire> PaireDe(const FichierTemporaire& temporaire, const std::string& empreinte)
 {
     Paire p;
     std::string dossierTemporaire;
@@ -378,13 +448,23 @@ std::optional<Paire> PaireDe(const FichierTemporaire& temporaire)
         return std::nullopt;
     }
     const std::optional<Etat> nouveau = EtatDe(d, p.temporaire), ancien = EtatDe(d, p.nom);
+    if (ancien)
+        p.empreinteAncien = EmpreinteAncien(d, p.nom, *ancien);
+    // Printed as written; read again only when that print could not be made.
+    p.empreinteNouveau = empreinte;
+    bool lu = true;
+    if (nouveau && nouveau->existe && !EstEmpreinte(p.empreinteNouveau)) {
+        const std::optional<std::string> relu = EmpreinteFichier(d, p.temporaire, nouveau->taille);
+        lu = relu.has_value();
+        p.empreinteNouveau = relu.value_or(std::string());
+    }
     // The temporary file's name made durable before a record names it.
     const bool durable = ::fsync(d) == 0 || (FixeErreurFichier(errno), false);
     ::close(d);
-    if (!nouveau || !ancien || !durable)
+    if (!nouveau || !ancien || !lu || !durable)
         return std::nullopt;
-    if (!nouveau->existe) {
-        FixeErreurFichier(ENOENT);
+    if (!nouveau->existe || !EstEmpreinte(p.empreinteNouveau)) {
+        FixeErreurFichier(nouveau->existe ? EIO : ENOENT);
         return std::nullopt;
     }
     p.nouveau = *nouveau;
@@ -534,8 +614,10 @@ bool EcritureGroupee::Ajoute(std::string_view chemin, void (*ecrit)(EcritureTamp
     FixeErreurFichier(0);
     auto temporaire = std::make_unique<FichierTemporaire>(chemin);
     bool ok = temporaire->Descripteur() >= 0;
+    EmpreinteContenu empreinte;
     if (ok) {
         EcritureTamponnee e(temporaire->Descripteur());
+        e.Observe([](std::string_view piece, void* c) { static_cast<EmpreinteContenu*>(c)->Ajoute(piece); }, &empreinte);
         ecrit(e, contexte);
         ok = e.Termine() && temporaire->Prepare() && Permis(EtapeEcritureGroupee::Temporaire, chemins_.size());
     }
@@ -545,6 +627,7 @@ bool EcritureGroupee::Ajoute(std::string_view chemin, void (*ecrit)(EcritureTamp
     }
     chemins_.emplace_back(chemin);
     temporaires_.push_back(std::move(temporaire));
+    empreintes_.push_back(empreinte.Fin());
     return true;
 }
 
@@ -559,6 +642,7 @@ BilanEcritures EcritureGroupee::Echoue(std::string chemin, int erreur)
     echec_ = BilanAucune(std::move(chemin), erreur);
     temporaires_.clear();   // their files removed
     chemins_.clear();
+    empreintes_.clear();
     FixeErreurFichier(erreur);
     return echec_;
 }
@@ -573,11 +657,12 @@ BilanEcritures EcritureGroupee::Valide()
         return {};
     std::vector<Paire> paires;
     for (size_t i = 0; i < temporaires_.size(); ++i) {
-        std::optional<Paire> p = PaireDe(*temporaires_[i]);
+        std::optional<Paire> p = PaireDe(*temporaires_[i], empreintes_[i]);
         if (!p)
             return Echoue(chemins_[i], DerniereErreurFichier());
         paires.push_back(std::move(*p));
     }
+    empreintes_.clear();
     int erreur = 0;
     const std::optional<std::string> cle = CleDuProgramme();
     const std::string programme = RepertoireProgramme();
@@ -624,9 +709,9 @@ BilanReglementEcritures RegleEcrituresGroupees()
     return bilan;
 }
 
-std::vector<std::pair<uint64_t, uint64_t>> TemporairesRetenus()
+std::vector<TemporaireRetenu> TemporairesRetenus()
 {
-    std::vector<std::pair<uint64_t, uint64_t>> retenus;
+    std::vector<TemporaireRetenu> retenus;
     const std::optional<std::string> cle = CleDuProgramme();
     if (!cle)
         return retenus;
@@ -639,7 +724,11 @@ std::vector<std::pair<uint64_t, uint64_t>> TemporairesRetenus()
         const std::string texte = fd.fd >= 0 ? TexteJournalOuvert(dossier.fd, nom, fd.fd, false) : std::string();
         if (const std::optional<std::vector<Paire>> paires = texte.empty() ? std::nullopt : LitJournal(*cle, nom, texte))
             for (const Paire& p : *paires)
-                retenus.emplace_back(p.nouveau.peripherique, p.nouveau.inode);
+                retenus.push_back({.nom = p.temporaire,
+                                   .empreinte = p.empreinteNouveau,
+                                   .taille = p.nouveau.taille,
+                                   .peripherique = p.nouveau.peripherique,
+                                   .inode = p.nouveau.inode});
     }
     return retenus;
 }

@@ -2,15 +2,20 @@
 // Several files saved as one: every one of them takes its new content, or none does, even when
 // the process is killed on the way.
 //
-// Each new content is written beside its file (FichierTemporaire), flushed, not yet renamed.
-// Once all are written, a record naming each pair (temporary file, file) with what identifies
-// both is put in place in the program folder, under a name and with a print that the program
-// folder's key proves (CleProgramme.h), and held locked while the temporary files are renamed
-// over their files; the record goes last. A kill before the record is in place leaves every
-// file as it was (the temporary files are then abandoned ones, removed later by age); a kill
-// after it leaves what RegleEcrituresGroupees completes at the next start: each temporary file
-// still there, of the identity recorded, is renamed over its file when that file is still the
-// one recorded; a file changed since is never overwritten.
+// Each new content is written beside its file (FichierTemporaire), flushed, not yet renamed, and
+// printed as it is written (EmpreinteContenu). Once all are written, a record naming each pair
+// (temporary file, file) with what identifies both is put in place in the program folder, under
+// a name and with a seal that the program folder's key proves (CleProgramme.h), and held locked
+// while the temporary files are renamed over their files; the record goes last. A kill before
+// the record is in place leaves every file as it was (the temporary files are then abandoned
+// ones, removed later by age); a kill after it leaves what RegleEcrituresGroupees completes at
+// the next start: each temporary file still there under the name the group made, holding what
+// the group wrote, is renamed over its file when that file still holds what it held when the
+// record was made; a file changed since is never overwritten. A file is known there by its
+// content's print, not by its device and inode numbers (kept in the record as hints only): a
+// folder on a drive that comes back under another device number, or moved to another file
+// system and back, is still completed. Records of the earlier form (device, inode, size and
+// date alone) are settled as they were.
 // A group holds the program folder's lock (VerrouProgramme) from its making to its end: two
 // groups of one program folder, in two processes or two threads, run one after the other, each
 // reading and writing what the one before left. Its caller makes it before reading the files
@@ -20,6 +25,7 @@
 // are written (a failure of the writing still changes nothing; a kill between two renames
 // leaves the first ones done), and the bilan says why (sansGarantie).
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,6 +102,7 @@ private:
     BilanEcritures Echoue(std::string chemin, int erreur);
     std::vector<std::string> chemins_;
     std::vector<std::unique_ptr<FichierTemporaire>> temporaires_;   // written, not yet in place
+    std::vector<std::string> empreintes_;                           // their contents' prints
     std::unique_ptr<VerrouProgramme> verrou_;
     int erreurVerrou_ = 0;
     BilanEcritures echec_;
@@ -129,10 +136,19 @@ BilanReglementEcritures RegleEcrituresGroupees();
 // The French text of a settling, one line per kind of end (empty when it did nothing).
 std::string TexteReglementEcritures(const BilanReglementEcritures& bilan);
 
-// The identities (device, inode) of the temporary files that the proven records of the program
-// folder still name: what no clean-up of abandoned temporary files may remove, wherever their
-// folder went.
-std::vector<std::pair<uint64_t, uint64_t>> TemporairesRetenus();
+// A temporary file that a proven record of the program folder still names, and what proves it:
+// its name (one the key proves, that the group made) and its content's print; where the record
+// saw it (device, inode) is a hint, and all that records of the earlier form hold (their
+// `empreinte` empty).
+struct TemporaireRetenu {
+    std::string nom;         // its system name in its folder
+    std::string empreinte;   // EmpreinteContenu of its content
+    int64_t taille = 0;
+    uint64_t peripherique = 0, inode = 0;
+};
+// The temporary files that the proven records of the program folder still name: what no
+// clean-up of abandoned temporary files may remove, wherever their folder went.
+std::vector<TemporaireRetenu> TemporairesRetenus();
 
 // Test seam: called at each step of a group, before it is done; a non-zero result is the system
 // error the step then fails with. Null: none.

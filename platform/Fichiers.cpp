@@ -14,9 +14,7 @@
 #include <filesystem>
 #include <random>
 
-#include "platform/ArbreSansLien.h"
 #include "platform/CleProgramme.h"
-#include "platform/EcritureGroupee.h"
 #include "platform/CodePage.h"
 #include "platform/Textes.h"
 
@@ -896,48 +894,6 @@ void FichierTemporaire::Abandonne()
     }
 }
 
-namespace {
-
-// A temporary file that only a save of this program can have left: a regular file of this
-// process's user, with one name, that name one the program folder's key proves.
-bool EstTemporaireDuProgramme(const EntreeSansLien& e)
-{
-    return e.genre == GenreEntree::Fichier && e.proprietaire == ::geteuid() && e.liens == 1 &&
-           EstNomTemporaireProuve(e.nom);
-}
-
-} // namespace
-
-size_t SupprimeTemporairesAbandonnes(std::string_view dossier, int64_t maintenant, int profondeur)
-{
-    // Walked from a descriptor of the folder: no link is followed, and each file is removed from
-    // the folder it was seen in.
-    const RacineSansLien racine(dossier);
-    if (!racine.Valide())
-        return 0;
-    const int64_t avant = maintenant - AgeTemporaireAbandonne;
-    size_t supprimes = 0;
-    // The temporary files a record still names (a group whose completion waits) are kept,
-    // wherever their folder went: read once, at the first candidate.
-    std::optional<std::vector<std::pair<uint64_t, uint64_t>>> retenus;
-    racine.Parcourt("", profondeur, [&](const EntreeSansLien& e) {
-        if (!EstTemporaireDuProgramme(e) || e.dateModification >= avant)
-            return true;
-        if (!retenus)
-            retenus = TemporairesRetenus();
-        struct stat st;
-        if (::fstatat(e.dossier, e.nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-            std::find(retenus->begin(), retenus->end(),
-                      std::pair<uint64_t, uint64_t>(static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino))) !=
-                retenus->end())
-            return true;
-        if (::unlinkat(e.dossier, e.nom.c_str(), 0) == 0)
-            ++supprimes;
-        return true;
-    });
-    return supprimes;
-}
-
 int64_t MaintenantFichiers()
 {
     struct timespec t;
@@ -947,8 +903,11 @@ int64_t MaintenantFichiers()
 
 void EcritureTamponnee::Verse()
 {
-    if (plein_ > 0)
+    if (plein_ > 0) {
         ok_ = ok_ && EcritBrut(fd_, tampon_.get(), plein_) == static_cast<int64_t>(plein_);
+        if (ok_ && vu_)
+            vu_(std::string_view(tampon_.get(), plein_), contexteVu_);
+    }
     plein_ = 0;
 }
 
@@ -960,6 +919,8 @@ void EcritureTamponnee::AjouteLent(std::string_view octets)
         Verse();
     if (octets.size() > Capacite) {
         ok_ = ok_ && EcritBrut(fd_, octets.data(), octets.size()) == static_cast<int64_t>(octets.size());
+        if (ok_ && vu_)
+            vu_(octets, contexteVu_);
         return;
     }
     if (!tampon_)

@@ -198,8 +198,8 @@ int64_t DateModificationBrut(int fd);
 // creation and at validation; a folder is refused with EISDIR.
 // The temporary file's name is one that the program folder's key proves (NomTemporaireProuve),
 // so that a later run can tell it from any other file and remove it when a kill left it behind
-// (SupprimeTemporairesAbandonnes). Without a key it is "." + the target's name + ".tmp-" and six
-// letters or digits, a name nothing removes.
+// (SupprimeTemporairesAbandonnes, NettoyageTemporaires.h). Without a key it is "." + the
+// target's name + ".tmp-" and six letters or digits, a name nothing removes.
 class FichierTemporaire {
 public:
     // Creates the temporary file (read and write, its owner's only) in the target's folder;
@@ -233,18 +233,6 @@ private:
     std::optional<uint32_t> permissions_;
 };
 
-// Deletes the temporary files that FichierTemporaire leaves beside a target when the process
-// is killed during a save: regular files of this process's user with one name, a name that the
-// program folder's key proves the program gave (EstNomTemporaireProuve), whatever their
-// permissions, last modified more than AgeTemporaireAbandonne before `maintenant` (nanoseconds
-// since 1970, as EntreeRepertoire's dates). A younger one may be a save in flight, of this
-// process or of another; open descriptors are not looked for, the age standing for them. No
-// other file is touched: without the program folder's key, none; nor a temporary file that a
-// record of a grouped save still names (TemporairesRetenus). In the folder and, with
-// `profondeur` > 0, in its subfolders down to that depth (symbolic links are not followed).
-// The number deleted.
-inline constexpr int64_t AgeTemporaireAbandonne = 3600LL * 1000 * 1000 * 1000; // one hour
-size_t SupprimeTemporairesAbandonnes(std::string_view dossier, int64_t maintenant, int profondeur);
 // The system clock in nanoseconds since 1970, as the file dates are.
 int64_t MaintenantFichiers();
 
@@ -256,6 +244,14 @@ public:
     explicit EcritureTamponnee(int fd) : fd_(fd) {}
     EcritureTamponnee(const EcritureTamponnee&) = delete;
     EcritureTamponnee& operator=(const EcritureTamponnee&) = delete;
+
+    // Each piece written to the descriptor is shown to `vu` too, in order, once written (null:
+    // none): what the file holds is known as it is written, without reading it again.
+    void Observe(void (*vu)(std::string_view piece, void* contexte), void* contexte)
+    {
+        vu_ = vu;
+        contexteVu_ = contexte;
+    }
 
     void Ajoute(std::string_view octets)
     {
@@ -278,6 +274,8 @@ private:
     std::unique_ptr<char[]> tampon_;
     size_t plein_ = 0;
     bool ok_ = true;
+    void (*vu_)(std::string_view, void*) = nullptr;
+    void* contexteVu_ = nullptr;
 };
 
 // A writer `ecrit(e)` passed as a function and its context (ContexteEcriture(ecrit)) to the

@@ -9,6 +9,7 @@
 #include "platform/EcritureGroupee.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
+#include "platform/NettoyageTemporaires.h"
 #include "qrb/StructQRB.h"
 #include "qrb/TypesTraitement.h"
 #include "shell/ArbreFichiersQRB.h"

@@ -21,6 +21,7 @@
 #include "platform/CleProgramme.h"
 #include "platform/CodePage.h"
 #include "platform/EcritureGroupee.h"
+#include "platform/NettoyageTemporaires.h"
 
 using namespace plat::litteraux;
 
@@ -502,6 +503,56 @@ TEST(ConfigBDD, SauvegardeDesSitesEnAttenteAcheveeApresLeNettoyage)
 
     const plat::BilanReglementEcritures fin = plat::RegleEcrituresGroupees();
     EXPECT_EQ(fin.acheves, (std::vector<std::string>{dossiers, config}));
+    EXPECT_TRUE(fin.laisses.empty()) << plat::TexteReglementEcritures(fin);
+    TGestionnaireBDD relu("crm");
+    ASSERT_TRUE(relu.ChargeLignes(config, &dossiers, false));
+    ASSERT_EQ(relu.Sites.size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(TGestionnaireBDD::DonneLigneSite(*relu.Sites[i]), lignes[i]);
+}
+
+// The sites' save cut between its renames while the dossier's drive is away at the next start,
+// the drive back later under other device and inode numbers (its folder copied back): the
+// clean-ups of its opening keep what the save needs, and the start after completes it, every
+// site kept, nothing said changed.
+TEST(ConfigBDD, SauvegardeDesSitesAcheveeQuandLeDossierRevientAilleursQuAvant)
+{
+    vttest::TempDir dir;
+    vttest::TempDir prog;
+    vttest::ProgrammeDans programme{prog.path()};
+    const std::filesystem::path crm = dir / "crm";
+    const std::string config = (crm / "system" / "config.conf").string();
+    const std::string dossiers = (dir / "dossiers.conf").string();
+    std::filesystem::create_directories(crm / "system");
+    WriteBytes(config, "[GENERAL]\r\nCharSet=ISO-8859-15\r\n[BDD]\r\nParamBDD1=NomCle=PROD;HostBDD=db.prod;DBName=crm\r\n");
+    WriteBytes(dossiers, std::string("[Dossiers]\r\nDossier1=crm\r\n[crm]\r\nParamBDD1=") + LigneLocal + "\r\n");
+    TGestionnaireBDD bdd("crm");
+    ASSERT_TRUE(bdd.ChargeLignes(config, &dossiers, false));
+    bdd.AjouteSiteDepuisLigne("NomCle=RECETTE;RepertoireDistant=/srv/recette;UrlSite=https://recette/vt");
+    std::vector<std::string> lignes;
+    for (const auto& site : bdd.Sites)
+        lignes.push_back(TGestionnaireBDD::DonneLigneSite(*site));
+    ASSERT_EQ(lignes.size(), 3u);
+    ASSERT_TRUE(plat::CleDuProgramme());
+
+    plat::FixeCrochetEcritureGroupee(TueAuRenommageDeConfig);
+    const int etat = vttest::EtatEnfant([&] { bdd.RemplaceLignesSites(config, &dossiers); });
+    plat::FixeCrochetEcritureGroupee(nullptr);
+    ASSERT_TRUE(vttest::TueParSigkill(etat)) << etat;
+    const std::filesystem::path absent = dir / "crm-absent";
+    std::filesystem::rename(crm, absent);
+    const plat::BilanReglementEcritures attente = plat::RegleEcrituresGroupees();
+    EXPECT_EQ(attente.dossiersAbsents, std::vector<std::string>{config});
+    // Back as a copy: every entry under another inode.
+    std::filesystem::copy(absent, crm, std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(absent);
+
+    const int64_t plusTard = plat::MaintenantFichiers() + 3 * 3600LL * 1000 * 1000 * 1000;
+    plat::SupprimeTemporairesAbandonnes(crm.string(), plusTard, 0);
+    plat::SupprimeTemporairesAbandonnes((crm / "system").string(), plusTard, 8);
+    plat::SupprimeTemporairesAbandonnes(dir.str(), plusTard, 0);
+    const plat::BilanReglementEcritures fin = plat::RegleEcrituresGroupees();
+    EXPECT_NE(std::find(fin.acheves.begin(), fin.acheves.end(), config), fin.acheves.end());
     EXPECT_TRUE(fin.laisses.empty()) << plat::TexteReglementEcritures(fin);
     TGestionnaireBDD relu("crm");
     ASSERT_TRUE(relu.ChargeLignes(config, &dossiers, false));

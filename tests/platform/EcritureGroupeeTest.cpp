@@ -1,20 +1,27 @@
 // Several files saved as one: all or none, whatever step a kill or a failure stops it at.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/CleProgramme.h"
 #include "platform/EcritureGroupee.h"
 #include "platform/Fichiers.h"
 #include "platform/Messages.h"
+#include "platform/NettoyageTemporaires.h"
 #include "platform/Services.h"
 #include "tests/support/FauxServiceMessages.h"
 #include "tests/support/ProcessusEnfant.h"
@@ -397,6 +404,279 @@ TEST_F(EcrituresGroupees, ARecordThatWaitsKeepsItsTemporaryFilesPastTheHourOldCl
         EXPECT_EQ(fin.acheves, (std::vector<std::string>{un.string(), deux.string()}));
         EXPECT_TRUE(fin.laisses.empty());
         EXPECT_TRUE(Nouveaux());
+        EXPECT_TRUE(Journaux().empty());
+        RienNeReste();
+    }
+}
+
+// The file `f` rewritten in place with as many bytes `c`, its dates put back: what tells it from
+// what it was is its content alone (same device, inode, size and date).
+void ChangeEnPlace(const fs::path& f, char c)
+{
+    struct stat avant;
+    ASSERT_EQ(::stat(f.c_str(), &avant), 0) << f;
+    const std::string contenu(static_cast<size_t>(avant.st_size), c);
+    const int fd = ::open(f.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0) << f;
+    EXPECT_EQ(::pwrite(fd, contenu.data(), contenu.size(), 0), static_cast<ssize_t>(contenu.size()));
+    ::close(fd);
+    const struct timespec dates[2] = {avant.st_atim, avant.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, f.c_str(), dates, 0), 0) << f;
+}
+
+bool Contient(const std::vector<std::string>& liste, const std::string& chemin)
+{
+    return std::find(liste.begin(), liste.end(), chemin) != liste.end();
+}
+
+// The device and inode of `f`.
+std::pair<dev_t, ino_t> Identite(const fs::path& f)
+{
+    struct stat st {};
+    EXPECT_EQ(::lstat(f.c_str(), &st), 0) << f;
+    return {st.st_dev, st.st_ino};
+}
+
+// A tmpfs mounted on a folder (as root, where the system allows it), unmounted when destroyed.
+class Montage {
+public:
+    explicit Montage(const fs::path& point) : point_(point)
+    {
+        monte_ = ::mount("tmpfs", point.c_str(), "tmpfs", 0, "size=4m,mode=0755") == 0;
+    }
+    ~Montage()
+    {
+        if (monte_)
+            ::umount2(point_.c_str(), MNT_DETACH);
+    }
+    Montage(const Montage&) = delete;
+    Montage& operator=(const Montage&) = delete;
+    bool Monte() const { return monte_; }
+
+private:
+    fs::path point_;
+    bool monte_ = false;
+};
+
+// A group killed before its renames, whose folder was away at the next start and comes back
+// under other inode or device numbers (copied away and back; moved to another file system and
+// back; a file system mounted in its place, as a drive back on another port): the clean-up of
+// hour-old temporary files keeps the temporary file that the record names, known by its name and
+// content, and the next start completes the group. A file or a temporary file changed meanwhile,
+// even to the same device, inode, size and date, is left as it is, and only then said so.
+TEST_F(EcrituresGroupees, AWaitingGroupIsKnownByWhatItHoldsWhereverItsFolderWent)
+{
+    enum class Retour { Reste, Copie, AutreSysteme, Montage };
+    enum class Changement { Aucun, Fichier, Temporaire };
+    const struct {
+        const char* nom;
+        Retour retour;
+        Changement changement;
+    } cas[] = {
+        {"copied away and back", Retour::Copie, Changement::Aucun},
+        {"moved to another file system and back", Retour::AutreSysteme, Changement::Aucun},
+        {"a file system mounted in its place", Retour::Montage, Changement::Aucun},
+        {"copied back, its file changed", Retour::Copie, Changement::Fichier},
+        {"copied back, its temporary file altered", Retour::Copie, Changement::Temporaire},
+        {"never moved, its file changed to the same size and date", Retour::Reste, Changement::Fichier},
+    };
+    const fs::path dossierUn = un.parent_path();
+    const fs::path ici = donnees / "a-ailleurs";
+    // A folder of another file system, where the machine has one.
+    std::optional<vttest::TempDir> autreSysteme;
+    struct stat shm, tmp;
+    if (::stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode) && ::stat(donnees.str().c_str(), &tmp) == 0 &&
+        shm.st_dev != tmp.st_dev && ::access("/dev/shm", W_OK) == 0) {
+        const vttest::Variable tmpdir("TMPDIR", "/dev/shm");
+        autreSysteme.emplace();
+    }
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        fs::remove_all(ici);
+        fs::create_directories(dossierUn);
+        WriteBytes(un, "ancien un");
+        fs::remove(deux);
+        gAppels = 0;
+        gTue = 0;
+        ASSERT_TRUE(vttest::TueParSigkill(vttest::EtatEnfant([&] { Tue(4); })));   // at the first rename
+        ASSERT_EQ(Journaux().size(), 1u);
+        gAppels = 0;
+        gTue = 0;
+        fs::path temporaire;
+        for (const auto& e : fs::directory_iterator(dossierUn))
+            if (e.path().filename() != "un.conf")
+                temporaire = e.path();
+        ASSERT_FALSE(temporaire.empty());
+        const auto identite = Identite(temporaire);
+
+        std::optional<Montage> montage;
+        if (c.retour != Retour::Reste) {
+            if (c.retour == Retour::AutreSysteme && !autreSysteme) {
+                std::fprintf(stderr, "no other file system here: case \"%s\" not run\n", c.nom);
+                continue;
+            }
+            // Away at a start: the group waits for it. What comes back is a copy, made while the
+            // folder's first entries still exist (kept aside in `ici`): none can take their inodes.
+            const fs::path loin = c.retour == Retour::AutreSysteme ? autreSysteme->path() / "a" : ici;
+            if (c.retour == Retour::AutreSysteme)
+                fs::copy(dossierUn, loin, fs::copy_options::recursive);
+            fs::rename(dossierUn, ici);
+            const plat::BilanReglementEcritures attente = plat::RegleEcrituresGroupees();
+            EXPECT_EQ(attente.acheves, std::vector<std::string>{deux.string()});
+            EXPECT_EQ(attente.dossiersAbsents, std::vector<std::string>{un.string()});
+            EXPECT_TRUE(attente.laisses.empty());
+            // Back, under other numbers.
+            if (c.retour == Retour::Montage) {
+                fs::create_directories(dossierUn);
+                montage.emplace(dossierUn);
+                if (!montage->Monte()) {
+                    std::fprintf(stderr, "no file system can be mounted here: case \"%s\" not run\n", c.nom);
+                    montage.reset();
+                    fs::remove_all(dossierUn);
+                    fs::rename(ici, dossierUn);
+                    plat::RegleEcrituresGroupees();
+                    continue;
+                }
+            }
+            fs::copy(loin, dossierUn, fs::copy_options::recursive);
+            fs::remove_all(loin);
+            fs::remove_all(ici);
+            EXPECT_NE(Identite(temporaire), identite);
+            if (c.retour == Retour::Montage) {
+                EXPECT_NE(Identite(temporaire).first, identite.first);
+            }
+        }
+        if (c.changement == Changement::Fichier)
+            ChangeEnPlace(un, 'X');
+        if (c.changement == Changement::Temporaire)
+            ChangeEnPlace(temporaire, 'Y');
+
+        // Two hours later, the clean-ups of a dossier's opening, before the settling.
+        const int64_t plusTard = plat::MaintenantFichiers() + 2 * Heure;
+        for (const fs::path& d : {dossierUn, deux.parent_path(), prog.path()})
+            plat::SupprimeTemporairesAbandonnes(d.string(), plusTard, 0);
+        EXPECT_EQ(fs::exists(temporaire), c.changement != Changement::Temporaire);
+
+        // (deux, completed at the earlier start, may be said again.)
+        const plat::BilanReglementEcritures fin = plat::RegleEcrituresGroupees();
+        const bool laisse = c.changement != Changement::Aucun;
+        EXPECT_EQ(Contient(fin.acheves, un.string()), !laisse);
+        if (c.retour == Retour::Reste) {
+            EXPECT_TRUE(Contient(fin.acheves, deux.string()));
+        }
+        EXPECT_EQ(fin.laisses, laisse ? std::vector<std::string>{un.string()} : std::vector<std::string>{});
+        EXPECT_TRUE(fin.enAttente.empty() && fin.dossiersAbsents.empty());
+        const std::string texte = plat::TexteReglementEcritures(fin);
+        EXPECT_EQ(texte.find("modifi\xE9s depuis") != std::string::npos, laisse) << texte;
+        EXPECT_EQ(ReadBytes(un), c.changement == Changement::Fichier      ? "XXXXXXXXX"
+                                 : c.changement == Changement::Temporaire ? "ancien un"
+                                                                          : "nouveau un");
+        EXPECT_EQ(ReadBytes(deux), "nouveau deux");
+        EXPECT_TRUE(Journaux().empty());
+        RienNeReste();
+        if (HasFailure())
+            break;
+    }
+}
+
+// A content pushed in short pieces that fill the writer's buffer many times and in pieces longer
+// than it is known by its print as written: the group, cut before its renames, its folder copied
+// back, still completes with that content.
+TEST_F(EcrituresGroupees, AContentWrittenInPiecesOfAnySizeIsKnownWhole)
+{
+    std::string attendu;
+    const auto ecrit = [&attendu](auto& e) {
+        for (int i = 0; i < 10000; ++i)
+            e.Ajoute(std::to_string(i) + ";");
+        e.Ajoute(std::string(200 * 1024, 'g'));
+        e.Ajoute("milieu");
+        e.Ajoute(std::string(70 * 1024, 'm'));
+    };
+    struct Texte {
+        std::string& s;
+        void Ajoute(std::string_view o) { s += o; }
+    } texte{attendu};
+    ecrit(texte);
+    ASSERT_TRUE(vttest::TueParSigkill(vttest::EtatEnfant([&] {
+        gTue = 4;   // at the first rename
+        plat::EcritureGroupee groupe;
+        groupe.Ajoute(un.string(), [&](plat::EcritureTamponnee& e) { ecrit(e); });
+        groupe.Ajoute(deux.string(), "nouveau deux");
+        groupe.Valide();
+    })));
+    gTue = 0;
+    const fs::path ici = donnees / "a-ailleurs";
+    fs::rename(un.parent_path(), ici);
+    fs::copy(ici, un.parent_path(), fs::copy_options::recursive);
+    fs::remove_all(ici);
+    const plat::BilanReglementEcritures fin = plat::RegleEcrituresGroupees();
+    EXPECT_EQ(fin.acheves, (std::vector<std::string>{un.string(), deux.string()}));
+    EXPECT_TRUE(ReadBytes(un) == attendu);
+    EXPECT_EQ(ReadBytes(deux), "nouveau deux");
+    RienNeReste();
+}
+
+// The text of a file's state in the records of earlier versions: device:inode:size:date, or "-".
+std::string EtatAncien(const fs::path& f)
+{
+    struct stat st;
+    if (::lstat(f.c_str(), &st) != 0)
+        return "-";
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
+           std::to_string(static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec);
+}
+
+std::string EnHexa(const std::string& octets)
+{
+    std::string s;
+    for (const unsigned char c : octets) {
+        s += "0123456789abcdef"[c >> 4];
+        s += "0123456789abcdef"[c & 0xF];
+    }
+    return s;
+}
+
+// Records that earlier versions wrote, their files known by device, inode, size and date, are
+// still settled that way: the group completes once its folder is back (its temporary file kept by
+// the clean-up meanwhile), and a file changed since is left as it is.
+TEST_F(EcrituresGroupees, ARecordOfTheEarlierFormIsStillSettled)
+{
+    const fs::path ailleurs = donnees / "b-deplace";
+    for (const bool change : {false, true}) {
+        SCOPED_TRACE(change ? "its file changed since" : "unchanged");
+        WriteBytes(un, "ancien un");
+        fs::remove(deux);
+        // Both temporary files written, the record of an earlier version in place.
+        const std::string cle = *plat::CleDuProgramme();
+        const fs::path temporaireUn = un.parent_path() / *plat::NomTemporaireProuve("un.conf");
+        const fs::path temporaireDeux = deux.parent_path() / *plat::NomTemporaireProuve("deux.conf");
+        WriteBytes(temporaireUn, "nouveau un");
+        WriteBytes(temporaireDeux, "nouveau deux");
+        std::string corps = "ecriture-groupee 1\n";
+        for (const auto& [fichier, temporaire] : {std::pair{un, temporaireUn}, std::pair{deux, temporaireDeux}})
+            corps += EnHexa(fichier.parent_path().string()) + " " + EnHexa(fichier.filename().string()) + " " +
+                     EnHexa(temporaire.filename().string()) + " " + EtatAncien(temporaire) + " " + EtatAncien(fichier) +
+                     "\n";
+        corps += "fin\n";
+        const std::string nom = plat::NomProuve(cle, ".ecriture-groupee-");
+        WriteBytes(prog / nom, corps + plat::EmpreinteCle(cle, nom + "\n" + corps, 64) + "\n");
+
+        if (change)
+            WriteBytes(un, "chang\xE9");
+        fs::rename(deux.parent_path(), ailleurs);
+        const plat::BilanReglementEcritures attente = plat::RegleEcrituresGroupees();
+        EXPECT_EQ((change ? attente.laisses : attente.acheves), std::vector<std::string>{un.string()});
+        EXPECT_EQ(attente.dossiersAbsents, std::vector<std::string>{deux.string()});
+        const int64_t plusTard = plat::MaintenantFichiers() + 2 * Heure;
+        plat::SupprimeTemporairesAbandonnes(ailleurs.string(), plusTard, 0);
+        EXPECT_TRUE(fs::exists(ailleurs / temporaireDeux.filename()));
+
+        fs::rename(ailleurs, deux.parent_path());
+        const plat::BilanReglementEcritures fin = plat::RegleEcrituresGroupees();
+        EXPECT_TRUE(Contient(fin.acheves, deux.string()));
+        EXPECT_TRUE(fin.dossiersAbsents.empty() && fin.enAttente.empty());
+        EXPECT_EQ(ReadBytes(un), change ? "chang\xE9" : "nouveau un");
+        EXPECT_EQ(ReadBytes(deux), "nouveau deux");
         EXPECT_TRUE(Journaux().empty());
         RienNeReste();
     }

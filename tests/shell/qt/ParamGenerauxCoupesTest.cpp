@@ -12,6 +12,7 @@
 
 #include "dossier/ParamGeneraux.h"
 #include "platform/EcritureGroupee.h"
+#include "platform/NettoyageTemporaires.h"
 #include "platform/Fichiers.h"
 #include "platform/Textes.h"
 #include "shell/MotPasseAcces.h"
