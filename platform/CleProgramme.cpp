@@ -208,9 +208,7 @@ RaisonSansCle RaisonCleAbsente(std::string_view dossier)
         r.remede = Complete(textes::CleARetirer, {CheminAffichage(affiche)});
         break;
     case EtatCle::Illisible:
-        r.cause = Complete(textes::CleIllisible, {CheminEtRaisonEchec(affiche)});
-        r.remede = Complete(textes::CleAutreCompte, {CheminAffichage(dossier)});
-        break;
+        return RaisonCleIllisible(dossier, DerniereErreurFichier());
     case EtatCle::Absente:
     case EtatCle::TailleAutre:
         FixeErreurFichier(erreurCle);
@@ -219,6 +217,16 @@ RaisonSansCle RaisonCleAbsente(std::string_view dossier)
         break;
     }
     return r;
+}
+
+RaisonSansCle RaisonCleIllisible(std::string_view dossier, int erreur)
+{
+    const std::string cle = CheminAffichage(std::string(dossier) + "/" + std::string(NomFichierCle));
+    if (erreur == EACCES || erreur == EPERM)
+        return {Complete(textes::CleLectureRefusee, {cle}),
+                Complete(textes::CleAutreCompte, {CheminAffichage(dossier)})};
+    return {Complete(textes::CleIllisible, {cle + " (" + RaisonSysteme(erreur) + ")"}),
+            Complete(textes::CleDisqueALire, {CheminAffichage(dossier)})};
 }
 
 VerrouProgramme::VerrouProgramme(std::string_view dossier) : dossier_(CheminSysteme(dossier))

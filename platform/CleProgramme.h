@@ -32,6 +32,11 @@ struct RaisonSansCle {
     std::string remede;
 };
 RaisonSansCle RaisonCleAbsente(std::string_view dossier);
+// Why the key of `dossier`, a file that bears its name, could not be read with the system error
+// `erreur`, and what to do: a refused permission says that this account may not read it (never
+// that it is read-only: a key is only ever read), and sends the user to a program folder of
+// their own; any other error is named (RaisonSysteme) and sends them to the disk.
+RaisonSansCle RaisonCleIllisible(std::string_view dossier, int erreur);
 
 // How long VerrouProgramme waits for another holder.
 inline constexpr std::chrono::seconds DelaiVerrouProgramme{30};

@@ -296,6 +296,9 @@ inline constexpr std::string_view CleEstDossier = "%s est un dossier et non la c
 inline constexpr std::string_view CleEstLien = "%s est un lien symbolique et non la clé du programme"_ansi;
 inline constexpr std::string_view CleAutreFichier = "%s n'est pas un fichier ordinaire et non la clé du programme"_ansi;
 inline constexpr std::string_view CleIllisible = "la clé du programme %s ne peut pas être lue"_ansi;
+// %s: the key's path.
+inline constexpr std::string_view CleLectureRefusee =
+    "la clé du programme %s ne peut pas être lue : votre compte n'a pas le droit de lire ce fichier"_ansi;
 inline constexpr std::string_view CleImpossible = "la clé du programme %s ne peut pas être créée"_ansi;
 // What to do. %s: the key's path, or the program folder.
 inline constexpr std::string_view CleARetirer =
@@ -303,6 +306,8 @@ inline constexpr std::string_view CleARetirer =
 inline constexpr std::string_view CleAutreCompte =
     "lancez le programme avec un dossier du programme propre à votre compte plutôt que %s (chaque compte du "
     "système a besoin du sien)"_ansi;
+inline constexpr std::string_view CleDisqueALire =
+    "vérifiez que le disque du dossier du programme %s est présent et lisible, puis relancez le programme"_ansi;
 inline constexpr std::string_view CleDossierInscriptible =
     "donnez à votre compte le droit d'écrire dans le dossier du programme %s"_ansi;
 

@@ -83,6 +83,12 @@ void TControleurDossier::RegleEnregistrements(bool attente)
         bilan.enAttente.clear();
         bilan.dossiersAbsents.clear();
     }
+    // Completed at an earlier settling of this session: neither completed again nor, changed
+    // since by the user, left as it is.
+    const auto dit = [this](const std::string& chemin) { return achevesDits_.count(chemin) > 0; };
+    std::erase_if(bilan.acheves, dit);
+    std::erase_if(bilan.laisses, dit);
+    achevesDits_.insert(bilan.acheves.begin(), bilan.acheves.end());
     const std::string texte = plat::TexteReglementEcritures(bilan);
     if (texte.empty())
         return;

@@ -7,6 +7,7 @@
 // window shows the results (caption, combo, file tree, recent list, status line).
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -143,7 +144,8 @@ public:
 
 private:
     // The settling of AcheveEnregistrementsInterrompus, said; files still pending are said once
-    // (`attente` false: not again).
+    // (`attente` false: not again). A file is said completed once a session: a record that still
+    // waits for another of its files names it again at each settling.
     void RegleEnregistrements(bool attente);
     // The dossier manager for the folder (the previous one destroyed first).
     void OuvreDossier(const std::string& repDossier);
@@ -157,6 +159,7 @@ private:
     int numeroDossierCourant_ = -1;
     std::string nomDossierCourant_;
     std::string titre_;
+    std::set<std::string> achevesDits_;   // files said completed by RegleEnregistrements
 };
 
 } // namespace shell

@@ -230,8 +230,13 @@ private:
     bool spbDelimiteurCreationClick();
     bool spbConteneurFlottantClick();
     // With a dossier open, runs `ajout`; when it added, the structure is laid out again and the
-    // design area goes to its end, once more after the redraw. True when it added.
+    // design area goes to its end, then keeps to it (SuitFinContainer) after the redraw. True
+    // when it added.
     bool AjouteStructure(bool (*ajout)());
+    // Puts the design area at its end and keeps it there while its page settles: the taller page
+    // brings its scroll bars one after the other (a vertical one, then a horizontal one that the
+    // narrower view needs), each lowering the end; until anything moves the view from the end.
+    void SuitFinContainer();
     // The list of every task of the open QRB: true when a task was added, modified or deleted.
     bool spbListeLiensClick();
     // The order of the top-level blocks: true on OK.
@@ -330,6 +335,7 @@ private:
 
     bool demarre_ = false;    // FormShow queued once
     bool termine_ = false;
+    bool suitFinContainer_ = false;   // SuitFinContainer: the view kept at the design area's end
 };
 
 // The program's main window (null while none is installed).

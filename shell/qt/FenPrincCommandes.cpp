@@ -78,6 +78,13 @@ void TFenPrinc::ConstruitPalettes()
     actions_->ConstruitPalettes(PaletteModeFiche, PaletteTrtsNonVisuels, PaletteModeSource);
     Container->viewport()->installEventFilter(new FiltreContainer(
         this, [this] { ContainerMouseWheelDown(); }, [this] { ContainerMouseWheelUp(); }, [this] { ContainerClick(); }));
+    QScrollBar* barre = Container->verticalScrollBar();
+    connect(barre, &QScrollBar::rangeChanged, this, [this, barre](int, int maximum) {
+        if (suitFinContainer_)
+            barre->setValue(maximum);
+    });
+    connect(barre, &QScrollBar::valueChanged, this,
+            [this, barre](int valeur) { suitFinContainer_ = suitFinContainer_ && valeur == barre->maximum(); });
 }
 
 bool TFenPrinc::FormKeyDown(int touche, Qt::KeyboardModifiers modificateurs)
@@ -139,9 +146,16 @@ bool TFenPrinc::AjouteStructure(bool (*ajout)())
     QPointer<TFenPrinc> moi(this);
     plat::PosteAppel([moi] {
         if (moi)
-            moi->Container->verticalScrollBar()->setValue(FinContainer);
+            moi->SuitFinContainer();
     });
     return true;
+}
+
+void TFenPrinc::SuitFinContainer()
+{
+    QScrollBar* barre = Container->verticalScrollBar();
+    barre->setValue(barre->maximum());
+    suitFinContainer_ = true;
 }
 
 bool TFenPrinc::spbAjoutClasseurOngletsClick()

@@ -175,6 +175,43 @@ TEST(CleProgramme, AKeyThatCannotBeMadeIsSaidWithWhatToDo)
     EXPECT_NE(raison.remede.find(dossier), std::string::npos) << raison.remede;
 }
 
+// A key that is there but cannot be read (the tests run as root, whom no file mode stops: the
+// errors are given as the system would return them): a refused permission is said as such, with
+// a program folder of the user's own as the way out, never as a read-only file; any other error
+// names itself and sends the user to the disk. The key stays as it was.
+TEST(CleProgramme, AKeyThatCannotBeReadIsSaidForWhatStopsIt)
+{
+    struct Cas {
+        int erreur;
+        const char* cause;    // what the cause says after the key's path
+        const char* remede;   // how the remedy starts
+    };
+    const char* refusee = " ne peut pas \xEAtre lue : votre compte n'a pas le droit de lire ce fichier";
+    const char* autreCompte = "lancez le programme avec un dossier du programme propre \xE0 votre compte";
+    const char* disque = "v\xE9rifiez que le disque du dossier du programme";
+    const Cas cas[] = {
+        {EACCES, refusee, autreCompte},
+        {EPERM, refusee, autreCompte},
+        {EIO, " (erreur de lecture ou d'\xE9" "criture du disque) ne peut pas \xEAtre lue", disque},
+        {ENXIO, " (p\xE9riph\xE9rique absent) ne peut pas \xEAtre lue", disque},
+        {EMFILE, " (trop de fichiers ouverts par le programme) ne peut pas \xEAtre lue", disque},
+    };
+    vttest::TempDir dir;
+    const std::string chemin = (dir / std::string(NomFichierCle)).string();
+    // A key as another account's looks to this one: a file it may not write either.
+    WriteBytes(chemin, std::string(LongueurCle, 'k'));
+    ASSERT_EQ(::chmod(chemin.c_str(), 0400), 0);
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.erreur);
+        const RaisonSansCle raison = RaisonCleIllisible(dir.str(), k.erreur);
+        EXPECT_EQ(raison.cause, "la cl\xE9 du programme " + chemin + k.cause);
+        EXPECT_EQ(raison.cause.find("lecture seule"), std::string::npos) << raison.cause;
+        EXPECT_EQ(raison.remede.rfind(k.remede, 0), 0u) << raison.remede;
+        EXPECT_NE(raison.remede.find(dir.str()), std::string::npos) << raison.remede;
+    }
+    EXPECT_EQ(ReadBytes(chemin), std::string(LongueurCle, 'k'));
+}
+
 TEST(CleProgramme, PrintsAreHmacSha256)
 {
     // RFC 4231, test case 2.

@@ -4,7 +4,12 @@
 // files flat and asks before it replaces a file of the dossier.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QScreen>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
@@ -62,6 +67,33 @@ TEST_F(ChoixComposant, ANameInBothFoldersGivesThePrivateComponent)
         EXPECT_EQ(f.result(), plat::TDialogueBase::ResultatOk);
         const std::string attendu = ligne == 0 ? "Systeme/Composants/agenda" : "Prive/Composants/contacts";
         EXPECT_EQ(plat::CheminNatif(choisi), plat::CheminNatif(dir.str() + "/Modeles/" + attendu)) << ligne;
+    }
+}
+
+// Its title is long for its content: the chooser opens wide enough for the window manager to show
+// it whole (the title in bold, the icon and three buttons of the bar, each as wide as the bar is
+// high), centred on its owner as a dialog opens, inside the screen.
+TEST_F(ChoixComposant, OpensCentredOnItsOwnerAndWideEnoughForItsTitle)
+{
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QPoint coin : {QPoint(ecran.width() / 4, ecran.height() / 4), QPoint(ecran.width() / 2, 40)}) {
+        SCOPED_TRACE(coin.x());
+        QWidget proprietaire;
+        proprietaire.setGeometry(QRect(coin, QSize(ecran.width() / 3, ecran.height() / 2)));
+        proprietaire.show();
+        std::string choisi;
+        TFenChoixComposant f(&proprietaire, choisi);
+        f.show();
+        ASSERT_TRUE(vttest::Attends([&] { return f.isVisible(); })) << "the chooser shown";
+        QApplication::processEvents();
+        QFont gras = f.font();
+        gras.setBold(true);
+        const int barre = f.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &f);
+        EXPECT_GE(f.width(), QFontMetrics(gras).horizontalAdvance(f.windowTitle()) + 4 * barre);
+        const QPoint ecart = f.geometry().center() - proprietaire.geometry().center();
+        EXPECT_LE(ecart.manhattanLength(), 2) << "the chooser at " << f.x() << "," << f.y();
+        EXPECT_TRUE(ecran.contains(f.frameGeometry()));
+        f.reject();
     }
 }
 

@@ -169,10 +169,24 @@ TEST_F(ParamGenerauxCoupes, AWaitingSaveOutlivesTheHourOldCleanUp)
                 return true;
         return false;
     };
+    // The lines that say `fichier` completed, over every message of the start.
+    const auto foisAcheve = [this](const fs::path& fichier) {
+        const std::string debut = plat::Complete(plat::textes::ReglementAcheve, {""});
+        int fois = 0;
+        for (const auto& m : messages.messages)
+            for (size_t p = m.texte.find(debut); p != std::string::npos; p = m.texte.find(debut, p + 1)) {
+                const std::string ligne = m.texte.substr(p, m.texte.find('\n', p) - p);
+                fois += ligne.find(plat::CheminAffichage(fichier.string())) != std::string::npos;
+            }
+        return fois;
+    };
     plat::FixeCrochetEcritureGroupee(RenommageDeConfigRefuse);
     demarreAvecMotPasse();
     plat::FixeCrochetEcritureGroupee(nullptr);
     EXPECT_TRUE(dit(plat::textes::ReglementEnAttente));
+    // The password file, completed by the start, is said so once: the dossier's opening, which
+    // settles the record again for config.conf, does not say it again.
+    EXPECT_EQ(foisAcheve(sys), 1);
     EXPECT_NE(ParamGeneraux->TitreApplication, "Apr\xE8s");
     Arrete();
 
