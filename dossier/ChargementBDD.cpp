@@ -13,6 +13,7 @@
 #include "dossier/Textes.h"
 #include "platform/Fichiers.h"
 #include "platform/Ini.h"
+#include "platform/LectureGroupee.h"
 #include "platform/Messages.h"
 #include "platform/Pompe.h"
 
@@ -47,6 +48,15 @@ void TGestionnaireBDD::Charge(const std::string& cheminConfig, const std::string
     std::string tableCalendrier, tableContacts;
     bool majRequise = false;
     {
+        // config.conf and dossiers.conf as one: never half of another program's save of the sites.
+        const plat::LectureGroupee lecture;
+        if (!lecture.Permise()) {
+            std::string fichiers = plat::CheminAffichage(cheminConfig);
+            if (cheminDossiersConf)
+                fichiers += ", " + plat::CheminAffichage(*cheminDossiersConf);
+            plat::Messages().Erreur(textes::dossier::ChargementStructure, lecture.TexteEmpechee(fichiers));
+            return;
+        }
         const plat::FichierIni ini(cheminConfig);
         if (!LitDescription(ini, cheminDossiersConf, DossierUTF8())) {
             // Completing and saving what could not be read would replace the stored

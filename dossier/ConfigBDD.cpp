@@ -16,6 +16,7 @@
 #include "platform/EcritureGroupee.h"
 #include "platform/Fichiers.h"
 #include "platform/Ini.h"
+#include "platform/LectureGroupee.h"
 
 namespace {
 
@@ -299,6 +300,10 @@ bool TGestionnaireBDD::ChargeLignes(const std::string& cheminConfig, const std::
     VideProcedures();
     if (!plat::Existe(cheminConfig))
         return true;
+    // config.conf and dossiers.conf as one: never half of another program's save of the sites.
+    const plat::LectureGroupee lecture;
+    if (!lecture.Permise())
+        return false;
     const plat::FichierIni ini(cheminConfig);
     if (!LitDescription(ini, cheminDossiersConf, utf8))
         return false;

@@ -6,6 +6,7 @@
 #include "base/ListeTabStrings.h"
 #include "dossier/DossierOuvert.h"
 #include "platform/Ini.h"
+#include "platform/LectureGroupee.h"
 
 TParamGeneraux* ParamGeneraux = nullptr;
 
@@ -105,6 +106,9 @@ void TParamGeneraux::Charge()
 
 void TParamGeneraux::ChargeFichier(const std::string& cheminConfig)
 {
+    // Read after any running save of the settings (config.conf with the access password file);
+    // past the wait the file is read all the same: it is replaced in one step, so whole.
+    const plat::LectureGroupee lecture;
     const plat::FichierIni ini(cheminConfig);
     for (const CleTexte& c : Textes) {
         std::string v = ini.Lit(c.section, c.cle, plat::TailleTamponIni);

@@ -14,12 +14,15 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include <openssl/evp.h>
 
+#include "platform/AttenteProgramme.h"
 #include "platform/Fichiers.h"
+#include "platform/Services.h"
 #include "platform/TexteAnsi.h"
 #include "platform/Textes.h"
 
@@ -155,6 +158,34 @@ bool Refaisable(EtatCle etat)
 // The program folder locks held by the calling thread, by folder (system form), with their depth.
 thread_local std::map<std::string, int> tVerrousTenus;
 
+// The longest wait for the lock (test seam; zero: DelaiVerrouProgramme).
+std::chrono::milliseconds gDelaiVerrou{0};
+// True while the calling thread says a wait in the window: a wait begun meanwhile (a call run by
+// the window's events) is not said again.
+thread_local bool tAttenteAnnoncee = false;
+
+// A wait said in the window for its life (ServiceAttenteProgramme).
+class AttenteAnnoncee {
+public:
+    AttenteAnnoncee(std::string_view dossier, bool annulable) : annulable_(annulable)
+    {
+        tAttenteAnnoncee = true;
+        Service<ServiceAttenteProgramme>().Annonce(TexteAttenteProgramme(dossier, annulable), annulable);
+    }
+    ~AttenteAnnoncee()
+    {
+        Service<ServiceAttenteProgramme>().Termine();
+        tAttenteAnnoncee = false;
+    }
+    AttenteAnnoncee(const AttenteAnnoncee&) = delete;
+    AttenteAnnoncee& operator=(const AttenteAnnoncee&) = delete;
+    // Keeps the window drawn; true once the user stopped the wait.
+    bool Arretee() { return Service<ServiceAttenteProgramme>().Patiente() && annulable_; }
+
+private:
+    bool annulable_;
+};
+
 } // namespace
 
 std::optional<std::string> CleDuDossier(std::string_view dossier)
@@ -229,7 +260,7 @@ RaisonSansCle RaisonCleIllisible(std::string_view dossier, int erreur)
             Complete(textes::CleDisqueALire, {CheminAffichage(dossier)})};
 }
 
-VerrouProgramme::VerrouProgramme(std::string_view dossier) : dossier_(CheminSysteme(dossier))
+VerrouProgramme::VerrouProgramme(std::string_view dossier, bool annulable) : dossier_(CheminSysteme(dossier))
 {
     if (int& profondeur = tVerrousTenus[dossier_]; profondeur > 0) {
         ++profondeur;
@@ -242,20 +273,40 @@ VerrouProgramme::VerrouProgramme(std::string_view dossier) : dossier_(CheminSyst
         tVerrousTenus.erase(dossier_);
         return;
     }
-    const auto limite = std::chrono::steady_clock::now() + DelaiVerrouProgramme;
-    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        const int erreur = errno;
-        if ((erreur != EWOULDBLOCK && erreur != EINTR) || std::chrono::steady_clock::now() >= limite) {
-            FixeErreurFichier(erreur);
-            ::close(fd_);
-            fd_ = -1;
-            tVerrousTenus.erase(dossier_);
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (!Attend(dossier, annulable)) {
+        ::close(fd_);
+        fd_ = -1;
+        tVerrousTenus.erase(dossier_);
+        return;
     }
     tVerrousTenus[dossier_] = 1;
     tenu_ = true;
+}
+
+bool VerrouProgramme::Attend(std::string_view dossier, bool annulable)
+{
+    const auto debut = std::chrono::steady_clock::now();
+    const auto limite = debut + (gDelaiVerrou.count() > 0 ? gDelaiVerrou : std::chrono::milliseconds(DelaiVerrouProgramme));
+    std::optional<AttenteAnnoncee> annonce;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        int erreur = errno;
+        const auto maintenant = std::chrono::steady_clock::now();
+        if (erreur == EWOULDBLOCK && !annonce && !tAttenteAnnoncee && maintenant - debut >= DelaiAnnonceAttente)
+            annonce.emplace(dossier, annulable);
+        if (erreur == EWOULDBLOCK && annonce && annonce->Arretee())
+            erreur = ECANCELED;
+        if ((erreur != EWOULDBLOCK && erreur != EINTR) || maintenant >= limite) {
+            FixeErreurFichier(erreur);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(annonce ? 5 : 2));
+    }
+    return true;
+}
+
+void FixeDelaiVerrouProgramme(std::chrono::milliseconds delai)
+{
+    gDelaiVerrou = delai;
 }
 
 VerrouProgramme::~VerrouProgramme()

@@ -43,22 +43,27 @@ inline constexpr std::chrono::seconds DelaiVerrouProgramme{30};
 // The lock of a program folder, taken on the folder itself (flock on a descriptor of it: no file
 // made, and held in a folder this user may not write too): one holder at a time, across
 // processes and threads; a thread that holds it already takes it again at once. What keeps the
-// key's making, the grouped saves and their settling from running two at once. Waits at most
-// DelaiVerrouProgramme; not held (error set) when the folder cannot be opened or the wait ran
-// out (EWOULDBLOCK). Released when destroyed.
+// key's making, the grouped saves and their settling, and the readings of files saved together
+// from running two at once. Waits at most DelaiVerrouProgramme; a wait longer than
+// DelaiAnnonceAttente is said in the window and kept drawn (ServiceAttenteProgramme), and may be
+// stopped by the user when `annulable`. Not held (error set) when the folder cannot be opened,
+// the wait ran out (EWOULDBLOCK) or the user stopped it (ECANCELED). Released when destroyed.
 class VerrouProgramme {
 public:
-    explicit VerrouProgramme(std::string_view dossier);   // 8-bit path
+    explicit VerrouProgramme(std::string_view dossier, bool annulable = false);   // 8-bit path
     ~VerrouProgramme();
     VerrouProgramme(const VerrouProgramme&) = delete;
     VerrouProgramme& operator=(const VerrouProgramme&) = delete;
     bool Tenu() const { return tenu_; }
 
 private:
+    bool Attend(std::string_view dossier, bool annulable);
     std::string dossier_;
     int fd_ = -1;
     bool tenu_ = false;
 };
+// Test seam: the longest wait of VerrouProgramme (DelaiVerrouProgramme when zero).
+void FixeDelaiVerrouProgramme(std::chrono::milliseconds delai);
 
 // A lock that one process at a time holds on a folder (a lock file of the folder, made when
 // missing), released when destroyed: what keeps two uploads of the same program folder from

@@ -15,6 +15,7 @@
 #include "platform/ArbreSansLien.h"
 #include "platform/CleProgramme.h"
 #include "platform/Fichiers.h"
+#include "platform/LectureGroupee.h"
 #include "platform/Messages.h"
 #include "platform/Textes.h"
 
@@ -590,7 +591,7 @@ bool PremiereFois(const std::string& texte)
 
 } // namespace
 
-EcritureGroupee::EcritureGroupee() : verrou_(std::make_unique<VerrouProgramme>(RepertoireProgramme()))
+EcritureGroupee::EcritureGroupee() : verrou_(std::make_unique<VerrouProgramme>(RepertoireProgramme(), true))
 {
     if (!verrou_->Tenu())
         erreurVerrou_ = DerniereErreurFichier();
@@ -606,9 +607,10 @@ bool EcritureGroupee::Ajoute(std::string_view chemin, void (*ecrit)(EcritureTamp
 {
     if (echoue_)
         return false;
-    // Another group of the program folder still running once the wait ran out.
-    if (erreurVerrou_ == EWOULDBLOCK) {
+    // Another group of the program folder still running once the wait ran out or was stopped.
+    if (erreurVerrou_ == EWOULDBLOCK || erreurVerrou_ == ECANCELED) {
         Echoue(std::string(chemin), erreurVerrou_);
+        echec_.issue = IssueEcritures::Empechees;
         return false;
     }
     FixeErreurFichier(0);
@@ -749,6 +751,8 @@ std::string TexteBilanEcritures(const BilanEcritures& bilan)
     if (bilan.issue == IssueEcritures::Faites)
         return {};
     FixeErreurFichier(bilan.erreur);
+    if (bilan.issue == IssueEcritures::Empechees)
+        return TexteEcrituresEmpechees(bilan.erreur);
     const std::string fichier = CheminEtRaisonEchec(bilan.cheminEnEchec);
     if (bilan.issue == IssueEcritures::Aucune)
         return Complete(textes::EcrituresAucune, {fichier});

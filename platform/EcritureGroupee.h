@@ -45,6 +45,9 @@ enum class IssueEcritures {
     Aucune,      // none was changed
     Differees,   // the record is in place, a rename failed: the next start completes them
     Partielles,  // some files have their new content, the others not (`places` says which)
+    Empechees,   // none was written: another program's save held the program folder past the wait
+                 // (EWOULDBLOCK) or the user stopped waiting (ECANCELED); that save may have
+                 // changed them meanwhile
 };
 
 // What a group did, for the caller's message. Paths are 8-bit, as the caller gave them.
@@ -72,8 +75,9 @@ class VerrouProgramme;
 
 class EcritureGroupee {
 public:
-    // Takes the program folder's lock (waiting for another group); when it cannot be had within
-    // its time the group fails at its first file (EWOULDBLOCK) and changes none.
+    // Takes the program folder's lock (waiting for another group, a wait the user may stop);
+    // when it cannot be had within its time, or the wait is stopped, the group ends Empechees
+    // at its first file and changes none.
     EcritureGroupee();
     ~EcritureGroupee();   // the temporary files of a group not put in place are removed
     EcritureGroupee(const EcritureGroupee&) = delete;

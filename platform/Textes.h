@@ -266,6 +266,30 @@ inline constexpr std::string_view EcrituresDifferees =
 // %s: the file that failed and why, then the files that have their new content.
 inline constexpr std::string_view EcrituresPartielles =
     "Enregistrement inachevé : %s n'a pas été modifié ; ont reçu leur nouveau contenu : %s"_ansi;
+// A group that another program's save kept from the program folder: the wait ran out (%s: the
+// program folder, then the seconds waited) or the user stopped it (%s: the program folder).
+inline constexpr std::string_view EcrituresEmpechees =
+    "Enregistrement non effectué : un autre programme enregistrait dans le dossier du programme %s et ne l'a "
+    "pas libéré en %s secondes. Cet enregistrement n'a modifié aucun de ses fichiers ; réessayez une fois "
+    "l'enregistrement de l'autre programme terminé."_ansi;
+inline constexpr std::string_view EcrituresAttenteArretee =
+    "Enregistrement non effectué : vous avez cessé d'attendre la fin de l'enregistrement d'un autre programme "
+    "dans le dossier du programme %s. Cet enregistrement n'a modifié aucun de ses fichiers ; réessayez une fois "
+    "l'enregistrement de l'autre programme terminé."_ansi;
+// Files saved together that could not be read as one. %s: the files, the program folder, the
+// seconds waited.
+inline constexpr std::string_view LectureEmpechee =
+    "Lecture impossible de %s : un autre programme enregistrait dans le dossier du programme %s et ne l'a pas "
+    "libéré en %s secondes. Réessayez une fois l'enregistrement de l'autre programme terminé."_ansi;
+// The window while another program's save holds the program folder. %s: the program folder.
+inline constexpr std::string_view AttenteAutreProgramme =
+    "Un autre programme enregistre dans le dossier du programme %s : attente de la fin de son "
+    "enregistrement…"_ansi;
+inline constexpr std::string_view AttenteAutreProgrammeAnnulable =
+    "Un autre programme enregistre dans le dossier du programme %s : attente de la fin de son enregistrement… "
+    "Annuler abandonne cet enregistrement-ci sans rien modifier."_ansi;
+inline constexpr std::string_view TitreAttenteAutreProgramme = "Attente d'un autre programme"_ansi;
+inline constexpr std::string_view AnnulerAttente = "Annuler"_ansi;
 // The groups that a kill cut short, settled at the next start. %s: the files.
 inline constexpr std::string_view ReglementAcheve = "Un enregistrement interrompu a été achevé : %s"_ansi;
 inline constexpr std::string_view ReglementEnAttente =

@@ -6,6 +6,7 @@
 #include "platform/EcritureGroupee.h"
 #include "platform/Fichiers.h"
 #include "platform/Horloge.h"
+#include "platform/LectureGroupee.h"
 #include "shell/ParamProgramme.h"
 #include "shell/TextesShell.h"
 
@@ -112,6 +113,9 @@ bool LitFichierMotPasse(std::string_view chemin, std::string& motPasse)
 {
     if (plat::EstDossier(chemin))
         return false;
+    // Read after any running save of the settings (the file with config.conf); past the wait
+    // the file is read all the same: it is replaced in one step, so whole.
+    const plat::LectureGroupee lecture;
     std::optional<std::string> contenu = plat::LitFichierEntier(chemin);
     if (!contenu)
         return false;

@@ -27,6 +27,7 @@
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
 #include "platform/Textes.h"
+#include "platform/qt/AttenteProgrammeQt.h"
 #include "platform/qt/DialogueBase.h"
 #include "platform/qt/DialoguesFichiersQt.h"
 #include "platform/qt/PolicesQt.h"
@@ -78,7 +79,9 @@ int main(int argc, char** argv)
     plat::ServiceMessagesQt messages;
     plat::ServicePompeQt pompe;
     plat::ServiceDialoguesFichiersQt dialoguesFichiers;
+    plat::ServiceAttenteProgrammeQt attenteProgramme;
     plat::InstalleService<plat::ServiceMessages>(&messages);
+    plat::InstalleService<plat::ServiceAttenteProgramme>(&attenteProgramme);
     plat::InstalleService<plat::ServicePompe>(&pompe);
     plat::InstalleService<plat::ServiceDialoguesFichiers>(&dialoguesFichiers);
     // SFTP orders (and their passwords) left by a killed run.

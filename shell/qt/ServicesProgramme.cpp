@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/AttenteProgramme.h"
 #include "platform/DialoguesFichiers.h"
 #include "platform/Messages.h"
 #include "platform/Pompe.h"
@@ -37,6 +38,7 @@ std::vector<plat::ServiceRequis> ServicesProgramme()
         VT_REQUIS(plat::ServiceMessages),
         VT_REQUIS(plat::ServicePompe),
         VT_REQUIS(plat::ServiceDialoguesFichiers),
+        VT_REQUIS(plat::ServiceAttenteProgramme),
         VT_REQUIS(TRapportDoublons),
         VT_REQUIS(TFabriqueSurfaceInterne),
         VT_REQUIS(TServiceContenusZones),

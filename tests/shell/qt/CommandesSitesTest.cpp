@@ -24,16 +24,21 @@
 #include "dossier/qt/FenPtesEMail.h"
 #include "dossier/qt/FenPtesSiteWeb.h"
 #include "dossier/qt/FenTableExchange.h"
+#include "platform/AttenteProgramme.h"
 #include "platform/CleProgramme.h"
+#include "platform/EcritureGroupee.h"
+#include "platform/LectureGroupee.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/TexteAnsi.h"
 #include "shell/qt/CommandesSites.h"
 #include "support/AttenteGui.h"
+#include "support/FausseAttenteProgramme.h"
 #include "support/FauxHorloge.h"
 #include "support/FauxServiceMessages.h"
 #include "support/TestSupport.h"
 #include "support/EnfantNomme.h"
+#include "support/VerrouAutreProgramme.h"
 
 namespace {
 
@@ -297,6 +302,61 @@ TEST_F(CommandesSites, SitesOkWithoutAKeySaysTheSaveIsNotAllOrNoneOnce)
     EXPECT_NE(t[1].find(std::string(plat::NomFichierCle) + " est un dossier"), std::string::npos) << t[1];
     EXPECT_EQ(t[2], textes::sites::EnregistrementEffectue);
     EXPECT_TRUE(std::filesystem::is_directory(prog / std::string(plat::NomFichierCle)));
+}
+
+// Another program's save holds the program folder when the sites are saved: the wait is said.
+// When that save outlasts the wait, the user is told that the other program's save held the
+// folder, that this save changed none of its files, and what to do, and no file changed; once
+// the other save ends, the same OK again saves what the window holds.
+TEST_F(CommandesSites, SitesOkWhileAnotherProgramSavesWaitsAndSaysWhy)
+{
+    vttest::TempDir prog;
+    vttest::ProgrammeDans programme{prog.path()};
+    ASSERT_TRUE(plat::CleDuProgramme());
+    const struct {
+        const char* cas;
+        bool ajouteProd, libere;
+        std::string attendu;
+    } cas[] = {
+        {"the other save outlasts the wait", true, false, plat::TexteEcrituresEmpechees(EWOULDBLOCK)},
+        {"the other save ends", false, true, std::string(textes::sites::EnregistrementEffectue)},
+    };
+    plat::FixeDelaiVerrouProgramme(std::chrono::milliseconds(1500));
+    struct DelaiRemis {
+        ~DelaiRemis() { plat::FixeDelaiVerrouProgramme(std::chrono::milliseconds(0)); }
+    } delaiRemis;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        messages.messages.clear();
+        vttest::VerrouAutreProgramme autre{prog.path()};
+        ASSERT_TRUE(autre.Tenu());
+        vttest::FausseAttenteProgramme attente;
+        const plat::ServiceInstalle<plat::ServiceAttenteProgramme> installe{&attente};
+        if (c.libere)
+            attente.aLAnnonce = [&autre] { autre.Libere(); };
+        QuandModal<TFenParamSitesWeb>([ajoute = c.ajouteProd](TFenParamSitesWeb* d) {
+            if (ajoute) {
+                QuandModal<TFenPtesSiteWeb>([](TFenPtesSiteWeb* s) {
+                    vttest::Enfant<QLineEdit>(s, "edtNomCle")->setText("PROD");
+                    vttest::Enfant<QLineEdit>(s, "edtNomBDD")->setText("crm");
+                    vttest::Enfant<QLineEdit>(s, "edtUrl")->setText("https://prod/vt");
+                    vttest::Enfant<QPushButton>(s, "btnOk")->click();
+                });
+                vttest::Enfant<QPushButton>(d, "btnAjouter")->click();
+            }
+            vttest::Enfant<QPushButton>(d, "btnOk")->click();
+        });
+        EXPECT_TRUE(CommandeSitesWeb(nullptr));
+        EXPECT_EQ(attente.annonces.size(), 1u);
+        EXPECT_EQ(attente.fins, 1);
+        EXPECT_EQ(Textes(), std::vector<std::string>{c.attendu});
+        EXPECT_EQ(vttest::ReadBytes(Config()), ConfigInitial);
+        const bool prodEcrit = vttest::ReadBytes(Dossiers()).find("\r\nParamBDD2=NomCle=PROD;") != std::string::npos;
+        EXPECT_EQ(prodEcrit, c.libere) << vttest::ReadBytes(Dossiers());
+        if (!c.libere) {
+            EXPECT_EQ(vttest::ReadBytes(Dossiers()), DossiersInitial);
+        }
+    }
 }
 
 TEST_F(CommandesSites, EMailOkWritesTheLineAndCancelNothing)
