@@ -116,15 +116,23 @@ mode_t ModeParDefaut()
 
 bool CorrespondBrut(std::string_view nom, std::string_view masque)
 {
+    return CorrespondEtoiles(nom, masque, true);
+}
+
+} // namespace
+
+bool CorrespondEtoiles(std::string_view nom, std::string_view masque, bool commeLeSysteme)
+{
     size_t n = 0, m = 0, etoile = std::string_view::npos, reprise = 0;
+    const auto egal = [commeLeSysteme](char a, char b) {
+        return commeLeSysteme ? MajusculeAnsi(static_cast<unsigned char>(a)) == MajusculeAnsi(static_cast<unsigned char>(b))
+                              : a == b;
+    };
     while (n < nom.size()) {
         if (m < masque.size() && masque[m] == '*') {
             etoile = m++;
             reprise = n;
-        } else if (m < masque.size() &&
-                   (masque[m] == '?' ||
-                    MajusculeAnsi(static_cast<unsigned char>(masque[m])) ==
-                        MajusculeAnsi(static_cast<unsigned char>(nom[n])))) {
+        } else if (m < masque.size() && ((commeLeSysteme && masque[m] == '?') || egal(masque[m], nom[n]))) {
             ++m;
             ++n;
         } else if (etoile != std::string_view::npos) {
@@ -138,8 +146,6 @@ bool CorrespondBrut(std::string_view nom, std::string_view masque)
         ++m;
     return m == masque.size();
 }
-
-} // namespace
 
 int DerniereErreurFichier()
 {

@@ -56,6 +56,10 @@ std::string TirageAleatoire(std::string_view alphabet, size_t longueur);
 // without regard to case. A final ".*" may also match nothing ("*.*" matches every name,
 // ".htaccess.*" matches ".htaccess"), and a mask ending in "." matches names without a dot.
 bool CorrespondMasque(std::string_view nom, std::string_view masque);
+// `nom` against `masque`, "*" any run (no final-".*" rule). `commeLeSysteme`: "?" any one
+// character and letters without regard to case, as above; otherwise every byte but "*" stands
+// for itself.
+bool CorrespondEtoiles(std::string_view nom, std::string_view masque, bool commeLeSysteme);
 bool ContientJoker(std::string_view texte);
 
 // Local date and time of a file.
