@@ -551,6 +551,22 @@ TEST_F(MarqueModification, AFloatingContainerAddedFromItsButtonIsShownAndSaved)
     // Redrawn, the design area is taller than its view: the view is at its new end.
     ASSERT_GT(barre->maximum(), 0) << "a design area taller than its view";
     EXPECT_EQ(barre->value(), barre->maximum());
+    // The view growing shorter after that (a scroll bar that comes late, a window made smaller):
+    // the view keeps to the end, the end panel whole inside it.
+    QScrollArea* zone = vttest::Enfant<QScrollArea>(*fen, "Container");
+    zone->setFixedHeight(zone->viewport()->height() - 40);
+    QApplication::processEvents();
+    EXPECT_EQ(barre->value(), barre->maximum());
+    for (const QLabel* l : zone->widget()->findChildren<QLabel*>()) {
+        if (l->text() != QStringLiteral("Conteneur flottant : FIN"))
+            continue;
+        const QRect dansLaVue(l->mapTo(zone->viewport(), QPoint(0, 0)), l->size());
+        EXPECT_TRUE(zone->viewport()->rect().contains(dansLaVue))
+            << dansLaVue.y() << "+" << dansLaVue.height() << " in " << zone->viewport()->height();
+    }
+    zone->setMinimumHeight(0);
+    zone->setMaximumHeight(QWIDGETSIZE_MAX);
+    QApplication::processEvents();
 
     vttest::Commande(*fen, "menuEnregistrer")->trigger();
     EXPECT_FALSE(G().EstModifie());
