@@ -340,11 +340,11 @@ TEST(EtapeCopieArchives, DestroyingTheStageWaitsForTheCopyUnderWay)
 
 namespace {
 
-// Runs one copy of the stage to its end; its result and journal.
-// `barre`: each state of the progress bar, in turn.
-std::pair<bool, std::vector<std::string>> CopieJusquAuBout(synchro::TEtapeCopieArchives& etape,
-                                                          const synchro::TDemandeCopie& d,
-                                                          std::vector<publish::ProgressionCopie>* barre = nullptr)
+// Runs one copy of the stage to its end; its result and journal. `surBarre` gets each state of
+// the progress bar, in turn, one at a time.
+std::pair<bool, std::vector<std::string>> CopieJusquAuBout(
+    synchro::TEtapeCopieArchives& etape, const synchro::TDemandeCopie& d,
+    const std::function<void(const publish::ProgressionCopie&)>& surBarre)
 {
     std::mutex verrou;
     std::vector<std::string> journal;
@@ -357,8 +357,7 @@ std::pair<bool, std::vector<std::string>> CopieJusquAuBout(synchro::TEtapeCopieA
         },
         [&](const publish::ProgressionCopie& p) {
             std::lock_guard<std::mutex> l(verrou);
-            if (barre)
-                barre->push_back(p);
+            surBarre(p);
         },
         [&](bool reussie) { fin.set_value(reussie); });
     std::future<bool> resultat = fin.get_future();
@@ -368,6 +367,60 @@ std::pair<bool, std::vector<std::string>> CopieJusquAuBout(synchro::TEtapeCopieA
     std::lock_guard<std::mutex> l(verrou);
     return {reussie, journal};
 }
+
+// The same; `barre`: each state of the progress bar, in turn.
+std::pair<bool, std::vector<std::string>> CopieJusquAuBout(synchro::TEtapeCopieArchives& etape,
+                                                          const synchro::TDemandeCopie& d,
+                                                          std::vector<publish::ProgressionCopie>* barre = nullptr)
+{
+    return CopieJusquAuBout(etape, d, [barre](const publish::ProgressionCopie& p) {
+        if (barre)
+            barre->push_back(p);
+    });
+}
+
+// A stand-in SFTP connector in `dossier`: it writes the report lines `avant`; with `vu`, it then
+// waits (30 s at most, else it ends with code 3) for that file, which the test makes once the bar
+// shows what it waits for, and writes the lines `apres`. It ends with code 0.
+fs::path ConnecteurSimule(const fs::path& dossier, const std::vector<std::string>& avant, const fs::path& vu = {},
+                          const std::vector<std::string>& apres = {})
+{
+    const auto lignes = [](const std::vector<std::string>& l) {
+        std::string texte = "printf '%s\\r\\n'";
+        for (const std::string& ligne : l)
+            texte += " '" + ligne + "'";
+        return texte;
+    };
+    std::string script = "#!/bin/sh\nlog=\"$(dirname \"$1\")/SFTP.log\"\n" + lignes(avant) + " > \"$log\"\n";
+    if (!vu.empty())
+        script += "i=0\nwhile [ ! -e '" + vu.string() + "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n[ -e '" +
+                  vu.string() + "' ] || exit 3\n" + lignes(apres) + " >> \"$log\"\n";
+    const fs::path chemin = dossier / "connecteur.sh";
+    WriteBytes(chemin, script);
+    fs::permissions(chemin, fs::perms::owner_all);
+    return chemin;
+}
+
+// A sources copy of `base`, without the emptying, to an SFTP site whose connector is `connecteur`.
+struct CopieSftpSimulee {
+    TParamSiteWeb cible;
+    synchro::TDemandeCopie d;
+    synchro::TEtapeCopieArchives etape;
+
+    CopieSftpSimulee(const fs::path& base, const fs::path& connecteur)
+    {
+        cible.ProtocoleFTP = "SFTP";
+        cible.HostFTP = "127.0.0.1";
+        cible.RootFTP = "/www/site/";
+        d.type = synchro::TransfertSources;
+        d.cible = &cible;
+        d.effacerFichiers = false;
+        d.repertoireBase = base.string();
+        etape.connecteur = connecteur.string();
+    }
+    CopieSftpSimulee(const CopieSftpSimulee&) = delete;
+    CopieSftpSimulee& operator=(const CopieSftpSimulee&) = delete;
+};
 
 } // namespace
 
@@ -645,47 +698,16 @@ TEST(EtapeCopieArchives, SftpProgressMovesAsTheConnectorsFilesAreDone)
     fs::create_directories(base);
     WriteBytes(base / "fichiers_sources.zip", "PK archive");
     WriteBytes(base / "index.php", "<?php ?>");
-    const fs::path script = dossier / "connecteur.sh";
-    WriteBytes(script, "#!/bin/sh\nlog=\"$(dirname \"$1\")/SFTP.log\"\nprintf '%s\\r\\n' '" +
-                           synchro::LigneFichierFiniSftp(1, true) +
-                           "' > \"$log\"\ni=0\nwhile [ ! -e '" + vu.string() +
-                           "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n[ -e '" + vu.string() +
-                           "' ] || exit 3\nprintf '%s\\r\\n' '" + synchro::LigneFichierFiniSftp(2, true) +
-                           "' >> \"$log\"\n");
-    fs::permissions(script, fs::perms::owner_all);
-    TParamSiteWeb cible;
-    cible.ProtocoleFTP = "SFTP";
-    cible.HostFTP = "127.0.0.1";
-    cible.RootFTP = "/www/site/";
-    synchro::TDemandeCopie d;
-    d.type = synchro::TransfertSources;
-    d.cible = &cible;
-    d.effacerFichiers = false;
-    d.repertoireBase = base.string();
-    synchro::TEtapeCopieArchives etape;
-    etape.connecteur = script.string();
-    std::mutex verrou;
-    std::vector<std::string> journal;
+    CopieSftpSimulee copie(base, ConnecteurSimule(dossier.path(), {synchro::LigneFichierFiniSftp(1, true)}, vu,
+                                                  {synchro::LigneFichierFiniSftp(2, true)}));
     std::vector<int> fichiers;
-    std::promise<bool> fin;
-    etape.Copie(
-        d,
-        [&](const std::string& ligne) {
-            std::lock_guard<std::mutex> l(verrou);
-            journal.push_back(ligne);
-        },
-        [&](const publish::ProgressionCopie& p) {
-            std::lock_guard<std::mutex> l(verrou);
-            fichiers.push_back(p.fichiers);
-            EXPECT_EQ(p.fichiersTotal, 2);
-            if (p.fichiers == 1)
-                WriteBytes(vu, "1");
-        },
-        [&](bool reussie) { fin.set_value(reussie); });
-    std::future<bool> resultat = fin.get_future();
-    ASSERT_EQ(resultat.wait_for(std::chrono::minutes(2)), std::future_status::ready) << "the copy never ended";
-    std::lock_guard<std::mutex> l(verrou);
-    EXPECT_TRUE(resultat.get()) << ::testing::PrintToString(journal);
+    auto [reussie, journal] = CopieJusquAuBout(copie.etape, copie.d, [&](const publish::ProgressionCopie& p) {
+        fichiers.push_back(p.fichiers);
+        EXPECT_EQ(p.fichiersTotal, 2);
+        if (p.fichiers == 1)
+            WriteBytes(vu, "1");
+    });
+    EXPECT_TRUE(reussie) << ::testing::PrintToString(journal);
     EXPECT_EQ(fichiers, (std::vector<int>{0, 1, 2}));
 }
 
@@ -827,24 +849,8 @@ TEST(EtapeCopieArchives, SftpCopySucceedsOnlyWhenTheReportSaysEveryFileInPlace)
         fs::create_directories(base);
         WriteBytes(base / "fichiers_sources.zip", "PK archive");
         WriteBytes(base / "index.php", "<?php ?>");
-        std::string lignes;
-        for (const std::string& l : c.rapport)
-            lignes += " '" + l + "'";
-        const fs::path script = dossier / "connecteur.sh";
-        WriteBytes(script, "#!/bin/sh\nprintf '%s\\r\\n'" + lignes + " > \"$(dirname \"$1\")/SFTP.log\"\n");
-        fs::permissions(script, fs::perms::owner_all);
-        TParamSiteWeb cible;
-        cible.ProtocoleFTP = "SFTP";
-        cible.HostFTP = "127.0.0.1";
-        cible.RootFTP = "/www/site/";
-        synchro::TDemandeCopie d;
-        d.type = synchro::TransfertSources;
-        d.cible = &cible;
-        d.effacerFichiers = false;
-        d.repertoireBase = base.string();
-        synchro::TEtapeCopieArchives etape;
-        etape.connecteur = script.string();
-        auto [reussie, journal] = CopieJusquAuBout(etape, d);
+        CopieSftpSimulee copie(base, ConnecteurSimule(dossier.path(), c.rapport));
+        auto [reussie, journal] = CopieJusquAuBout(copie.etape, copie.d);
         EXPECT_EQ(reussie, c.nonDits.empty()) << ::testing::PrintToString(journal);
         EXPECT_EQ(fs::exists(base / "fichiers_sources.zip"), !c.nonDits.empty());
         const std::string ligne = plat::Complete(t::FichiersNonDitsEnPlace, {c.nonDits});
@@ -889,48 +895,18 @@ TEST(EtapeCopieArchives, SftpProgressShowsTheBytesOfTheFileUnderWay)
     fs::create_directories(base);
     const long long taille = 1000000;
     WriteBytes(base / "fichiers_sources.zip", std::string(static_cast<size_t>(taille), 'Z'));
-    const fs::path script = dossier / "connecteur.sh";
-    WriteBytes(script, "#!/bin/sh\nlog=\"$(dirname \"$1\")/SFTP.log\"\nprintf '%s\\r\\n' '" +
-                           synchro::LigneOctetsSftp(1, 400000) +
-                           "' > \"$log\"\ni=0\nwhile [ ! -e '" + vu.string() +
-                           "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n[ -e '" + vu.string() +
-                           "' ] || exit 3\nprintf '%s\\r\\n' '" + synchro::LigneOctetsSftp(1, 900000) + "' '" +
-                           synchro::LigneFichierFiniSftp(1, false) + "' '*** ERREUR *** - Envoi coup\xE9' >> \"$log\"\n");
-    fs::permissions(script, fs::perms::owner_all);
-    TParamSiteWeb cible;
-    cible.ProtocoleFTP = "SFTP";
-    cible.HostFTP = "127.0.0.1";
-    cible.RootFTP = "/www/site/";
-    synchro::TDemandeCopie d;
-    d.type = synchro::TransfertSources;
-    d.cible = &cible;
-    d.effacerFichiers = false;
-    d.repertoireBase = base.string();
-    synchro::TEtapeCopieArchives etape;
-    etape.connecteur = script.string();
-    std::mutex verrou;
-    std::vector<std::string> journal;
+    CopieSftpSimulee copie(base, ConnecteurSimule(dossier.path(), {synchro::LigneOctetsSftp(1, 400000)}, vu,
+                                                  {synchro::LigneOctetsSftp(1, 900000), synchro::LigneFichierFiniSftp(1, false),
+                                                   "*** ERREUR *** - Envoi coup\xE9"}));
     std::vector<std::pair<int, long long>> barre;
-    std::promise<bool> fin;
-    etape.Copie(
-        d,
-        [&](const std::string& ligne) {
-            std::lock_guard<std::mutex> l(verrou);
-            journal.push_back(ligne);
-        },
-        [&](const publish::ProgressionCopie& p) {
-            std::lock_guard<std::mutex> l(verrou);
-            barre.emplace_back(p.fichiers, p.octets);
-            EXPECT_EQ(p.fichiersTotal, 1);
-            EXPECT_EQ(p.octetsTotal, taille);
-            if (p.octets == 400000)
-                WriteBytes(vu, "1");
-        },
-        [&](bool reussie) { fin.set_value(reussie); });
-    std::future<bool> resultat = fin.get_future();
-    ASSERT_EQ(resultat.wait_for(std::chrono::minutes(2)), std::future_status::ready) << "the copy never ended";
-    std::lock_guard<std::mutex> l(verrou);
-    EXPECT_FALSE(resultat.get()) << ::testing::PrintToString(journal);
+    auto [reussie, journal] = CopieJusquAuBout(copie.etape, copie.d, [&](const publish::ProgressionCopie& p) {
+        barre.emplace_back(p.fichiers, p.octets);
+        EXPECT_EQ(p.fichiersTotal, 1);
+        EXPECT_EQ(p.octetsTotal, taille);
+        if (p.octets == 400000)
+            WriteBytes(vu, "1");
+    });
+    EXPECT_FALSE(reussie) << ::testing::PrintToString(journal);
     // The last bytes told come with the end in one reading, or before it.
     std::erase(barre, std::pair<int, long long>{0, 900000});
     EXPECT_EQ(barre, (std::vector<std::pair<int, long long>>{{0, 0}, {0, 400000}, {0, 0}}));
