@@ -569,6 +569,32 @@ protected:
         envoi_.EcritConnexion(Site());
         envoi_.EcritEnvoi("www", false, {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
     }
+    // Two runs at once: `premier` in a thread until the server holds its request `tenue` (its
+    // type and rank), then `autre` whole, then the first one let go on.
+    struct DeuxExecutions {
+        bool tenu = false;   // the first run was held
+        bool reussis[2] = {false, false};
+        std::vector<std::string> journaux[2];
+    };
+    DeuxExecutions ExecuteLeSecondPendantLePremier(TMessageSftp& premier, TMessageSftp& autre,
+                                                   const std::string& tenue)
+    {
+        DeuxExecutions r;
+        serveur_.Arme(vttest::ServeurSftpTest::RetientJusquAuSignal, tenue);
+        std::thread fil([&] {
+            r.reussis[0] = ExecuteConnecteurSftp(premier, VT_CONNECTEUR_SFTP,
+                                                 [&](std::string_view l) { r.journaux[0].emplace_back(l); });
+        });
+        for (int i = 0; i < 6000 && !serveur_.Atteint(vttest::ServeurSftpTest::RetientJusquAuSignal); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        r.tenu = serveur_.Atteint(vttest::ServeurSftpTest::RetientJusquAuSignal);
+        if (r.tenu)
+            r.reussis[1] = ExecuteConnecteurSftp(autre, VT_CONNECTEUR_SFTP,
+                                                 [&](std::string_view l) { r.journaux[1].emplace_back(l); });
+        serveur_.Arme(vttest::ServeurSftpTest::SignalDonne);
+        fil.join();
+        return r;
+    }
     // The journal line of the upload of the archive (error or warning), empty when there is none.
     std::string LigneEnvoi() const
     {
@@ -1061,21 +1087,7 @@ TEST_F(ConnecteurSftpRenommage, OneProgramFolderPublishingTwiceAtOnceReadsNoTria
         m->EcritConnexion(Site()), m->Ecrit(SectionGeneralSftp, "DossierProgramme", programme.str());
     premier.EcritEnvoi("www", false, {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
     autre.EcritEnvoi("www", false, {{(dir_ / "second.zip").string(), "fichiers_sources.zip"}});
-    serveur_.Arme(vttest::ServeurSftpTest::RetientJusquAuSignal, "18 1");
-    std::vector<std::string> journaux[2];
-    bool reussis[2] = {false, false};
-    std::thread fil([&] {
-        reussis[0] = ExecuteConnecteurSftp(premier, VT_CONNECTEUR_SFTP,
-                                           [&](std::string_view l) { journaux[0].emplace_back(l); });
-    });
-    for (int i = 0; i < 6000 && !serveur_.Atteint(vttest::ServeurSftpTest::RetientJusquAuSignal); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const bool tenu = serveur_.Atteint(vttest::ServeurSftpTest::RetientJusquAuSignal);
-    if (tenu)
-        reussis[1] = ExecuteConnecteurSftp(autre, VT_CONNECTEUR_SFTP,
-                                           [&](std::string_view l) { journaux[1].emplace_back(l); });
-    serveur_.Arme(vttest::ServeurSftpTest::SignalDonne);
-    fil.join();
+    const auto [tenu, reussis, journaux] = ExecuteLeSecondPendantLePremier(premier, autre, "18 1");
     ASSERT_TRUE(tenu) << "the first run's trial rename was never held";
     // No warning: each file was put in place in one step, with nothing to add.
     for (int i = 0; i < 2; ++i) {
@@ -1109,22 +1121,8 @@ TEST_F(ConnecteurSftpRenommage, CopiesOfOneProgramFolderPublishingAtOnceReadNoRe
     autre.Ecrit(SectionGeneralSftp, "DossierProgramme", deux.string());
     premier.EcritEnvoi("www", false, {{(dir_ / "fichiers_sources.zip").string(), "fichiers_sources.zip"}});
     autre.EcritEnvoi("www", false, {{(dir_ / "second.zip").string(), "fichiers_sources.zip"}});
-    serveur_.Arme(vttest::ServeurSftpTest::RetientJusquAuSignal,
-                  std::to_string(vttest::ServeurSftpTest::RenommageFinal) + " 1");
-    std::vector<std::string> journaux[2];
-    bool reussis[2] = {false, false};
-    std::thread fil([&] {
-        reussis[0] = ExecuteConnecteurSftp(premier, VT_CONNECTEUR_SFTP,
-                                           [&](std::string_view l) { journaux[0].emplace_back(l); });
-    });
-    for (int i = 0; i < 6000 && !serveur_.Atteint(vttest::ServeurSftpTest::RetientJusquAuSignal); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const bool tenu = serveur_.Atteint(vttest::ServeurSftpTest::RetientJusquAuSignal);
-    if (tenu)
-        reussis[1] = ExecuteConnecteurSftp(autre, VT_CONNECTEUR_SFTP,
-                                           [&](std::string_view l) { journaux[1].emplace_back(l); });
-    serveur_.Arme(vttest::ServeurSftpTest::SignalDonne);
-    fil.join();
+    const auto [tenu, reussis, journaux] = ExecuteLeSecondPendantLePremier(
+        premier, autre, std::to_string(vttest::ServeurSftpTest::RenommageFinal) + " 1");
     ASSERT_TRUE(tenu) << "the first run's rename over the file was never held";
     for (int i = 0; i < 2; ++i) {
         EXPECT_TRUE(reussis[i]) << i << ": " << ::testing::PrintToString(journaux[i]);
