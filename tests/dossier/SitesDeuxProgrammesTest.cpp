@@ -16,6 +16,7 @@
 #include "platform/EcritureGroupee.h"
 #include "platform/Services.h"
 #include "tests/support/FausseAttenteProgramme.h"
+#include "tests/support/ProcessusEnfant.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -133,31 +134,15 @@ TEST_F(SitesDeuxProgrammes, TwoHundredPairsOfSitesSavesAtOnceNeverLoseTheSite)
     for (int paire = 0; paire < 200; ++paire) {
         SCOPED_TRACE("pair " + std::to_string(paire));
         Reinitialise();
-        int depart[2];
-        ASSERT_EQ(::pipe(depart), 0);
-        pid_t enfants[2];
-        for (int i = 0; i < 2; ++i) {
-            enfants[i] = ::fork();
-            ASSERT_GE(enfants[i], 0);
-            if (enfants[i] == 0) {
-                ::close(depart[1]);
-                if (::read(depart[0], &depart[1], 1) != 0)   // both start when the parent closes its end
-                    ::_exit(4);
-                // The second program starts at another moment of the first's save at each pair.
-                gAttenteRenommageUs = 2000;
-                if (i == 1)
-                    std::this_thread::sleep_for(std::chrono::microseconds(250 * (paire % 12)));
-                plat::FixeCrochetEcritureGroupee(RetientEntreRenommages);
-                SauveSitesEtQuitte();
-            }
-        }
-        ::close(depart[0]);
-        ::close(depart[1]);
-        for (const pid_t enfant : enfants) {
-            int etat = 0;
-            ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
-            EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << etat;
-        }
+        for (const int etat : vttest::EtatsJumeaux([&](int i) -> int {
+                 // The second program starts at another moment of the first's save at each pair.
+                 gAttenteRenommageUs = 2000;
+                 if (i == 1)
+                     std::this_thread::sleep_for(std::chrono::microseconds(250 * (paire % 12)));
+                 plat::FixeCrochetEcritureGroupee(RetientEntreRenommages);
+                 SauveSitesEtQuitte();
+             }))
+            EXPECT_TRUE(etat != -1 && WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << etat;
         EXPECT_EQ(SitesS(), 1) << vttest::ReadBytes(config) << "\n" << vttest::ReadBytes(dossiers);
         if (HasFailure())
             break;

@@ -692,30 +692,13 @@ TEST_F(EcrituresGroupees, TwoGroupsAtOnceRunOneAfterTheOther)
         SCOPED_TRACE("pair " + std::to_string(paire));
         WriteBytes(un, "0");
         fs::remove(deux);
-        int depart[2];
-        ASSERT_EQ(::pipe(depart), 0);
-        pid_t enfants[2];
-        for (int i = 0; i < 2; ++i) {
-            enfants[i] = ::fork();
-            ASSERT_GE(enfants[i], 0);
-            if (enfants[i] == 0) {
-                ::close(depart[1]);
-                char c = 0;
-                if (::read(depart[0], &c, 1) != 0)   // both start when the parent closes its end
-                    ::_exit(4);
-                plat::EcritureGroupee groupe;
-                const std::string lu = ReadBytes(un) + (i == 0 ? "A" : "B");
-                const bool ajoutes = groupe.Ajoute(un.string(), lu) && groupe.Ajoute(deux.string(), lu);
-                ::_exit(ajoutes && groupe.Valide().issue == plat::IssueEcritures::Faites ? 0 : 5);
-            }
-        }
-        ::close(depart[0]);
-        ::close(depart[1]);
-        for (const pid_t enfant : enfants) {
-            int etat = 0;
-            ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
-            EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << etat;
-        }
+        for (const int etat : vttest::EtatsJumeaux([&](int i) {
+                 plat::EcritureGroupee groupe;
+                 const std::string lu = ReadBytes(un) + (i == 0 ? "A" : "B");
+                 const bool ajoutes = groupe.Ajoute(un.string(), lu) && groupe.Ajoute(deux.string(), lu);
+                 return ajoutes && groupe.Valide().issue == plat::IssueEcritures::Faites ? 0 : 5;
+             }))
+            EXPECT_TRUE(etat != -1 && WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << etat;
         const std::string u = ReadBytes(un), d = ReadBytes(deux);
         EXPECT_TRUE(u == "0AB" || u == "0BA") << u;
         EXPECT_EQ(d, u);

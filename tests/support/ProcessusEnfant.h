@@ -33,6 +33,33 @@ inline int EtatEnfant(const std::function<void()>& corps)
     return ::waitpid(enfant, &etat, 0) == enfant ? etat : -1;
 }
 
+// Runs `corps(0)` and `corps(1)` in two forked children that start together, each exiting with
+// the code its `corps` returns; their wait statuses (-1 for a fork or a wait that failed).
+inline std::vector<int> EtatsJumeaux(const std::function<int(int indice)>& corps)
+{
+    std::vector<int> etats(2, -1);
+    int depart[2];
+    if (::pipe(depart) != 0)
+        return etats;
+    pid_t enfants[2] = {-1, -1};
+    for (int i = 0; i < 2; ++i) {
+        enfants[i] = ::fork();
+        if (enfants[i] == 0) {
+            ::close(depart[1]);
+            char c = 0;
+            if (::read(depart[0], &c, 1) != 0)   // both start when the parent closes its end
+                ::_exit(4);
+            ::_exit(corps(i));
+        }
+    }
+    ::close(depart[0]);
+    ::close(depart[1]);
+    for (int i = 0; i < 2; ++i)
+        if (enfants[i] > 0 && ::waitpid(enfants[i], &etats[static_cast<size_t>(i)], 0) != enfants[i])
+            etats[static_cast<size_t>(i)] = -1;
+    return etats;
+}
+
 // True for the wait status of a process killed by SIGKILL.
 inline bool TueParSigkill(int etat)
 {
